@@ -1,0 +1,82 @@
+#include "runtime/numbers.h"
+
+#include <algorithm>
+#include <limits>
+#include <numbers>
+
+#include <fmt/core.h>
+
+namespace rt {
+namespace {
+
+constexpr double full_turn = 360;
+constexpr double half_turn = 180;
+constexpr double quarter_turn = 90;
+
+} // namespace
+
+double wrap(double value, double period) {
+    const double rest = mod(value, period);
+    if (rest >= 0) return rest;
+    // A tiny negative rest can round up to the period itself.
+    return rest + period < period ? rest + period : 0;
+}
+
+int to_int(double value) {
+    using limits = std::numeric_limits<int>;
+    if (std::isnan(value)) return 0;
+    return static_cast<int>(std::clamp<double>(value, limits::min(), limits::max()));
+}
+
+int floor_to_int(double value) {
+    return to_int(std::floor(value));
+}
+
+int ceil_to_int(double value) {
+    return to_int(std::ceil(value));
+}
+
+int round_to_int(double value) {
+    return to_int(round(value));
+}
+
+double sin_degrees(double angle) {
+    return mod(angle, half_turn) == 0 ? 0 : std::sin(angle * std::numbers::pi / half_turn);
+}
+
+double cos_degrees(double angle) {
+    return mod(angle + quarter_turn, half_turn) == 0 ? 0 : std::cos(angle * std::numbers::pi / half_turn);
+}
+
+vec2 polar(double length, double angle) {
+    return {length * cos_degrees(angle), -length * sin_degrees(angle)};
+}
+
+vec2 rotated(vec2 offset, double angle) {
+    if (angle == 0) return offset;
+    const double cosine = cos_degrees(angle);
+    const double sine = sin_degrees(angle);
+    return {offset.x * cosine + offset.y * sine, offset.y * cosine - offset.x * sine};
+}
+
+double direction(vec2 from, vec2 to) {
+    return wrap(std::atan2(from.y - to.y, to.x - from.x) * half_turn / std::numbers::pi, full_turn);
+}
+
+double distance(vec2 from, vec2 to) {
+    const vec2 span = to - from;
+    return std::sqrt(span.x * span.x + span.y * span.y);
+}
+
+double angle_difference(double to, double from) {
+    const double turn = mod(to - from, full_turn);
+    if (turn > half_turn) return turn - full_turn;
+    return turn <= -half_turn ? turn + full_turn : turn;
+}
+
+std::string to_text(double value) {
+    if (value == 0) return "0";
+    return value == std::floor(value) ? fmt::format("{:.0f}", value) : fmt::format("{:.2f}", value);
+}
+
+} // namespace rt

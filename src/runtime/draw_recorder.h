@@ -1,0 +1,56 @@
+#pragma once
+
+#include "runtime/draw_list.h"
+
+#include <array>
+
+namespace rt {
+
+/// A four-cornered piece of drawing, clockwise from its top left, in drawing coordinates.
+struct quad {
+    std::array<vec2, 4> corners{};
+    corner_colours colours{};
+    double alpha = 1;
+    texture_ref texture{};
+    rect texels{};
+};
+
+/// The corners of `area`, clockwise from its top left.
+constexpr std::array<vec2, 4> corners_of(const rect& area) {
+    return {
+        {{area.left, area.top}, {area.right, area.top}, {area.right, area.bottom}, {area.left, area.bottom}}};
+}
+
+/// Packs quads into a draw list: drops those off the target, batches the rest, and notes what they cover.
+/// Its buffers keep their room from frame to frame.
+class draw_recorder {
+public:
+    struct target {
+        layer picture = layer::window;
+        rect area{};    ///< What the picture shows, in drawing coordinates.
+        rect painted{}; ///< The pixels drawn on so far.
+        int first_pass = 0;
+    };
+
+    /// Empties the list for a new frame.
+    void restart();
+    /// Starts on a picture that is first wiped: to black, or to nothing if it is a surface.
+    void open(layer picture, rect area);
+    /// Ends the painting of a surface and goes back to `outer`. Returns the pixels that were painted.
+    rect close_surface(const target& outer);
+    void clear(colour fill);
+    void add(const quad& piece, const shader& effect, blend_mode blend);
+
+    const target& current() const { return target_; }
+    draw_list& list() { return list_; }
+    const draw_list& list() const { return list_; }
+
+private:
+    pass& add_pass();
+    batch& batch_for(const quad& piece, const shader& effect, blend_mode blend);
+
+    draw_list list_;
+    target target_;
+};
+
+} // namespace rt

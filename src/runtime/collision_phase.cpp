@@ -1,0 +1,106 @@
+#include "runtime/collision_phase.h"
+
+#include <algorithm>
+
+namespace rt {
+namespace {
+
+// Below either figure it is quicker to test every pair.
+constexpr int fewest_members_for_grid = 48;
+constexpr int fewest_askers_for_grid = 16;
+
+} // namespace
+
+void collision_phase::run(const population& instances) {
+    prepare(instances);
+    for (instance& self : instance_range<instance>(instances.everyone().members)) {
+        for (std::size_t handler = 0; handler < self.collision_handlers_.size(); ++handler) {
+            const search* among = search_for(*self.collision_handlers_[handler].family);
+            if (!among || among->size == 0) continue;
+            if (among->gridded)
+                meet_nearby(self, handler, *among);
+            else
+                meet_each(self, handler, *among);
+        }
+    }
+}
+
+void collision_phase::prepare(const population& instances) {
+    for (search& each : searches_) each.askers = 0;
+    for (const instance* self : instances.everyone().members) {
+        for (const auto& handler : self->collision_handlers_) {
+            search* known = search_for(*handler.family);
+            ++(known ? *known : searches_.emplace_back(search{.family = handler.family})).askers;
+        }
+    }
+    any_gridded_ = false;
+    for (search& each : searches_) {
+        each.members = &instances.members_of(*each.family).members;
+        each.size = static_cast<int>(each.members->size());
+        each.gridded = each.size >= fewest_members_for_grid && each.askers >= fewest_askers_for_grid;
+        if (!each.gridded) continue;
+        any_gridded_ = true;
+        each.grid.reset(each.size);
+        for (int number = 0; number < each.size; ++number)
+            each.grid.insert(number, (*each.members)[number]->shape().bounds());
+    }
+}
+
+collision_phase::search* collision_phase::search_for(const kind& family) {
+    for (search& each : searches_)
+        if (each.family == &family) return &each;
+    return nullptr;
+}
+
+void collision_phase::meet_each(instance& self, std::size_t handler, const search& among) {
+    hit_shape own = self.shape();
+    for (int number = 0; number < among.size && self.alive(); ++number) {
+        instance& other = *(*among.members)[number];
+        if (&other == &self || !other.alive() || !own.overlaps(other.shape())) continue;
+        meet(self, handler, other);
+        own = self.shape();
+    }
+}
+
+void collision_phase::meet_nearby(instance& self, std::size_t handler, const search& among) {
+    hit_shape own = self.shape();
+    among.grid.find(own.bounds(), 0, nearby_);
+    for (std::size_t next = 0; next < nearby_.size() && self.alive();) {
+        const int number = nearby_[next++];
+        instance& other = *(*among.members)[number];
+        if (&other == &self || !other.alive() || !own.overlaps(other.shape())) continue;
+        meet(self, handler, other);
+        const rect before = own.bounds();
+        own = self.shape();
+        if (own.bounds() == before) continue;
+        among.grid.find(own.bounds(), number + 1, nearby_);
+        next = 0;
+    }
+}
+
+void collision_phase::meet(instance& self, std::size_t handler, instance& other) {
+    if (!any_gridded_) {
+        self.collision_handlers_[handler].run(other);
+        return;
+    }
+    const rect own_before = self.shape().bounds();
+    const rect other_before = other.shape().bounds();
+    self.collision_handlers_[handler].run(other);
+    if (self.shape().bounds() != own_before) follow(self);
+    if (other.shape().bounds() != other_before) follow(other);
+}
+
+void collision_phase::follow(const instance& moved) {
+    for (search& each : searches_) {
+        if (!each.gridded) continue;
+        const auto first = each.members->begin();
+        const auto last = first + each.size;
+        const auto found =
+            std::lower_bound(first, last, moved.birth_,
+                             [](const instance* member, auto birth) { return member->birth_ < birth; });
+        if (found != last && *found == &moved)
+            each.grid.insert(static_cast<int>(found - first), moved.shape().bounds());
+    }
+}
+
+} // namespace rt

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "runtime/area_grid.h"
+#include "runtime/population.h"
+
+#include <vector>
+
+namespace rt {
+
+/// Runs the collision handler of every overlapping pair: oldest instance first, against the oldest other
+/// first, each pair tested when its turn comes.
+///
+/// A family that is both large and much asked for is searched through a grid, which follows the two instances
+/// that each handler is about. A third that a handler moves is found at its new place from the next frame on.
+class collision_phase {
+public:
+    void run(const population& instances);
+
+private:
+    struct search {
+        const kind* family = nullptr;
+        const std::vector<instance*>* members = nullptr;
+        int size = 0; ///< Those who join during the phase wait for the next.
+        int askers = 0;
+        bool gridded = false;
+        area_grid grid;
+    };
+
+    void prepare(const population& instances);
+    search* search_for(const kind& family);
+    void meet_each(instance& self, std::size_t handler, const search& among);
+    void meet_nearby(instance& self, std::size_t handler, const search& among);
+    void meet(instance& self, std::size_t handler, instance& other);
+    void follow(const instance& moved);
+
+    std::vector<search> searches_;
+    std::vector<int> nearby_;
+    bool any_gridded_ = false;
+};
+
+} // namespace rt

@@ -1,0 +1,61 @@
+#include "runtime/drawing_phases.h"
+
+#include "runtime/canvas.h"
+#include "runtime/particles.h"
+
+#include <algorithm>
+
+namespace rt {
+
+void drawing_phases::run(canvas& target, instance_range<instance> instances, const room& place,
+                         const rect& view, vec2 window_size) {
+    line_up(instances, place);
+    target.begin_frame(window_size);
+
+    target.begin_view(view);
+    place.draw_background(target);
+    for_visible(target, &instance::on_draw_begin);
+    for (const entry& each : queue_) {
+        if (instance* const* drawn = std::get_if<instance*>(&each.subject)) {
+            if ((*drawn)->alive() && (*drawn)->visible) (*drawn)->on_draw(target);
+        } else if (const auto* particles = std::get_if<const particle_system*>(&each.subject)) {
+            (*particles)->draw(target);
+        } else {
+            std::get<const room::scenery*>(each.subject)->draw(target, view);
+        }
+    }
+    for_visible(target, &instance::on_draw_end);
+
+    target.begin_window();
+    for (const auto handler : {&instance::on_post_draw, &instance::on_overlay_begin, &instance::on_overlay,
+                               &instance::on_overlay_end})
+        for_visible(target, handler);
+    target.end_frame();
+}
+
+void drawing_phases::line_up(instance_range<instance> instances, const room& place) {
+    queue_.clear();
+    const auto add = [this](int depth, auto subject) {
+        queue_.push_back({depth, static_cast<int>(queue_.size()), subject});
+    };
+    for (const room::scenery& layer : place.scenery_layers()) add(layer.depth(), &layer);
+    for (instance& each : instances) {
+        add(each.depth, &each);
+        for (const auto& system : each.particle_systems_)
+            if (system->drawing) add(system->depth, static_cast<const particle_system*>(system.get()));
+    }
+    std::sort(queue_.begin(), queue_.end(), [](const entry& a, const entry& b) {
+        return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
+    });
+
+    instances_.clear();
+    for (const entry& each : queue_)
+        if (instance* const* drawn = std::get_if<instance*>(&each.subject)) instances_.push_back(*drawn);
+}
+
+void drawing_phases::for_visible(canvas& target, void (instance::*handler)(canvas&)) const {
+    for (instance* each : instances_)
+        if (each->alive() && each->visible) (each->*handler)(target);
+}
+
+} // namespace rt

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "runtime/population.h"
+#include "runtime/room.h"
+
+#include <variant>
+#include <vector>
+
+namespace rt {
+
+/// Runs a frame's drawing handlers, from draw-begin to overlay-end, each phase from back to front.
+class drawing_phases {
+public:
+    void run(canvas& target, instance_range<instance> instances, const room& place, const rect& view,
+             vec2 window_size);
+
+private:
+    struct entry {
+        int depth;
+        int order; ///< Within a depth.
+        std::variant<instance*, const particle_system*, const room::scenery*> subject;
+    };
+
+    void line_up(instance_range<instance> instances, const room& place);
+    void for_visible(canvas& target, void (instance::*handler)(canvas&)) const;
+
+    std::vector<entry> queue_;
+    std::vector<instance*> instances_; ///< Those of the queue.
+};
+
+} // namespace rt

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "runtime/geometry.h"
+
+namespace rt {
+
+/// A rectangle in the room that may be turned. The default one is empty and touches nothing.
+class hit_shape {
+public:
+    hit_shape() = default;
+    explicit hit_shape(const rect& upright) : bounds_(upright) {}
+    /// `mask` is relative to `origin`; it is scaled with sign, then turned about the origin.
+    hit_shape(const rect& mask, vec2 origin, vec2 scale, double angle);
+
+    /// The smallest upright area around the shape.
+    const rect& bounds() const { return bounds_; }
+
+    bool contains(vec2 point) const;
+    bool overlaps(const hit_shape& other) const {
+        if (!bounds_.overlaps(other.bounds_) || bounds_.empty() || other.bounds_.empty()) return false;
+        return !(turned_ && parted_along_own_axes(other)) &&
+               !(other.turned_ && other.parted_along_own_axes(*this));
+    }
+
+private:
+    vec2 centre() const;
+    /// Half the shape's extent along a unit axis.
+    double reach_along(vec2 axis) const;
+    bool parted_along_own_axes(const hit_shape& other) const;
+
+    rect bounds_;
+    bool turned_ = false;
+    vec2 axis_;      ///< The turned x axis, of length 1.
+    vec2 half_size_; ///< Along the turned axes.
+};
+
+/// The distance between two areas; 0 when they touch.
+double gap(const rect& a, const rect& b);
+
+} // namespace rt

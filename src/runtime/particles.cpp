@@ -1,0 +1,84 @@
+#include "runtime/particles.h"
+
+#include "runtime/assets.h"
+#include "runtime/canvas.h"
+#include "runtime/numbers.h"
+#include "runtime/random.h"
+
+#include <algorithm>
+
+namespace rt {
+namespace {
+
+constexpr int wiggle_period = 16;
+
+} // namespace
+
+particle_system::particle_system(random_source& random, const catalogue& assets, int at_depth)
+    : depth(at_depth), random_(random), assets_(assets) {}
+
+double particle_system::particle::now(const varying& quantity) const {
+    const double phase = static_cast<double>((age + wiggle_phase) % wiggle_period) / wiggle_period;
+    const double zigzag = 4 * std::abs(phase - 0.5) - 1;
+    return quantity.value + quantity.wiggle * zigzag;
+}
+
+particle_system::particle particle_system::born(vec2 at, const particle_type& type) {
+    const auto draw_from = [this](const particle_range& range) {
+        return varying{random_.real(range.low, range.high), range.change, range.wiggle};
+    };
+    particle made{.position = at,
+                  .size = draw_from(type.size),
+                  .speed = draw_from(type.speed),
+                  .direction = draw_from(type.direction),
+                  .gravity = type.gravity,
+                  .sprite = type.sprite,
+                  .colours = type.colours,
+                  .alphas = type.alphas,
+                  .life = random_.integer(type.shortest_life, type.longest_life),
+                  .wiggle_phase = random_.integer(0, wiggle_period - 1),
+                  .additive = type.additive};
+    const double frames = assets_.frame_count(type.sprite);
+    if (type.frames == particle_frames::random) made.frame = random_.real(0, frames);
+    if (type.frames == particle_frames::over_life) made.frame_change = frames / std::max(made.life, 1);
+    return made;
+}
+
+void particle_system::emit(vec2 at, const particle_type& type, int count, std::optional<colour> tint) {
+    for (; count > 0; --count) {
+        particle made = born(at, type);
+        if (tint) made.colours.fill(*tint);
+        if (made.life > 0) particles_.push_back(made);
+    }
+}
+
+void particle_system::update() {
+    for (particle& each : particles_) {
+        ++each.age;
+        each.frame += each.frame_change;
+        each.size.value += each.size.change;
+        each.speed.value = std::max(each.speed.value + each.speed.change, 0.0);
+        each.direction.value += each.direction.change;
+        each.fall_speed += each.gravity;
+        each.position += polar(each.now(each.speed), each.now(each.direction)) + vec2{0, each.fall_speed};
+    }
+    std::erase_if(particles_, [](const particle& each) { return each.age >= each.life; });
+}
+
+void particle_system::draw(canvas& target) const {
+    for (const particle& each : particles_) {
+        const double size = each.now(each.size);
+        if (size <= 0) continue;
+        const double stage = 2.0 * each.age / each.life;
+        const int from = stage < 1 ? 0 : 1;
+        const double amount = stage - from;
+        if (each.additive) target.set_blend(blend_mode::add);
+        target.sprite(each.sprite, each.frame, origin + each.position,
+                      {.scale = {size, size},
+                       .tint = mix(each.colours[from], each.colours[from + 1], amount),
+                       .alpha = std::lerp(each.alphas[from], each.alphas[from + 1], amount)});
+        if (each.additive) target.set_blend(blend_mode::normal);
+    }
+}
+
+} // namespace rt

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "runtime/colour.h"
+#include "runtime/geometry.h"
+#include "runtime/ids.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace rt {
+
+class canvas;
+class catalogue;
+class random_source;
+
+/// A quantity drawn from [low, high) at a particle's birth.
+struct particle_range {
+    double low = 0;
+    double high = 0;
+    double change = 0; ///< Added every frame.
+    double wiggle = 0; ///< How far it swings to either side.
+};
+
+enum class particle_frames { first, random, over_life };
+
+/// A recipe for particles. Each particle takes what it needs at birth, so a type may change or go at any
+/// time.
+struct particle_type {
+    sprite_id sprite;
+    particle_frames frames = particle_frames::first;
+    particle_range size{1, 1};
+    std::array<colour, 3> colours{white, white, white}; ///< At birth, midlife and death.
+    std::array<double, 3> alphas{1, 1, 1};              ///< Likewise.
+    particle_range speed;
+    particle_range direction;
+    double gravity = 0; ///< Downward, in pixels per frame per frame.
+    int shortest_life = 1;
+    int longest_life = 1;
+    bool additive = false;
+};
+
+/// Particles drawn together at one depth. Made by `instance::add_particle_system`.
+class particle_system {
+public:
+    particle_system(random_source& random, const catalogue& assets, int at_depth);
+
+    int depth;
+    vec2 origin; ///< Particles are placed relative to it, so moving it carries them all.
+    bool updating = true;
+    bool drawing = true;
+
+    /// `at` is relative to the origin. `tint` replaces the type's colours.
+    void emit(vec2 at, const particle_type& type, int count = 1, std::optional<colour> tint = {});
+    void clear() { particles_.clear(); }
+    int count() const { return static_cast<int>(particles_.size()); }
+
+    void update();
+    void draw(canvas& target) const;
+
+private:
+    struct varying {
+        double value = 0;
+        double change = 0;
+        double wiggle = 0;
+    };
+    struct particle {
+        vec2 position;
+        varying size;
+        varying speed;
+        varying direction;
+        double gravity = 0;
+        double fall_speed = 0;
+        sprite_id sprite;
+        double frame = 0;
+        double frame_change = 0;
+        std::array<colour, 3> colours;
+        std::array<double, 3> alphas{};
+        int age = 0;
+        int life = 0;
+        int wiggle_phase = 0;
+        bool additive = false;
+
+        double now(const varying& quantity) const;
+    };
+
+    particle born(vec2 at, const particle_type& type);
+
+    random_source& random_;
+    const catalogue& assets_;
+    std::vector<particle> particles_;
+};
+
+} // namespace rt

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "runtime/assets.h"
+#include "runtime/tile_layer.h"
+
+#include <string_view>
+#include <vector>
+
+namespace rt {
+
+class canvas;
+
+/// A room as it stands during one visit.
+class room {
+public:
+    /// No room at all, before the first one is entered.
+    room() = default;
+    room(room_id id, const catalogue& assets);
+
+    tile_layer tiles;
+    backdrop background;
+    /// Set when the room ends, it is frozen with all that is in it until it is entered again.
+    bool persistent = false;
+
+    room_id id() const { return id_; }
+    std::string_view name() const { return name_; }
+    double width() const { return bounds_.right; }
+    double height() const { return bounds_.bottom; }
+    const rect& bounds() const { return bounds_; }
+
+    void draw_background(canvas& target) const;
+
+    /// A layer of still pictures that draws only those in view.
+    class scenery {
+    public:
+        scenery(const scenery_layer& layer, const catalogue& assets);
+        int depth() const { return layer_->depth; }
+        void draw(canvas& target, const rect& view) const;
+
+    private:
+        const scenery_layer* layer_;
+        std::vector<rect> areas_;
+    };
+    const std::vector<scenery>& scenery_layers() const { return scenery_; }
+
+private:
+    room_id id_{-1};
+    std::string_view name_;
+    rect bounds_;
+    std::vector<scenery> scenery_;
+};
+
+} // namespace rt

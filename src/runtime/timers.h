@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+
+namespace rt {
+
+/// An instance's twelve countdowns, in frames. They fire in number order, so each class names its slots
+/// with a plain enum. A timer armed with less than 1 never fires; one that is firing reads 0.
+class timer_bank {
+public:
+    static constexpr int size = 12;
+    static constexpr int off = -1;
+
+    timer_bank() { stop_all(); }
+
+    void arm(int slot, int frames) { left_[slot] = frames; }
+    void stop(int slot) { left_[slot] = off; }
+    void stop_all() { left_.fill(off); }
+    bool idle(int slot) const { return left_[slot] < 0; }
+    bool running(int slot) const { return !idle(slot); }
+
+    int& operator[](int slot) { return left_[slot]; }
+    int operator[](int slot) const { return left_[slot]; }
+
+private:
+    friend class world;
+
+    void count_down() {
+        for (int& left : left_) left -= static_cast<int>(left >= 0);
+    }
+    void postpone_due() {
+        for (int& left : left_) left += static_cast<int>(left == 0);
+    }
+
+    std::array<int, size> left_;
+};
+
+} // namespace rt

@@ -1,0 +1,7 @@
+#include "game/kinds.h"
+
+namespace nilo {
+
+void register_kinds([[maybe_unused]] rt::registry& kinds) {}
+
+} // namespace nilo

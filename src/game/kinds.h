@@ -1,0 +1,12 @@
+#pragma once
+
+namespace rt {
+class registry;
+}
+
+// Each folder names its kinds to the registry in one function, in its own kinds.cpp.
+namespace nilo {
+
+void register_kinds(rt::registry& kinds);
+
+} // namespace nilo

@@ -28,3 +28,11 @@ find_program(NILO_MOLD mold)
 if(NILO_MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+
+# Keeps the sanitizers out of the targets of the current folder.
+function(nilo_without_sanitizers)
+    if(NILO_SANITIZE)
+        add_compile_options(-fno-sanitize=all -O2)
+        add_link_options(-fno-sanitize=all)
+    endif()
+endfunction()

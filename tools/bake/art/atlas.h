@@ -1,0 +1,32 @@
+#pragma once
+
+#include "bake/image.h"
+#include "runtime/data_files.h"
+
+#include <vector>
+
+namespace bake {
+
+/// Every picture's edge is repeated this far around it, so filtering never reaches a neighbour.
+inline constexpr int extrusion = 1;
+inline constexpr int largest_picture = rt::page_size_limit - 2 * extrusion;
+
+/// A picture without its blank margins.
+struct cutout {
+    image pixels;
+    rt::rect area; ///< What it covers, relative to its origin; empty when blank.
+};
+
+/// Cuts away what is blank, but for a rim that the outline shader can draw on.
+/// `corner` is where the image's top left lies; `density` is its pixels per unit.
+cutout trim(const image& whole, rt::vec2 corner, double density);
+
+struct atlas {
+    std::vector<image> pages;
+    std::vector<rt::picture> pictures; ///< One for each cutout, in their order.
+};
+
+/// Packs pictures onto as little page as it can. Identical ones share their texels.
+atlas pack(const std::vector<cutout>& cutouts);
+
+} // namespace bake

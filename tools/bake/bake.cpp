@@ -1,0 +1,44 @@
+#include "bake/bake.h"
+
+#include "bake/art/sprites.h"
+#include "bake/id_headers.h"
+#include "bake/text.h"
+#include "runtime/data_files.h"
+
+namespace bake {
+namespace {
+
+/// Makes a folder of the data a copy of the sources' folder of that name.
+void copy_folder(const workshop& shop, const path& name) {
+    std::vector<path> copies;
+    for (const path& file : files_under(shop.assets / name))
+        write_file(copies.emplace_back(shop.data / file.lexically_relative(shop.assets)), read_file(file));
+    remove_others(shop.data / name, copies);
+}
+
+void remove_old_pages(const workshop& shop, const std::vector<rt::atlas_page>& pages) {
+    std::vector<path> current;
+    for (const rt::atlas_page& page : pages) current.push_back(shop.data / page.file);
+    remove_others(shop.data / "pages", current);
+}
+
+} // namespace
+
+rt::asset_lists bake_all(const workshop& shop) {
+    rt::asset_lists all;
+    bake_sprites(shop, all);
+    for (const std::string& name : split(read_file(shop.assets / "maps/order.txt")))
+        all.rooms.push_back({name, 680, 540});
+    copy_folder(shop, "text");
+    copy_folder(shop, "shaders");
+
+    write_id_header(shop.ids / "fonts.h", font_ids,
+                    {"fnt_small_1x", "fnt_small_2x", "fnt_large_1x", "fnt_large_2x"});
+    write_id_header(shop.ids / "sounds.h", sound_ids, names_of(all.sounds));
+    write_id_header(shop.ids / "rooms.h", room_ids, names_of(all.rooms));
+    write_file(shop.data / rt::catalogue_file, rt::compress(rt::encode_assets(all)));
+    remove_old_pages(shop, all.pages);
+    return all;
+}
+
+} // namespace bake

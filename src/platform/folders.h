@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+/// The game's shipped data, found from where the program lies: beside it in a build tree, or in the
+/// installation's data folder. Throws `device_error` when neither exists.
+std::string data_folder();
+
+/// Where settings and saves live: `$XDG_DATA_HOME/nilo/` on Linux. Empty when it can't be made.
+std::string user_folder();
+
+} // namespace platform

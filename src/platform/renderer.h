@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/shader_set.h"
+#include "platform/texture_store.h"
+
+#include <string>
+
+namespace platform {
+
+/// Turns draw lists into pixels, one draw call a batch. It lives within one OpenGL ES 3 context.
+class renderer {
+public:
+    /// Reads pages and shaders from the game's data folder.
+    renderer(const rt::catalogue& assets, const std::string& data_folder);
+    renderer(const rt::catalogue& assets, const std::string& shader_folder, page_loader load);
+
+    /// Draws a frame into the window's back buffer, which has `drawable_size` pixels.
+    void render(const rt::draw_list& list, rt::vec2 drawable_size);
+
+private:
+    /// The target of a pass: its size in drawing units, and which way up its rows lie.
+    struct frame {
+        rt::vec2 size;
+        rt::vec2 origin;
+        bool bottom_up = false;
+    };
+
+    void upload(const std::vector<rt::vertex>& vertices);
+    frame begin_pass(const rt::pass& pass, const rt::draw_list& list, rt::vec2 drawable_size);
+    void draw(const rt::batch& batch, const frame& target, bool smooth);
+    /// Binds the texture shader's pattern and returns the texels that repeat.
+    rt::rect bind_pattern(const rt::texture_shader& scroll);
+
+    const rt::catalogue& assets_;
+    shader_set shaders_;
+    texture_store textures_;
+    gl_name vertices_ = gl_name::buffer();
+    gl_name indices_ = gl_name::buffer();
+    std::size_t indexed_quads_ = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,102 @@
+#include "platform/window.h"
+
+#include "platform/device_error.h"
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+namespace {
+
+[[noreturn]] void fail(const std::string& what) {
+    throw device_error(what + " (" + SDL_GetError() + ").");
+}
+
+/// Without a display SDL falls back on a driver that shows nothing, where the game would run unseen.
+bool fell_back_to_no_display() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
+}
+
+} // namespace
+
+window::video_system::video_system(bool offscreen) {
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Nobody reads this window's events, so signals must keep their usual effect.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("No display could be opened");
+    if (fell_back_to_no_display()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw device_error("No display could be opened. Start the game from a graphical desktop.");
+    }
+}
+
+window::video_system::~video_system() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+window::window(const char* title) : video_(false) {
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(0, &display) != 0) fail("The size of the display is unknown");
+    open(title, {static_cast<double>(display.w), static_cast<double>(display.h)},
+         SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // Adaptive where there is such a thing: a late frame is shown at once instead of costing a second one.
+    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
+}
+
+window::window(rt::vec2 size) : video_(true) {
+    open("", size, SDL_WINDOW_HIDDEN);
+}
+
+void window::open(const char* title, rt::vec2 size, Uint32 flags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   static_cast<int>(size.x), static_cast<int>(size.y),
+                                   flags | SDL_WINDOW_OPENGL));
+    if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
+    if (!context_) fail("The game needs OpenGL ES 3.0, and the graphics driver doesn't offer it");
+}
+
+rt::vec2 window::size() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return {static_cast<double>(width), static_cast<double>(height)};
+}
+
+rt::vec2 window::drawable_size() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_.get(), &width, &height);
+    return {static_cast<double>(width), static_cast<double>(height)};
+}
+
+bool window::minimised() const {
+    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+void window::make_current() const {
+    SDL_GL_MakeCurrent(window_.get(), context_.get());
+}
+
+void window::present() const {
+    SDL_GL_SwapWindow(window_.get());
+}
+
+void window::show_hand_cursor(bool hand) {
+    if (hand == hand_shown_ || !hand_) return;
+    hand_shown_ = hand;
+    SDL_SetCursor(hand ? hand_.get() : SDL_GetDefaultCursor());
+}
+
+} // namespace platform

@@ -1,0 +1,187 @@
+#include "platform/device_error.h"
+#include "platform/renderer.h"
+#include "platform/screenshot.h"
+#include "platform/window.h"
+#include "runtime/canvas.h"
+#include "runtime/drawing_assets.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using drawing_assets::font;
+using drawing_assets::tile;
+
+constexpr rt::colour red = rt::rgb(0xFF0000);
+constexpr rt::colour green = rt::rgb(0x00FF00);
+constexpr rt::colour blue = rt::rgb(0x0000FF);
+
+/// Frame 0 of the tile is red on the left and green on the right; frame 1 is white and half clear;
+/// the glyph is a white square with two texels of padding.
+std::vector<std::uint8_t> paint_page(const rt::atlas_page& page) {
+    std::vector<std::uint8_t> texels;
+    for (int y = 0; y < page.height; ++y) {
+        for (int x = 0; x < page.width; ++x) {
+            std::array<std::uint8_t, 4> texel{};
+            if (y < 8 && x < 4) texel = {255, 0, 0, 255};
+            if (y < 8 && x >= 4 && x < 8) texel = {0, 255, 0, 255};
+            if (y < 8 && x >= 8 && x < 16) texel = {128, 128, 128, 128};
+            if (y >= 2 && y < 6 && x >= 18 && x < 22) texel = {255, 255, 255, 255};
+            texels.insert(texels.end(), texel.begin(), texel.end());
+        }
+    }
+    return texels;
+}
+
+MATCHER_P(is_about, hex, "") {
+    const rt::colour wanted = rt::rgb(hex);
+    return std::abs(arg.red - wanted.red) <= 3 && std::abs(arg.green - wanted.green) <= 3 &&
+           std::abs(arg.blue - wanted.blue) <= 3;
+}
+
+class renderer_test : public testing::Test {
+protected:
+    static constexpr rt::vec2 size{128, 64};
+
+    /// Draws a scene in a view whose top left is (1000, 0), and shows it `zoom` times as large.
+    platform::screenshot show(const std::function<void()>& scene, double zoom = 1) {
+        canvas.begin_frame(size);
+        canvas.begin_view({1000, 0, 1000 + size.x, size.y});
+        scene();
+        canvas.begin_window();
+        canvas.game_image({0, 0, size.x * zoom, size.y * zoom});
+        canvas.end_frame();
+        renderer.render(canvas.list(), size);
+        return platform::screenshot::take(size);
+    }
+
+    int pages_loaded = 0;
+    rt::catalogue assets = drawing_assets::make();
+    rt::canvas canvas{assets};
+    platform::window window{size};
+    platform::renderer renderer{assets, NILO_SHADERS, [this](const rt::atlas_page& page) {
+                                    ++pages_loaded;
+                                    return paint_page(page);
+                                }};
+};
+
+TEST_F(renderer_test, places_mirrors_turns_and_blends_sprites) {
+    const auto shot = show([&] {
+        canvas.clear(blue);
+        canvas.sprite(tile, 0, {1010, 10});
+        canvas.sprite(tile, 0, {1030, 10}, {.scale = {-1, 1}});
+        canvas.sprite(tile, 0, {1050, 10}, {.angle = 90});
+        canvas.sprite(tile, 1, {1070, 10}, {.tint = red, .alpha = 0.5});
+        canvas.set_blend(rt::blend_mode::add);
+        canvas.sprite(tile, 0, {1090, 10});
+    });
+    EXPECT_EQ(shot.at(5, 6), blue);
+    EXPECT_EQ(shot.at(6, 6), red);
+    EXPECT_EQ(shot.at(13, 13), green);
+    EXPECT_EQ(shot.at(26, 10), green);
+    EXPECT_EQ(shot.at(50, 6), green) << "a quarter turn counterclockwise brings the right side to the top";
+    EXPECT_THAT(shot.at(70, 10), is_about(0x4000BF));
+    EXPECT_EQ(shot.at(86, 10), rt::rgb(0xFF00FF));
+}
+
+TEST_F(renderer_test, shapes_include_their_ends) {
+    const auto shot = show([&] {
+        canvas.rectangle({1020, 20}, {1010, 10}, {.colours = red, .outline = true});
+        canvas.line({1030, 10}, {1030, 20}, {.colours = green});
+        canvas.circle({1060, 20}, 10, {.colours = blue});
+    });
+    for (const auto& [x, y, colour] : {std::tuple{10, 10, red},
+                                       {20, 20, red},
+                                       {21, 20, rt::black},
+                                       {15, 15, rt::black},
+                                       {30, 10, green},
+                                       {30, 20, green},
+                                       {29, 15, rt::black},
+                                       {31, 15, rt::black},
+                                       {68, 20, blue},
+                                       {68, 28, rt::black}})
+        EXPECT_EQ(shot.at(x, y), colour) << x << ", " << y;
+}
+
+TEST_F(renderer_test, surfaces_composite_without_fringes_or_leftovers) {
+    const auto shot = show([&] {
+        canvas.clear(rt::white);
+        {
+            const auto painting = canvas.paint(rt::surface::shared);
+            canvas.rectangle({0, 0}, {40, 40}, {.colours = blue});
+        }
+        canvas.stamp(rt::surface::shared, {1080, 0});
+        {
+            const auto painting = canvas.paint(rt::surface::shared);
+            canvas.sprite(tile, 1, {10, 10});
+            canvas.sprite(tile, 0, {30, 30});
+        }
+        canvas.stamp(rt::surface::shared, {1000, 0});
+    });
+    EXPECT_EQ(shot.at(100, 20), blue);
+    EXPECT_THAT(shot.at(10, 10), is_about(0xFFFFFF)) << "half-clear white over white";
+    EXPECT_EQ(shot.at(20, 20), rt::white) << "the first painting is gone";
+    EXPECT_EQ(shot.at(26, 26), red);
+}
+
+TEST_F(renderer_test, text_has_one_gradient_and_an_outline) {
+    const auto shot = show([&] {
+        canvas.clear(green);
+        canvas.text({1000, 0}, "aaaaaaaa",
+                    {.font = font, .colours = {red, blue, blue, red}, .outlined = true});
+    });
+    EXPECT_THAT(shot.at(3, 3), is_about(0xF1000E));
+    EXPECT_THAT(shot.at(60, 3), is_about(0x0E00F1));
+    EXPECT_EQ(shot.at(1, 3), rt::rgb(0x000032));
+    EXPECT_EQ(shot.at(7, 3), green);
+}
+
+TEST_F(renderer_test, effects_change_colour_and_keep_shape) {
+    const auto shaded = [&](const rt::shader& effect, double frame) {
+        return show([&] {
+            const auto shading = canvas.shade(effect);
+            canvas.sprite(tile, frame, {1004, 4});
+        });
+    };
+    EXPECT_THAT(shaded(rt::tint_shader{0, 0, 1, 0.5}, 0).at(0, 0), is_about(0x800080));
+    EXPECT_THAT(shaded(rt::tint_shader{0, 0, 1, 1}, 1).at(0, 0), is_about(0x000080));
+
+    const auto faded = shaded(rt::alpha_shader{{1004, 2}, {1004, 6}}, 0);
+    EXPECT_EQ(faded.at(0, 1), rt::black);
+    EXPECT_EQ(faded.at(0, 6), red);
+
+    EXPECT_NE(shaded(rt::rainbow_shader{.phase = 0}, 1).at(0, 0),
+              shaded(rt::rainbow_shader{.phase = 3}, 1).at(0, 0));
+    EXPECT_THAT(shaded(rt::texture_shader{.texture = tile, .move = {4, 0}}, 1).at(0, 0), is_about(0x008000));
+
+    const auto rippled = shaded(rt::ripple_shader{.amplitude = 0.01, .centre = {984, 4}}, 0);
+    EXPECT_EQ(rippled.at(0, 4), green) << "swayed to the picture's edge, but not into its neighbour";
+}
+
+TEST_F(renderer_test, filtering_smooths_the_scaled_image) {
+    const auto scene = [&] { canvas.sprite(tile, 0, {1004, 4}); };
+    EXPECT_EQ(show(scene, 2).at(7, 4), red);
+    canvas.set_filtering(true);
+    EXPECT_THAT(show(scene, 2).at(7, 4), is_about(0xBF4000));
+}
+
+TEST_F(renderer_test, loads_a_page_when_drawn_and_frees_it_only_when_flushed_and_idle) {
+    const auto scene = [&] { canvas.sprite(tile, 0, {1004, 4}); };
+    show([] {});
+    EXPECT_EQ(pages_loaded, 0);
+    show(scene);
+    canvas.flush_textures();
+    show(scene);
+    EXPECT_EQ(pages_loaded, 1);
+
+    canvas.flush_textures();
+    for (int frame = 0; frame < 400; ++frame) show([] {});
+    EXPECT_EQ(show(scene).at(0, 0), red);
+    EXPECT_EQ(pages_loaded, 2);
+}
+
+TEST_F(renderer_test, reports_missing_shaders) {
+    EXPECT_THROW(platform::shader_set("nowhere"), platform::device_error);
+}
+
+} // namespace

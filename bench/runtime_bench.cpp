@@ -1,0 +1,22 @@
+#include "support/swarm.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+/// One whole frame without the renderer: every instance moves, collides with every other and is drawn.
+void frame_of_instances(benchmark::State& state) {
+    rt::testing::sandbox box;
+    rt::testing::release_swarm(box, static_cast<int>(state.range(0)));
+    for ([[maybe_unused]] auto each : state) box.run();
+}
+
+BENCHMARK(frame_of_instances)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace

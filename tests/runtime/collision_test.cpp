@@ -1,0 +1,88 @@
+#include "runtime/probe.h"
+
+namespace rt::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class collisions : public probed_world {
+protected:
+    probe& body(const std::string& label, vec2 at) {
+        probe& made = make(label, at);
+        made.sprite = square;
+        made.watch(probe::class_kind);
+        return made;
+    }
+};
+
+TEST_F(collisions, hit_shapes_scale_with_sign_and_turn) {
+    struct example {
+        vec2 scale;
+        double angle;
+        vec2 target;
+        bool touches;
+    };
+    probe& ray = make("ray");
+    ray.sprite = square;
+    ray.mask = beam;
+    for (const auto& [scale, angle, target, touches] : {
+             example{{1, 1}, 0, {415, 0}, true},
+             example{{1, 1}, 0, {416, 0}, false}, // Edge to edge.
+             example{{-1, 1}, 0, {-200, 0}, true},
+             example{{-1, 1}, 0, {200, 0}, false},
+             example{{1, 1}, 45, {200, -200}, true},
+             example{{1, 1}, 45, {250, -30}, false}, // Inside the upright bounds only.
+             example{{-1, 1}, 90, {0, 300}, true},
+             example{{0, 1}, 0, {0, 0}, false},
+         }) {
+        ray.scale = scale;
+        ray.angle = angle;
+        const probe& other = body("other", target);
+        EXPECT_EQ(ray.touches(other), touches) << angle << " at " << target.x;
+        EXPECT_EQ(other.touches(ray), touches) << angle << " at " << target.x;
+    }
+}
+
+TEST_F(collisions, both_sides_run_and_each_sees_what_the_last_did) {
+    body("a", {0, 0});
+    body("b", {20, 0});
+    probe& c = body("c", {-20, 0});
+    run();
+    EXPECT_THAT(take({"meets"}), ElementsAre("a meets b", "a meets c", "b meets a", "c meets a"));
+    reactions["a meets b"] = [&](instance&) { c.destroy(); };
+    run();
+    EXPECT_THAT(take({"meets"}), ElementsAre("a meets b", "b meets a"));
+}
+
+TEST_F(collisions, a_crowd_meets_exactly_as_if_every_pair_were_tested) {
+    constexpr int crowd = 150;
+    constexpr vec2 shove{70, -45};
+    std::vector<probe*> bodies;
+    for (int number = 0; number < crowd; ++number) {
+        bodies.push_back(
+            &body(std::to_string(number), {world.random().real(-300, 300), world.random().real(0, 400)}));
+        if (number % 40 == 0) bodies.back()->scale = {20, 1};
+    }
+
+    // Whoever meets a multiple of three is shoved away.
+    std::vector<vec2> places;
+    for (const probe* each : bodies) places.push_back(each->position());
+    std::vector<std::string> expected;
+    for (int self = 0; self < crowd; ++self) {
+        for (int other = 0; other < crowd; ++other) {
+            if (self == other ||
+                !bodies[self]->shape_at(places[self]).overlaps(bodies[other]->shape_at(places[other])))
+                continue;
+            expected.push_back(std::to_string(self) + " meets " + std::to_string(other));
+            if (other % 3 != 0) continue;
+            places[self] += shove;
+            reactions[expected.back()] = [=](instance& moved) { moved.move_to(moved.position() + shove); };
+        }
+    }
+    run();
+    EXPECT_GT(expected.size(), 100U);
+    EXPECT_EQ(take({"meets"}), expected);
+}
+
+} // namespace
+} // namespace rt::testing

@@ -13,6 +13,7 @@ public:
     common_record& common() const { return data().common; }
     stats_record& stats() const { return data().stats; }
     equipment_record& equipment() const { return data().equipment; }
+    save_files& saves() const { return game().saves; }
     rt::random_source& random() const { return world().random(); }
 
     rt::voice_id play_sound(rt::sound_id sound, int priority = 1) const {

@@ -1,18 +1,44 @@
 #include "game/game.h"
 
 #include "game/kinds.h"
+#include "runtime/host.h"
 
 namespace nilo {
 namespace {
 
 constexpr rt::room_id start_room{0};
 
+device_class device_class_of(rt::system_kind system) {
+    using enum rt::system_kind;
+    if (system == windows || system == macos || system == linux_desktop) return device_class::desktop;
+    if (system == android || system == ios || system == unknown) return device_class::mobile;
+    return device_class::console;
+}
+
 } // namespace
 
 game::game(const rt::catalogue& assets, rt::host& machine, rt::file_store& files, std::uint64_t seed)
-    : files_(files), world_(assets, kinds_, machine, *this, seed) {
+    : saves(data, files), files_(files), world_(assets, kinds_, machine, *this, seed) {
     register_kinds(kinds_);
     world_.go_to(start_room);
+}
+
+void game::init_records() {
+    data.init_settings(device_class_of(world_.host().system()));
+    saves.load_settings();
+    world_.sound().master_gain = data.volume.vol_ma;
+    data.init_player();
+    data.init_items();
+    data.init_dialog();
+    data.init_common(world_.host().display_size());
+}
+
+void game::load_slot() {
+    saves.load_player();
+    if (saves.load_items(world_.random())) {
+        // TODO(progression): call mods_equipment here in place of save_player, which it ends with.
+        saves.save_player();
+    }
 }
 
 double game::volume_of(rt::sound_category category) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/records.h"
+#include "game/core/save_files.h"
 #include "runtime/registry.h"
 #include "runtime/world.h"
 
@@ -17,12 +18,18 @@ public:
     game(const rt::catalogue& assets, rt::host& machine, rt::file_store& files, std::uint64_t seed);
 
     records data;
+    save_files saves;
 
     void step(const rt::input_snapshot& devices) { world_.step(devices); }
 
     rt::world& world() { return world_; }
     const rt::world& world() const { return world_; }
     rt::file_store& files() { return files_; }
+
+    /// The boot's share of the records: this device's stored settings, a new game, and the display's view.
+    void init_records();
+    /// The current slot's player records and items, ready for play.
+    void load_slot();
 
     /// The gain that the settings give a category of sounds.
     double volume_of(rt::sound_category category) const;

@@ -1,0 +1,115 @@
+#include "game/core/save_files.h"
+
+#include "game/core/file_formats.h"
+#include "game/core/records.h"
+#include "game/core/starter_items.h"
+#include "runtime/file_store.h"
+
+#include <fmt/core.h>
+
+namespace nilo {
+namespace {
+
+/// A build with another tag finds no settings file, and so wipes every slot at its first boot.
+constexpr std::string_view build_tag = "23_9";
+
+std::string player_path(int slot) {
+    return fmt::format("txt_sf_dat_save_{}.sav", slot);
+}
+
+std::string items_path(int slot) {
+    return fmt::format("txt_sf_dat_items_{}.sav", slot);
+}
+
+/// False for a file that is missing, or was damaged and is now out of the way.
+template <class Target>
+bool load_or_set_aside(rt::file_store& files, const std::string& path,
+                       bool (*decode)(std::string_view, Target&), Target& target) {
+    if (!files.exists(path)) return false;
+    if (decode(files.read(path).value_or(""), target)) return true;
+    files.set_aside(path);
+    return false;
+}
+
+} // namespace
+
+void save_files::save_settings() {
+    files_.write(settings_path(), encode_settings(all_));
+}
+
+void save_files::save_player() {
+    files_.write(player_path(current_slot()), encode_player(all_));
+}
+
+void save_files::save_items() {
+    files_.write(items_path(current_slot()), encode_items(all_.items));
+}
+
+void save_files::save_dialog(speaker who) {
+    files_.write(dialog_path(who, current_slot()), encode_dialog(all_.npc));
+}
+
+void save_files::load_settings() {
+    if (!files_.exists(settings_path())) {
+        save_settings();
+    } else if (!decode_settings(files_.read(settings_path()).value_or(""), all_)) {
+        // The damaged file stays until it is overwritten: a boot that found none would wipe the slots.
+        all_.init_settings(all_.controls.con_type);
+        all_.gameplay.game_installclean = false;
+    }
+}
+
+void save_files::load_player() {
+    if (load_or_set_aside(files_, player_path(current_slot()), decode_player, all_)) return;
+    all_.init_player();
+    save_player();
+}
+
+bool save_files::load_items(rt::random_source& random) {
+    if (!load_or_set_aside(files_, items_path(current_slot()), decode_items, all_.items)) all_.init_items();
+    const bool given = give_starter_items(all_, random);
+    if (given) save_items();
+    return given;
+}
+
+void save_files::load_dialog(speaker who) {
+    const std::string path = dialog_path(who, current_slot());
+    if (!decode_dialog(files_.read(path).value_or(""), all_.npc))
+        decode_dialog(files_.read_shipped(path).value_or(""), all_.npc);
+}
+
+void save_files::delete_settings() {
+    files_.remove(settings_path());
+}
+
+void save_files::delete_slot(int slot) {
+    files_.remove(player_path(slot));
+    files_.remove(items_path(slot));
+    for (const speaker who : every<speaker>)
+        if (who != speaker::bed_conscience) delete_dialog(who, slot);
+}
+
+void save_files::delete_dialog(speaker who, int slot) {
+    files_.remove(dialog_path(who, slot));
+}
+
+void save_files::reset_prologue() {
+    const stats_record fresh;
+    all_.thoughts.exp[thought::dreamer] = 0;
+    all_.stats.player_stars = fresh.player_stars;
+    all_.stats.player_currenthp = fresh.player_currenthp;
+    all_.stats.player_currentmp = fresh.player_currentmp;
+    delete_dialog(speaker::all_conscience, current_slot());
+    delete_dialog(speaker::bed_brom, current_slot());
+    save_player();
+}
+
+int save_files::current_slot() const {
+    return all_.gameplay.game_filecurrent;
+}
+
+std::string save_files::settings_path() const {
+    return fmt::format("txt_sf_dat_{}_{}.sav", name_of(all_.controls.con_type), build_tag);
+}
+
+} // namespace nilo

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/core/speakers.h"
+
+#include <string>
+
+namespace rt {
+class file_store;
+class random_source;
+} // namespace rt
+
+namespace nilo {
+
+struct records;
+
+/// Moves the records to and from their files. Everything works on the slot `game_filecurrent`, unless it is
+/// given another. Saving is cheap: whoever changes something lasting saves at once.
+class save_files {
+public:
+    save_files(records& all, rt::file_store& files) : all_(all), files_(files) {}
+
+    void save_settings();
+    void save_player();
+    void save_items();
+    void save_dialog(speaker who);
+
+    /// A missing file is written from the records as they stand. An unreadable one gives the defaults, but
+    /// never the first boot's wipe.
+    void load_settings();
+    /// A slot without a readable file becomes a new game; a damaged file is kept under another name.
+    void load_player();
+    /// Follows `load_player`. True if starter items had to be given: the bonuses then need adding up again.
+    [[nodiscard]] bool load_items(rt::random_source& random);
+    /// The slot's copy if it is readable, else the shipped one. With neither, the record stays as it is.
+    void load_dialog(speaker who);
+
+    void delete_settings();
+    /// The save file, the items, and how far the conversations have come.
+    void delete_slot(int slot);
+    /// The next load reads the shipped copy again.
+    void delete_dialog(speaker who, int slot);
+    /// Takes the slot in the records back to the start of the prologue, and saves it.
+    void reset_prologue();
+
+private:
+    int current_slot() const;
+    std::string settings_path() const;
+
+    records& all_;
+    rt::file_store& files_;
+};
+
+} // namespace nilo

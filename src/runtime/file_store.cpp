@@ -1,0 +1,199 @@
+#include "runtime/file_store.h"
+
+#include "runtime/disk.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+namespace rt {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Nothing for a path that could lead out of the folder.
+std::optional<fs::path> inside(const std::string& folder, std::string_view game_path) {
+    constexpr std::string_view forbidden(":\0", 2);
+    if (game_path.find_first_of(forbidden) != std::string_view::npos) return std::nullopt;
+
+    std::string text(game_path);
+    std::replace(text.begin(), text.end(), '\\', '/');
+    const fs::path relative = text;
+    const auto is_detour = [](const fs::path& step) { return step == ".." || step == "."; };
+    if (!relative.has_filename() || relative.has_root_path() ||
+        std::any_of(relative.begin(), relative.end(), is_detour))
+        return std::nullopt;
+    return folder / relative;
+}
+
+/// What one file is to become.
+struct change {
+    fs::path file;
+    std::optional<std::string> bytes; ///< None removes the file.
+    bool keep_old = false;            ///< What is there now has to be renamed aside first.
+};
+
+} // namespace
+
+class file_store::writer {
+public:
+    writer() : thread_([this] { run(); }) {}
+
+    ~writer() {
+        {
+            const std::lock_guard lock(mutex_);
+            closing_ = true;
+        }
+        stirred_.notify_all();
+        thread_.join();
+    }
+
+    void ask(change wanted) {
+        {
+            const std::lock_guard lock(mutex_);
+            // A disk slower than the game's saves only gets the newest of a run of them.
+            if (!asked_.empty() && asked_.back().file == wanted.file && !wanted.keep_old)
+                asked_.back().bytes = std::move(wanted.bytes);
+            else
+                asked_.push_back(std::move(wanted));
+        }
+        stirred_.notify_all();
+    }
+
+    /// The newest change to the file that has not reached the disk.
+    std::optional<change> unfinished(const fs::path& file) {
+        const std::lock_guard lock(mutex_);
+        for (const std::deque<change>* list : {&asked_, &begun_})
+            for (auto each = list->rbegin(); each != list->rend(); ++each)
+                if (each->file == file) return *each;
+        return std::nullopt;
+    }
+
+    void flush() {
+        std::unique_lock lock(mutex_);
+        stirred_.wait(lock, [this] { return asked_.empty() && !busy_; });
+    }
+
+    std::vector<std::string> take_notices() {
+        const std::lock_guard lock(mutex_);
+        return std::exchange(notices_, {});
+    }
+
+private:
+    void run() {
+        while (begin_next()) try_begun();
+        try_begun();
+    }
+
+    /// Waits for a change, which supersedes a failed one to the same file. False when closing.
+    bool begin_next() {
+        std::unique_lock lock(mutex_);
+        busy_ = false;
+        stirred_.notify_all();
+        stirred_.wait(lock, [this] { return closing_ || !asked_.empty(); });
+        if (asked_.empty()) return false;
+
+        change next = std::move(asked_.front());
+        asked_.pop_front();
+        const auto same_file = [&](const change& failed) { return failed.file == next.file; };
+        if (const auto old = std::find_if(begun_.begin(), begun_.end(), same_file); old != begun_.end()) {
+            next.keep_old = next.keep_old || old->keep_old;
+            begun_.erase(old);
+        }
+        begun_.push_back(std::move(next));
+        busy_ = true;
+        return true;
+    }
+
+    void try_begun() {
+        for (auto each = begun_.begin(); each != begun_.end();) {
+            const bool done = make_way(*each) && carry_out(*each);
+            const std::lock_guard lock(mutex_);
+            if (!done && !std::exchange(failure_told_, true))
+                notices_.push_back("Your progress could not be saved to " + each->file.string() +
+                                   ".\nThe game will try again at the next save.");
+            each = done ? begun_.erase(each) : each + 1;
+        }
+    }
+
+    bool make_way(change& wanted) {
+        if (!wanted.keep_old) return true;
+        const std::optional<fs::path> aside = disk::rename_aside(wanted.file);
+        if (!aside && disk::may_exist(wanted.file)) return false;
+
+        const std::lock_guard lock(mutex_);
+        wanted.keep_old = false;
+        if (aside)
+            notices_.push_back("A damaged file could not be loaded.\nIt has been kept as " + aside->string() +
+                               ".");
+        return true;
+    }
+
+    static bool carry_out(const change& wanted) {
+        if (!wanted.bytes) return disk::remove(wanted.file);
+        return disk::read(wanted.file) == wanted.bytes || disk::replace(wanted.file, *wanted.bytes);
+    }
+
+    std::mutex mutex_;
+    std::condition_variable stirred_;
+    std::deque<change> asked_;
+    /// Those that failed, then the one being tried. Only the thread alters it, so it reads it without the
+    /// lock.
+    std::deque<change> begun_;
+    std::vector<std::string> notices_;
+    bool busy_ = false;
+    bool closing_ = false;
+    bool failure_told_ = false;
+    std::thread thread_; // Last, so that it starts with everything else in place.
+};
+
+file_store::file_store(std::string_view user_folder, std::string_view shipped_folder)
+    : user_folder_(user_folder), shipped_folder_(shipped_folder), writer_(std::make_unique<writer>()) {}
+
+file_store::~file_store() = default;
+
+std::optional<std::string> file_store::read(std::string_view path) const {
+    const std::optional<fs::path> file = inside(user_folder_, path);
+    if (!file) return std::nullopt;
+    std::optional<change> coming = writer_->unfinished(*file);
+    std::optional<std::string> own = coming ? std::move(coming->bytes) : disk::read(*file);
+    return own ? std::move(own) : read_shipped(path);
+}
+
+std::optional<std::string> file_store::read_shipped(std::string_view path) const {
+    const std::optional<fs::path> file = inside(shipped_folder_, path);
+    return file ? disk::read(*file) : std::nullopt;
+}
+
+bool file_store::exists(std::string_view path) const {
+    const std::optional<fs::path> file = inside(user_folder_, path);
+    if (!file) return false;
+    const std::optional<change> coming = writer_->unfinished(*file);
+    return coming ? coming->bytes.has_value() : disk::may_exist(*file);
+}
+
+void file_store::write(std::string_view path, std::string bytes) {
+    if (const auto file = inside(user_folder_, path))
+        writer_->ask({.file = *file, .bytes = std::move(bytes)});
+}
+
+void file_store::remove(std::string_view path) {
+    if (const auto file = inside(user_folder_, path)) writer_->ask({.file = *file});
+}
+
+void file_store::set_aside(std::string_view path) {
+    if (const auto file = inside(user_folder_, path)) writer_->ask({.file = *file, .keep_old = true});
+}
+
+void file_store::flush() {
+    writer_->flush();
+}
+
+std::vector<std::string> file_store::take_notices() {
+    return writer_->take_notices();
+}
+
+} // namespace rt

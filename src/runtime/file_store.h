@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+
+/// The game's files: the user's folder laid over the shipped data.
+///
+/// Changes touch only the user's folder. They return at once and reach the disk in order on a thread of their
+/// own, each file whole or not at all; reads see them straight away. A change that fails leaves the old file
+/// and is tried again with the next one. Either slash separates folders; a path that would leave the two
+/// folders names no file.
+class file_store {
+public:
+    file_store(std::string_view user_folder, std::string_view shipped_folder);
+    /// Waits for the changes that are still on their way.
+    ~file_store();
+    file_store(const file_store&) = delete;
+    file_store& operator=(const file_store&) = delete;
+
+    /// The user's copy, else the shipped one. Nothing if neither can be read.
+    std::optional<std::string> read(std::string_view path) const;
+    std::optional<std::string> read_shipped(std::string_view path) const;
+    /// Whether the user's folder holds anything by that name, readable or not.
+    bool exists(std::string_view path) const;
+
+    void write(std::string_view path, std::string bytes);
+    void remove(std::string_view path);
+    /// Renames a damaged file, so that it counts as missing and is never overwritten.
+    void set_aside(std::string_view path);
+
+    /// Returns once every change so far has been tried.
+    void flush();
+    /// What the player has yet to be told about failed writes and damaged files.
+    std::vector<std::string> take_notices();
+
+private:
+    class writer;
+
+    std::string user_folder_;
+    std::string shipped_folder_;
+    std::unique_ptr<writer> writer_;
+};
+
+} // namespace rt

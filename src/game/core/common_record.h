@@ -32,7 +32,7 @@ struct common_record {
     double charge_counter = 0; ///< The charge of the held concept attack.
     int kick_counter = 0;      ///< Kicks landed in a row.
     double damage_bonus = 0;   ///< Added to every damage roll.
-    int max_aerials = 1;
+    double max_aerials = 1;    ///< Only whole ones can be used.
 
     // The current run through a dream.
     double star_collected = 0;

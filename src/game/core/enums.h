@@ -58,7 +58,7 @@ struct by_enum {
     constexpr auto end() { return values.end(); }
     constexpr auto begin() const { return values.begin(); }
     constexpr auto end() const { return values.end(); }
-    constexpr bool operator==(const by_enum&) const = default;
+    constexpr bool operator==(const by_enum& other) const { return values == other.values; }
 };
 
 } // namespace nilo

@@ -22,7 +22,7 @@ constexpr between percent{0, 100};
 constexpr between degrees{0, 360};
 constexpr between pixels{-1e5, 1e5};
 constexpr between trajectory{0, trajectory_count - 1};
-constexpr between concept_level{0, top_concept_level};
+constexpr between concept_level{0, 1e6};
 constexpr between tier_or_none{0, top_quality_tier};
 constexpr between input_code{0, 65535};
 constexpr between pad_slot{0, 11};
@@ -256,7 +256,7 @@ const field_table<common_record>& fields_of(const common_record&) {
                                   .add("charge_counter", &record::charge_counter, signed_amount)
                                   .add("kick_counter", &record::kick_counter, tally)
                                   .add("damage_bonus", &record::damage_bonus, signed_amount)
-                                  .add("max_aerials", &record::max_aerials, tally)
+                                  .add("max_aerials", &record::max_aerials, amount)
                                   .add("star_collected", &record::star_collected, amount)
                                   .add("damage_taken", &record::damage_taken, tally)
                                   .add("death_taken", &record::death_taken, tally)

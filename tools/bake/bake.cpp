@@ -1,6 +1,7 @@
 #include "bake/bake.h"
 
 #include "bake/art/sprites.h"
+#include "bake/audio/sounds.h"
 #include "bake/id_headers.h"
 #include "bake/text.h"
 #include "runtime/data_files.h"
@@ -27,6 +28,7 @@ void remove_old_pages(const workshop& shop, const std::vector<rt::atlas_page>& p
 rt::asset_lists bake_all(const workshop& shop) {
     rt::asset_lists all;
     bake_sprites(shop, all);
+    all.sounds = bake_sounds(shop);
     for (const std::string& name : split(read_file(shop.assets / "maps/order.txt")))
         all.rooms.push_back({name, 680, 540});
     copy_folder(shop, "text");

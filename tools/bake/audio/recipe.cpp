@@ -2,6 +2,7 @@
 
 #include "bake/audio/plain_text.h"
 #include "bake/error.h"
+#include "bake/text.h"
 
 #include <fmt/core.h>
 
@@ -69,13 +70,10 @@ const Value* look_up(const std::array<named<Value>, Count>& table, std::string_v
 
 /// Reads each of the pieces between separators.
 template <class Read>
-auto list_of(std::string_view text, char separator, Read read) {
+auto list_of(std::string_view text, std::string_view separator, Read read) {
     std::vector<decltype(read(text))> values;
-    for (std::size_t from = 0; from <= text.size();) {
-        const std::size_t to = std::min(text.find(separator, from), text.size());
-        values.push_back(read(text.substr(from, to - from)));
-        from = to + 1;
-    }
+    for (const std::string& piece : split(text, separator)) values.push_back(read(piece));
+    if (values.empty()) throw error("it has no value");
     return values;
 }
 
@@ -96,11 +94,11 @@ double parse_pitch(std::string_view word) {
 }
 
 sweep parse_pitch_sweep(std::string_view text) {
-    return {list_of(text, '>', parse_pitch)};
+    return {list_of(text, ">", parse_pitch)};
 }
 
 wobble parse_wobble(std::string_view text) {
-    const std::vector<double> values = list_of(text, ',', parse_amount);
+    const std::vector<double> values = list_of(text, ",", parse_amount);
     if (values.size() != 2) throw error("it takes a rate and a depth");
     return {values[0], values[1]};
 }
@@ -112,15 +110,15 @@ void set(sound_layer& layer, std::string_view key, std::string_view value) {
         layer.filter = *filter;
         layer.cutoff = parse_pitch_sweep(value);
     } else if (key == "pitch") {
-        layer.pitches = list_of(value, ',', parse_pitch_sweep);
+        layer.pitches = list_of(value, ",", parse_pitch_sweep);
     } else if (key == "times") {
         const std::vector<sweep> once = layer.pitches;
         for (auto left = static_cast<int>(number_between(value, 1, most_amount)); left > 1; --left)
             layer.pitches.insert(layer.pitches.end(), once.begin(), once.end());
     } else if (key == "gain") {
-        layer.gain = {list_of(value, '>', parse_amount)};
+        layer.gain = {list_of(value, ">", parse_amount)};
     } else if (key == "fm") {
-        layer.fm_depth = {list_of(value, '>', parse_amount)};
+        layer.fm_depth = {list_of(value, ">", parse_amount)};
     } else if (key == "vibrato") {
         layer.vibrato = parse_wobble(value);
     } else if (key == "tremolo") {

@@ -2,6 +2,7 @@
 
 #include "bake/error.h"
 #include "bake/files.h"
+#include "bake/text.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -9,7 +10,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <sstream>
 
 namespace bake {
 
@@ -58,6 +58,7 @@ bool run(std::vector<std::string> command, const path& log) {
 } // namespace
 
 midi_tune compile_score(std::string_view abc) {
+    if (trim(abc).find("\n\n") != std::string_view::npos) throw error("a blank line ends the tune early");
     const scratch_folder scratch;
     const path source = scratch / "tune.abc";
     const path notes = scratch / "tune.mid";
@@ -65,8 +66,7 @@ midi_tune compile_score(std::string_view abc) {
     write_file(source, abc);
     const bool succeeded = run({NILO_ABC2MIDI, source, "-o", notes}, log);
 
-    std::istringstream report(read_file(log));
-    for (std::string line; std::getline(report, line);)
+    for (const std::string& line : split(read_file(log), "\n"))
         if (line.starts_with("Error") || line.starts_with("Warning")) throw error(line);
     if (!succeeded || !std::filesystem::exists(notes)) throw error("abc2midi made no tune of it");
     return parse_midi(read_file(notes));

@@ -1,0 +1,139 @@
+#include "game/npcs/ao_interaction_parent.h"
+
+#include "game/shell/ui_all_nilo.h"
+#include "ids/art_portraits.h"
+#include "runtime/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace nilo {
+namespace {
+
+constexpr int usual_depth = 200;
+constexpr double side_reach = 48;
+constexpr double hint_fade = 0.04;
+
+constexpr double blink_speed = 1.0 / 6;
+constexpr double blink_change = 6;
+constexpr double blink_period = 15;
+
+} // namespace
+
+ao_interaction_parent::ao_interaction_parent() : portrait_file(spr::dp_all_conscience) {}
+
+ao_interaction_parent::ao_interaction_parent(const rt::kind& own_kind)
+    : actor(own_kind), portrait_file(spr::dp_all_conscience) {}
+
+void ao_interaction_parent::on_create() {
+    depth = usual_depth;
+}
+
+void ao_interaction_parent::on_timer(int slot) {
+    if (slot == action_timer) on_action();
+}
+
+void ao_interaction_parent::on_end_step() {
+    if (!available()) {
+        key_alpha = 0;
+        return;
+    }
+    const interaction_state& link = shell_of(world()).interaction;
+    if (is_chosen()) {
+        if (link.target_inst != link.interaction_id) enrol();
+        key_alpha = std::min(key_alpha + hint_fade, 1.0);
+    } else {
+        key_alpha = std::max(key_alpha - hint_fade, 0.0);
+        if (link.interaction_id == id()) withdraw();
+    }
+}
+
+bool ao_interaction_parent::available() const {
+    return !common().dialog_active && !common().transition_active && !interaction_disabled;
+}
+
+bool ao_interaction_parent::is_chosen() const {
+    const rt::instance* player = world().first(*world().kinds().find("pc_all_nilo"));
+    if (!player) return false;
+    const bool in_reach = player->x >= x + left_bb - side_reach && player->x <= x + right_bb + side_reach &&
+                          player->y >= y + top_bb && player->y <= y + bottom_bb;
+    return in_reach && world().nearest<ao_interaction_parent>(player->position()) == this;
+}
+
+void ao_interaction_parent::enrol() const {
+    interaction_state& link = shell_of(world()).interaction;
+    link.interaction_id = id();
+    link.interaction_dialog = dialog_trigger;
+    link.dialog_target = portrait_file;
+    link.dialog_text = dialog_file;
+}
+
+void ao_interaction_parent::withdraw() const {
+    ui_all_nilo& shell = shell_of(world());
+    if (shell.timers[ui_all_nilo::hold] == 1) return; // As good as complete.
+    interaction_state& link = shell.interaction;
+    if (link.target_inst == id()) link.target_inst = rt::instance_id::none;
+    link.interaction_id = rt::instance_id::none;
+    link.interaction_dialog = false;
+    link.dialog_target = {};
+    link.dialog_text.reset();
+    shell.timers.stop(ui_all_nilo::hold);
+}
+
+void ao_interaction_parent::open_conversation() {
+    key_alpha = 0;
+    enrol();
+    ui_all_nilo& shell = shell_of(world());
+    shell.interaction.target_inst = id();
+    shell.timers.arm(ui_all_nilo::hold, 1);
+}
+
+bool ao_interaction_parent::forced_conversation() {
+    common().player_paused = common().transition_active;
+    if (common().transition_active) return false;
+    open_conversation();
+    return true;
+}
+
+bool ao_interaction_parent::talk_is_ending() const {
+    return false; // TODO(shell)
+}
+
+void ao_interaction_parent::end_interaction() {
+    key_alpha = 0;
+    shell_of(world()).interaction.release();
+}
+
+void ao_interaction_parent::blink() {
+    anim_index_ = anim_index_ < blink_period ? anim_index_ + blink_speed : 0;
+    image_index = anim_index_ < blink_change ? 1 : 0;
+}
+
+void ao_interaction_parent::on_draw(rt::canvas& target) {
+    draw_self(target);
+    draw_prompt(target);
+}
+
+void ao_interaction_parent::draw_prompt(rt::canvas& target) const {
+    draw_hold_bar(target, {x, y + top_bb});
+    draw_key_hint(target, {x, y + top_bb});
+}
+
+void ao_interaction_parent::draw_hold_bar(rt::canvas& target, rt::vec2 top) const {
+    const ui_all_nilo& shell = shell_of(world());
+    const bool holding = shell.interaction.interaction_id == id() && shell.interaction.act_interacttalk;
+    if (!available() || !holding || shell.timers.idle(ui_all_nilo::hold)) return;
+
+    constexpr rt::vec2 well_from{-15, -45}, well_to{15, -41}, rim{1, 1};
+    constexpr double pixels_per_frame = (well_to.x - well_from.x) / interaction_state::hold_frames;
+    const rt::vec2 missing{std::floor(pixels_per_frame * shell.timers[ui_all_nilo::hold]), 0};
+    target.rectangle(top + well_from - rim, top + well_to + rim, {.colours = rt::rgb(0x000032)});
+    target.rectangle(top + well_from, top + well_to, {.colours = rt::black});
+    target.rectangle(top + well_from, top + well_to - missing, {.colours = rt::sheen(rt::rgb(0x8080FF))});
+}
+
+void ao_interaction_parent::draw_key_hint(rt::canvas& /*target*/, rt::vec2 /*top*/) const {
+    // TODO(shell): the key glyph.
+}
+
+} // namespace nilo

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace bake {
 
@@ -12,6 +13,7 @@ namespace {
 /// Leaves room for the overshoot of lossy coding and resampling.
 constexpr double ceiling_decibels = -1.5;
 constexpr double silence_decibels = -90;
+constexpr double lowest_heard_hertz = 20;
 
 double square(double value) {
     return value * value;
@@ -43,6 +45,16 @@ double clip::loudness(std::size_t window) const {
         most = std::max(most, energy);
     }
     return std::sqrt(most / static_cast<double>(span));
+}
+
+void clip::remove_offset() {
+    constexpr double pull = 2 * std::numbers::pi * lowest_heard_hertz / sample_rate;
+    std::vector<double> offsets(static_cast<std::size_t>(channels));
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        double& offset = offsets[i % offsets.size()];
+        offset += (samples[i] - offset) * pull;
+        samples[i] -= static_cast<float>(offset);
+    }
 }
 
 void clip::fold(std::size_t length) {

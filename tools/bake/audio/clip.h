@@ -22,6 +22,9 @@ struct clip {
     /// The root mean square of the loudest stretch of `window` frames. A shorter clip counts as padded.
     double loudness(std::size_t window) const;
 
+    /// Filters out what is too low to hear. Some instruments and most modulation leave an offset there,
+    /// which wastes headroom and thumps when the sound is stopped.
+    void remove_offset();
     /// Makes a loop `length` frames long. What rings on past that is mixed into the start, where it would
     /// be heard if the piece were played again and again.
     void fold(std::size_t length);

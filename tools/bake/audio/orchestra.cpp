@@ -86,6 +86,7 @@ clip perform(const midi_tune& tune) {
         players.send(event);
     }
     players.record_until(tune.seconds + tail_seconds, recording);
+    recording.remove_offset();
     recording.fold(length);
     recording.normalise(music_decibels, length);
     return recording;

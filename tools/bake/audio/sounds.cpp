@@ -18,8 +18,8 @@ namespace bake {
 
 namespace {
 
-constexpr std::string_view effect_step = "effect 1";
-constexpr std::string_view music_step = "music 1";
+constexpr std::string_view effect_step = "effect 2";
+constexpr std::string_view music_step = "music 2";
 
 /// Where a sound comes from, and how its file is made.
 struct source {

@@ -20,7 +20,6 @@ constexpr double loudness_seconds = 0.1;
 /// A tail this far below the peak is cut: the game's rules wait for some sounds to end.
 constexpr double tail_decibels = -48;
 constexpr double closing_seconds = 0.004;
-constexpr double rumble_hertz = 25;
 
 double sine(double turns) {
     return std::sin(2 * pi * turns);
@@ -108,12 +107,6 @@ void add_echo(std::vector<float>& mix, const sound_echo& echo) {
         mix[i] += mix[i - delay] * static_cast<float>(echo.feedback);
 }
 
-/// Frequency modulation and drive leave an offset that nobody hears but that wastes headroom.
-void remove_rumble(std::vector<float>& mix) {
-    filter highpass(filter_kind::highpass, 1 / std::numbers::sqrt2);
-    for (float& sample : mix) sample = static_cast<float>(highpass.pass(sample, rumble_hertz));
-}
-
 void close_tail(clip& sound) {
     std::vector<float>& mix = sound.samples;
     const double floor = sound.peak() * from_decibels(tail_decibels);
@@ -132,7 +125,7 @@ clip synthesise(const recipe& sound) {
         for (std::size_t strike = 0; strike < layer.pitches.size(); ++strike)
             add_strike(result.samples, layer, strike, random);
     for (const sound_echo& echo : sound.echoes) add_echo(result.samples, echo);
-    remove_rumble(result.samples);
+    result.remove_offset();
     close_tail(result);
     if (sound.loop > 0) result.fold(frames_in(sound.loop));
     result.normalise(effect_decibels + sound.level, frames_in(loudness_seconds));

@@ -2,12 +2,18 @@
 
 #include "bake/art/sprites.h"
 #include "bake/audio/sounds.h"
+#include "bake/dialog/dialogs.h"
+#include "bake/fonts/fonts.h"
 #include "bake/id_headers.h"
-#include "bake/text.h"
+#include "bake/rooms/rooms.h"
 #include "runtime/data_files.h"
+
+#include <algorithm>
 
 namespace bake {
 namespace {
+
+constexpr std::string_view dialog_font = "fnt_large_1x";
 
 /// Makes a folder of the data a copy of the sources' folder of that name.
 void copy_folder(const workshop& shop, const path& name) {
@@ -29,13 +35,13 @@ rt::asset_lists bake_all(const workshop& shop) {
     rt::asset_lists all;
     bake_sprites(shop, all);
     all.sounds = bake_sounds(shop);
-    for (const std::string& name : split(read_file(shop.assets / "maps/order.txt")))
-        all.rooms.push_back({name, 680, 540});
+    ship(bake_fonts(shop), shop.data, all);
+    all.rooms = bake_rooms(shop.assets / "maps", rt::catalogue(all));
+    bake_dialogs(shop, *std::ranges::find(all.fonts, dialog_font, &rt::font_asset::name));
     copy_folder(shop, "text");
     copy_folder(shop, "shaders");
 
-    write_id_header(shop.ids / "fonts.h", font_ids,
-                    {"fnt_small_1x", "fnt_small_2x", "fnt_large_1x", "fnt_large_2x"});
+    write_id_header(shop.ids / "fonts.h", font_ids, names_of(all.fonts));
     write_id_header(shop.ids / "sounds.h", sound_ids, names_of(all.sounds));
     write_id_header(shop.ids / "rooms.h", room_ids, names_of(all.rooms));
     write_file(shop.data / rt::catalogue_file, rt::compress(rt::encode_assets(all)));

@@ -1,5 +1,6 @@
 #include "bake/bake.h"
 #include "bake/pictures/contact_sheets.h"
+#include "bake/pictures/room_pictures.h"
 
 #include <fmt/core.h>
 
@@ -10,7 +11,7 @@ namespace {
 constexpr std::string_view usage = R"(usage: nilo_bake data|sheets|rooms ASSETS BUILD
   data    bakes ASSETS into BUILD/data and BUILD/generated/ids
   sheets  draws contact sheets into BUILD/sheets
-  rooms   bakes, then draws whole rooms into BUILD/room_pictures
+  rooms   draws the baked rooms whole into BUILD/room_pictures
 ONLY=text limits the pictures to the drawings or rooms with that text in their path or name.
 NILO_BAKE_CACHE=folder keeps the cache there instead of in BUILD/bake_cache.
 )";
@@ -29,6 +30,8 @@ bool run(std::string_view command, const bake::path& assets, const bake::path& b
         bake::bake_all(shop);
     else if (command == "sheets")
         bake::draw_contact_sheets(shop, build / "sheets", only);
+    else if (command == "rooms")
+        bake::draw_room_pictures(shop.data, build / "room_pictures", only);
     else
         return false;
     return true;

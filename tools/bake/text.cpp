@@ -38,6 +38,15 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
     return pieces;
 }
 
+void for_each_row(std::string_view text, const std::function<void(std::string_view, int)>& read) {
+    int number = 1;
+    for (std::size_t start = 0; start < text.size(); ++number) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        within(fmt::format("line {}", number), [&] { read(text.substr(start, end - start), number); });
+        start = end + 1;
+    }
+}
+
 std::string replace_all(std::string text, std::string_view from, std::string_view to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);

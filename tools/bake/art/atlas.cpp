@@ -8,8 +8,6 @@
 namespace bake {
 namespace {
 
-constexpr int outline_rim = 2;
-
 struct spot {
     int x = 0;
     int y = 0;

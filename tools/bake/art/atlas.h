@@ -10,6 +10,8 @@ namespace bake {
 /// Every picture's edge is repeated this far around it, so filtering never reaches a neighbour.
 inline constexpr int extrusion = 1;
 inline constexpr int largest_picture = rt::page_size_limit - 2 * extrusion;
+/// Blank pixels kept around a drawing, for the outline shader to draw on.
+inline constexpr int outline_rim = 2;
 
 /// A picture without its blank margins.
 struct cutout {
@@ -17,7 +19,7 @@ struct cutout {
     rt::rect area; ///< What it covers, relative to its origin; empty when blank.
 };
 
-/// Cuts away what is blank, but for a rim that the outline shader can draw on.
+/// Cuts away what is blank, but for the outline rim.
 /// `corner` is where the image's top left lies; `density` is its pixels per unit.
 cutout trim(const image& whole, rt::vec2 corner, double density);
 

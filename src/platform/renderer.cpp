@@ -62,14 +62,19 @@ renderer::renderer(const rt::catalogue& assets, const std::string& shader_folder
 }
 
 void renderer::render(const rt::draw_list& list, rt::vec2 drawable_size) {
+    drawable_size_ = drawable_size;
     textures_.begin_frame(list);
     upload(list.vertices);
     for (const rt::pass& pass : list.passes) {
         if (pass.batch_count == 0 && pass.cleared.empty()) continue;
-        const frame target = begin_pass(pass, list, drawable_size);
+        const frame target = begin_pass(pass, list);
         for (int batch = pass.first_batch; batch < pass.first_batch + pass.batch_count; ++batch)
             draw(list.batches[static_cast<std::size_t>(batch)], target, list.smooth);
     }
+}
+
+screenshot renderer::capture(rt::layer which) {
+    return screenshot::take(bind_target(which), which == rt::layer::window);
 }
 
 void renderer::upload(const std::vector<rt::vertex>& vertices) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/screenshot.h"
 #include "platform/shader_set.h"
 #include "platform/texture_store.h"
 
@@ -16,6 +17,8 @@ public:
 
     /// Draws a frame into the window's back buffer, which has `drawable_size` pixels.
     void render(const rt::draw_list& list, rt::vec2 drawable_size);
+    /// What the last frame left on a layer.
+    screenshot capture(rt::layer which);
 
 private:
     /// The target of a pass: its size in drawing units, and which way up its rows lie.
@@ -26,7 +29,9 @@ private:
     };
 
     void upload(const std::vector<rt::vertex>& vertices);
-    frame begin_pass(const rt::pass& pass, const rt::draw_list& list, rt::vec2 drawable_size);
+    /// Returns its size in pixels.
+    rt::vec2 bind_target(rt::layer which);
+    frame begin_pass(const rt::pass& pass, const rt::draw_list& list);
     void draw(const rt::batch& batch, const frame& target, bool smooth);
     /// Binds the texture shader's pattern and returns the texels that repeat.
     rt::rect bind_pattern(const rt::texture_shader& scroll);
@@ -37,6 +42,7 @@ private:
     gl_name vertices_ = gl_name::buffer();
     gl_name indices_ = gl_name::buffer();
     std::size_t indexed_quads_ = 0;
+    rt::vec2 drawable_size_;
 };
 
 } // namespace platform

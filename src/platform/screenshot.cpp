@@ -6,22 +6,20 @@
 #include <png.h>
 
 #include <array>
+#include <span>
 
 namespace platform {
 
-screenshot screenshot::take(rt::vec2 drawable_size) {
-    screenshot shot{static_cast<int>(drawable_size.x), static_cast<int>(drawable_size.y), {}};
+screenshot screenshot::take(rt::vec2 size, bool bottom_up) {
+    screenshot shot{static_cast<int>(size.x), static_cast<int>(size.y), {}};
     const auto width = static_cast<std::size_t>(shot.width);
-    std::vector<std::array<std::uint8_t, 4>> bottom_up(width * shot.height);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, shot.width, shot.height, GL_RGBA, GL_UNSIGNED_BYTE, bottom_up.data());
+    std::vector<std::array<std::uint8_t, 4>> stored(width * shot.height);
+    glReadPixels(0, 0, shot.width, shot.height, GL_RGBA, GL_UNSIGNED_BYTE, stored.data());
 
-    shot.pixels.reserve(bottom_up.size());
-    for (std::size_t row = shot.height; row-- > 0;) {
-        for (std::size_t column = 0; column < width; ++column) {
-            const auto& pixel = bottom_up[row * width + column];
-            shot.pixels.push_back({pixel[0], pixel[1], pixel[2]});
-        }
+    shot.pixels.reserve(stored.size());
+    for (int y = 0; y < shot.height; ++y) {
+        const std::span row = std::span(stored).subspan((bottom_up ? shot.height - 1 - y : y) * width, width);
+        for (const auto& pixel : row) shot.pixels.push_back({pixel[0], pixel[1], pixel[2]});
     }
     return shot;
 }

@@ -13,8 +13,8 @@ struct screenshot {
     int height = 0;
     std::vector<rt::colour> pixels; ///< Top row first.
 
-    /// What was last rendered into the current window's back buffer.
-    static screenshot take(rt::vec2 drawable_size);
+    /// Reads the bound framebuffer.
+    static screenshot take(rt::vec2 size, bool bottom_up);
 
     rt::colour at(int x, int y) const { return pixels.at(static_cast<std::size_t>(y) * width + x); }
     /// Throws `device_error` when the file can't be written.

@@ -1,0 +1,33 @@
+#include "platform/messages.h"
+
+#include "platform/window.h"
+
+#include <cstdio>
+
+namespace platform {
+namespace {
+
+/// A message box doesn't break its lines, and a path can make one wider than the display.
+std::string in_lines(std::string message) {
+    constexpr std::size_t line_length = 72;
+    for (std::size_t space = 0; (space = message.find(' ', space + line_length)) != std::string::npos;)
+        message[space] = '\n';
+    return message;
+}
+
+void report(Uint32 severity, const char* title, const std::string& message, SDL_Window* parent) {
+    std::fprintf(stderr, "%s: %s\n", title, message.c_str());
+    SDL_ShowSimpleMessageBox(severity, title, in_lines(message).c_str(), parent);
+}
+
+} // namespace
+
+void report_failure(const char* title, const std::string& message) {
+    report(SDL_MESSAGEBOX_ERROR, title, message, nullptr);
+}
+
+void report_warning(const char* title, const std::string& message, const window& over) {
+    report(SDL_MESSAGEBOX_WARNING, title, message, over.handle());
+}
+
+} // namespace platform

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+class window;
+
+/// Says why the game can't go on: on standard error, and in a message box where one can be shown.
+void report_failure(const char* title, const std::string& message);
+
+/// Warns the player in a message box over the game, which waits until it is closed.
+void report_warning(const char* title, const std::string& message, const window& over);
+
+} // namespace platform

@@ -1,0 +1,43 @@
+#include "platform/sound_device.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+
+#include <array>
+
+namespace platform {
+
+sound_device sound_device::system() {
+    // Headphone virtualisation would only dull the music.
+    constexpr std::array<ALCint, 3> attributes{ALC_HRTF_SOFT, ALC_FALSE, 0};
+    return {alcOpenDevice(nullptr), attributes.data()};
+}
+
+sound_device sound_device::loopback() {
+    constexpr std::array<ALCint, 7> attributes{ALC_FORMAT_CHANNELS_SOFT,
+                                               ALC_STEREO_SOFT,
+                                               ALC_FORMAT_TYPE_SOFT,
+                                               ALC_FLOAT_SOFT,
+                                               ALC_FREQUENCY,
+                                               loopback_rate,
+                                               0};
+    return {alcLoopbackOpenDeviceSOFT(nullptr), attributes.data()};
+}
+
+sound_device::sound_device(ALCdevice* device, const ALCint* attributes) : device_(device) {
+    if (device_) context_.reset(alcCreateContext(device, attributes));
+    if (context_) alcMakeContextCurrent(context_.get());
+}
+
+void sound_device::close_context(ALCcontext* context) {
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context);
+}
+
+std::vector<float> sound_device::listen(int frames) {
+    std::vector<float> mix(static_cast<std::size_t>(frames) * 2);
+    alcRenderSamplesSOFT(device_.get(), mix.data(), frames);
+    return mix;
+}
+
+} // namespace platform

@@ -91,11 +91,15 @@ void renderer::upload(const std::vector<rt::vertex>& vertices) {
                  indices.data(), GL_STATIC_DRAW);
 }
 
-renderer::frame renderer::begin_pass(const rt::pass& pass, const rt::draw_list& list,
-                                     rt::vec2 drawable_size) {
+rt::vec2 renderer::bind_target(rt::layer which) {
+    if (which != rt::layer::window) return textures_.bind_target(which);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return drawable_size_;
+}
+
+renderer::frame renderer::begin_pass(const rt::pass& pass, const rt::draw_list& list) {
     const bool on_window = pass.target == rt::layer::window;
-    if (on_window) glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    const rt::vec2 pixels = on_window ? drawable_size : textures_.bind_target(pass.target);
+    const rt::vec2 pixels = bind_target(pass.target);
     glViewport(0, 0, static_cast<GLsizei>(pixels.x), static_cast<GLsizei>(pixels.y));
     if (!pass.cleared.empty()) clear(pass);
     return {.size = on_window ? list.window_size : pixels, .origin = pass.origin, .bottom_up = on_window};

@@ -52,7 +52,7 @@ protected:
         canvas.game_image({0, 0, size.x * zoom, size.y * zoom});
         canvas.end_frame();
         renderer.render(canvas.list(), size);
-        return platform::screenshot::take(size);
+        return renderer.capture(rt::layer::window);
     }
 
     int pages_loaded = 0;

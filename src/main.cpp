@@ -1,0 +1,87 @@
+#include "game/game.h"
+#include "platform/desktop_host.h"
+#include "platform/folders.h"
+#include "platform/frame_pacer.h"
+#include "platform/input_reader.h"
+#include "platform/messages.h"
+#include "platform/renderer.h"
+#include "platform/sound_device.h"
+#include "platform/speakers.h"
+#include "platform/window.h"
+#include "runtime/canvas.h"
+#include "runtime/data_files.h"
+#include "runtime/file_store.h"
+
+#include <cstdlib>
+#include <random>
+#include <thread>
+
+namespace {
+
+constexpr const char* title = "Nilo: The Between Dream";
+
+/// The game, joined to the real devices.
+class program {
+public:
+    program() {
+        if (sound_device_.usable()) speakers_.emplace(assets_, data_folder_);
+    }
+
+    void run() {
+        using clock = platform::frame_pacer::clock;
+        platform::frame_pacer pacer(clock::now());
+        while (!ending()) {
+            std::this_thread::sleep_until(pacer.due());
+            input_.poll();
+            for (int steps = pacer.take_steps(clock::now()); steps > 0 && !ending(); --steps) step();
+            show();
+            pass_on_notices();
+        }
+        files_.flush();
+        pass_on_notices();
+    }
+
+private:
+    bool ending() const { return input_.quit_requested() || host_.quit_requested(); }
+
+    void step() {
+        game_.step(input_.devices());
+        input_.devices().next_frame();
+        if (speakers_) speakers_->follow(game_.world().sound());
+    }
+
+    void show() {
+        const rt::draw_list& list = game_.world().canvas().list();
+        if (list.passes.empty() || window_.minimised()) return;
+        renderer_.render(list, window_.drawable_size());
+        window_.present();
+    }
+
+    void pass_on_notices() {
+        for (const std::string& notice : files_.take_notices())
+            platform::report_warning(title, notice, window_);
+    }
+
+    const std::string data_folder_ = platform::data_folder();
+    const rt::catalogue assets_ = rt::load_catalogue(data_folder_);
+    platform::window window_{title};
+    platform::renderer renderer_{assets_, data_folder_};
+    platform::desktop_host host_{window_};
+    platform::input_reader input_{host_.display_size()};
+    platform::sound_device sound_device_ = platform::sound_device::system();
+    std::optional<platform::speakers> speakers_;
+    rt::file_store files_{platform::user_folder(), data_folder_};
+    nilo::game game_{assets_, host_, files_, std::random_device{}()};
+};
+
+} // namespace
+
+int main() {
+    try {
+        program().run();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        platform::report_failure(title, failure.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -15,6 +15,14 @@ std::string taken(char* path) {
     return text ? text.get() : "";
 }
 
+/// Where the folder would be, on a disk that is full or read-only: the game plays on, and its saves report
+/// their own failure.
+std::string unmade_user_folder() {
+    if (const char* data_home = SDL_getenv("XDG_DATA_HOME")) return std::string(data_home) + "/nilo/";
+    if (const char* home = SDL_getenv("HOME")) return std::string(home) + "/.local/share/nilo/";
+    throw device_error("There is nowhere to keep saves: neither XDG_DATA_HOME nor HOME is set.");
+}
+
 } // namespace
 
 std::string data_folder() {
@@ -28,7 +36,9 @@ std::string data_folder() {
 }
 
 std::string user_folder() {
-    return taken(SDL_GetPrefPath("", "nilo"));
+    std::string folder = taken(SDL_GetPrefPath("", "nilo"));
+    if (folder.empty()) folder = unmade_user_folder();
+    return folder;
 }
 
 } // namespace platform

@@ -8,7 +8,7 @@ namespace platform {
 /// installation's data folder. Throws `device_error` when neither exists.
 std::string data_folder();
 
-/// Where settings and saves live: `$XDG_DATA_HOME/nilo/` on Linux. Empty when it can't be made.
+/// Where settings and saves live: `$XDG_DATA_HOME/nilo/` on Linux. It is made if it can be.
 std::string user_folder();
 
 } // namespace platform

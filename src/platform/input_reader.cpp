@@ -85,8 +85,9 @@ void input_reader::handle_window(const SDL_WindowEvent& event) {
 void input_reader::handle_finger(const SDL_TouchFingerEvent& event) {
     // A trackpad reports fingers too, but they aren't on the picture.
     if (SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
-    const auto wanted = event.type == SDL_FINGERDOWN ? std::nullopt : std::optional(event.fingerId);
-    const auto finger = std::find(fingers_.begin(), fingers_.end(), wanted);
+    const auto finger = std::ranges::find_if(fingers_, [&](const std::optional<SDL_FingerID>& id) {
+        return event.type == SDL_FINGERDOWN ? !id : id == event.fingerId;
+    });
     if (finger == fingers_.end()) return;
 
     const bool touching = event.type != SDL_FINGERUP;

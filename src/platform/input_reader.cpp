@@ -84,7 +84,7 @@ void input_reader::handle_window(const SDL_WindowEvent& event) {
 
 void input_reader::handle_finger(const SDL_TouchFingerEvent& event) {
     // A trackpad reports fingers too, but they aren't on the picture.
-    if (SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
+    if (event.windowID == 0) return;
     const auto finger = std::ranges::find_if(fingers_, [&](const std::optional<SDL_FingerID>& id) {
         return event.type == SDL_FINGERDOWN ? !id : id == event.fingerId;
     });

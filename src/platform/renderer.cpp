@@ -27,7 +27,10 @@ void set_blend(rt::blend_mode blend) {
         return;
     }
     glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, blend == rt::blend_mode::add ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    if (blend == rt::blend_mode::subtract)
+        glBlendFuncSeparate(GL_ZERO, GL_ONE_MINUS_SRC_COLOR, GL_ZERO, GL_ONE);
+    else
+        glBlendFunc(GL_ONE, blend == rt::blend_mode::add ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void clear(const rt::pass& pass) {

@@ -6,7 +6,7 @@
 namespace rt {
 namespace {
 
-constexpr int circle_segments = 48;
+constexpr int circle_segments = 96;
 
 shape_style stroke(colour from, colour to, double alpha) {
     return {.colours = {from, to, to, from}, .alpha = alpha};

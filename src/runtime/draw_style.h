@@ -57,7 +57,8 @@ struct text_style {
 enum class blend_mode {
     normal,
     add,
-    replace ///< Blending off: alpha is copied too.
+    subtract, ///< Darkens what lies under it: white makes black, black changes nothing.
+    replace   ///< Blending off: alpha is copied too.
 };
 
 /// The off-screen pictures that drawing can be composed on.

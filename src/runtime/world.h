@@ -61,6 +61,8 @@ public:
     /// Takes effect when the current phase ends (between frames: when the next begins), and ends the frame.
     /// The last request holds. A number that names no room is ignored.
     void go_to(room_id wanted);
+    /// Between frames: carries out the change that is pending, without running a frame.
+    void change_room_now() { finish_phase(); }
     bool room_change_pending() const { return next_room_.has_value(); }
 
     /// Constructs a `T` from `arguments` and runs its create handler, which may already have destroyed it.

@@ -14,7 +14,7 @@ protected:
                                .keysym = {place}}});
     }
     void finger(Uint32 type, SDL_FingerID id, float x) {
-        reader.handle({.tfinger = {.type = type, .fingerId = id, .x = x, .y = 0.5F}});
+        reader.handle({.tfinger = {.type = type, .fingerId = id, .x = x, .y = 0.5F, .windowID = 1}});
     }
 
     platform::input_reader reader{{1000, 500}};

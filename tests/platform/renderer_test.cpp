@@ -124,6 +124,21 @@ TEST_F(renderer_test, surfaces_composite_without_fringes_or_leftovers) {
     EXPECT_EQ(shot.at(26, 26), red);
 }
 
+TEST_F(renderer_test, a_mask_with_a_hole_darkens_all_but_the_hole) {
+    const auto shot = show([&] {
+        canvas.clear(green);
+        canvas.set_blend(rt::blend_mode::subtract);
+        {
+            const auto painting = canvas.paint(rt::surface::shared);
+            canvas.clear(rt::white);
+            canvas.circle({512, 512}, 10);
+        }
+        canvas.stamp(rt::surface::shared, {1064 - 1024, 32 - 1024}, {.scale = {2, 2}});
+    });
+    EXPECT_EQ(shot.at(82, 32), green);
+    EXPECT_EQ(shot.at(86, 32), rt::black);
+}
+
 TEST_F(renderer_test, text_has_one_gradient_and_an_outline) {
     const auto shot = show([&] {
         canvas.clear(green);

@@ -1,0 +1,67 @@
+#include "playtest/script.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+namespace {
+
+using playtest::outcome;
+
+struct run {
+    explicit run(const std::string& text) {
+        std::istringstream script(text);
+        result = playtest::run_script(script, out, errors);
+    }
+
+    std::ostringstream out;
+    std::ostringstream errors;
+    outcome result;
+};
+
+TEST(script, prints_what_was_set_in_its_shortest_exact_form) {
+    const run script(R"(
+        display 1024 768   # A comment.
+        boot
+        frames 3
+        print frame
+        set volume_struct.vol_bm 0.30000000000000004
+        print volume_struct.vol_bm
+        set stats_struct.player_name "No. #1  fan"
+        print stats_struct.player_name
+        set window_struct.win_widescreen 1
+        print window_struct.win_widescreen
+        until frame >= 10 7
+        expect stats_struct.player_name has "#1"
+        expect room == rm_gui_s_00_00
+    )");
+    EXPECT_EQ(script.result, outcome::passed) << script.errors.str();
+    EXPECT_EQ(script.out.str(), "3\n0.30000000000000004\nNo. #1  fan\ntrue\n");
+}
+
+TEST(script, tells_a_failure_from_a_bad_script_and_names_the_line) {
+    for (const auto& [line, result, message] :
+         std::initializer_list<std::tuple<const char*, outcome, const char*>>{
+             {"expect frame > 0", outcome::failed, "found 0"},
+             {"until frame == 10 9", outcome::failed, "found 9"},
+             {"dance", outcome::bad_script, "no command dance"},
+             {"frames -1", outcome::bad_script, "not a whole number"},
+             {"frames 1 2", outcome::bad_script, "too many words"},
+             {"hold", outcome::bad_script, "missing"},
+             {"press z", outcome::bad_script, "not one of"},
+             {"seed 2", outcome::bad_script, "before the start"},
+             {"room nowhere", outcome::bad_script, "no room"},
+             {"print count.nobody", outcome::bad_script, "no class"},
+             {"print stats_struct.luck", outcome::bad_script, "no field"},
+             {"set stats_struct.player_lives many", outcome::bad_script, "can't hold"},
+             {"expect frame == soon", outcome::bad_script, "can't be compared"},
+             {"type \"open", outcome::bad_script, "not closed"}}) {
+        const run script(std::string("boot\n") + line + "\nprint frame");
+        EXPECT_EQ(script.result, result) << line;
+        EXPECT_THAT(script.errors.str(),
+                    testing::AllOf(testing::StartsWith("line 2: "), testing::HasSubstr(message)));
+        EXPECT_EQ(script.out.str(), "");
+    }
+}
+
+} // namespace

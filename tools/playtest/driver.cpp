@@ -1,0 +1,195 @@
+#include "playtest/driver.h"
+
+#include "platform/folders.h"
+#include "playtest/errors.h"
+#include "playtest/photographer.h"
+#include "playtest/standing_place.h"
+#include "playtest/us_keyboard.h"
+#include "runtime/canvas.h"
+#include "runtime/data_files.h"
+#include "runtime/file_store.h"
+
+#include <utility>
+
+namespace playtest {
+namespace {
+
+/// By then the title has applied the settings and laid out the touch pad.
+constexpr int title_settling_frames = 12;
+/// The iris goes on opening for this long after control has come back.
+constexpr int iris_opening_frames = 40;
+constexpr int longest_transition = 600;
+/// A long run that never asks for its sounds must not grow.
+constexpr std::size_t most_sounds_kept = 1 << 16;
+
+/// Null when there is none, or no such class.
+rt::instance* first_if_any(const rt::world& world, std::string_view class_name) {
+    const rt::kind* family = world.kinds().find(class_name);
+    return family != nullptr ? world.first(*family) : nullptr;
+}
+
+} // namespace
+
+driver::driver() : data_folder_(platform::data_folder()), assets_(rt::load_catalogue(data_folder_)) {}
+
+driver::~driver() = default;
+
+void driver::boot() {
+    photographer_.reset();
+    game_.reset();
+    files_ = nullptr; // Its writes land before the next one reads.
+    files_ = std::make_unique<rt::file_store>(user_folder.empty() ? temporary_folder_.path() : user_folder,
+                                              data_folder_);
+    game_ = std::make_unique<nilo::game>(assets_, host, *files_, seed);
+    host.quit_requested = false;
+    world().sound().on_started = [this](rt::sound_id started) { note_sound(started); };
+    world().change_room_now();
+}
+
+void driver::play() {
+    boot();
+    frames(title_settling_frames);
+    rt::instance* title = first_if_any(world(), "ui_gui_startup");
+    // TODO(frontend): drop this line and the test of `title` below once ui_gui_startup boots the records.
+    if (title == nullptr) game().init_records();
+    begin_slot();
+
+    world().create(kind_named("ui_all_nilo"), {}, 1);
+    if (title != nullptr) title->destroy();
+    if (!until([this] { return !data().common.transition_active; }, longest_transition))
+        throw unmet_expectation("the hub's iris did not open");
+    frames(iris_opening_frames);
+}
+
+void driver::begin_slot() {
+    constexpr int after_prologue = 2;
+    data().gameplay.game_filecurrent = 0;
+    game().saves.delete_slot(0);
+    data().init_player();
+    data().stats.player_name = "Nilo";
+    data().progress.story_unlocked = after_prologue;
+    game().saves.save_player();
+}
+
+void driver::room(rt::room_id wanted, std::optional<rt::vec2> at) {
+    const rt::room_asset* asset = assets_.find(wanted);
+    if (asset == nullptr) throw bad_request("there is no room number " + std::to_string(wanted.number));
+    if (rt::instance* player = first_if_any(world(), "pc_all_nilo")) {
+        const rt::vec2 feet{0, player->shape().bounds().bottom - player->y};
+        player->move_to(at.value_or(first_floor(*asset) - feet));
+    }
+    world().go_to(wanted);
+    world().change_room_now();
+    // The room's own code may have taken the player to its entry.
+    if (rt::instance* player = first_if_any(world(), "pc_all_nilo"); player && at) player->move_to(*at);
+    frames();
+}
+
+rt::instance& driver::spawn(std::string_view class_name, rt::vec2 at) {
+    // Among the enemies and pickups, just behind the player.
+    constexpr int depth = 450;
+    rt::instance* made = world().create(kind_named(class_name), at, depth);
+    if (made == nullptr) throw bad_request(std::string(class_name) + " is a family, which can't be created");
+    return *made;
+}
+
+void driver::frames(std::int64_t count) {
+    nilo::game& running = game();
+    for (; count > 0; --count) {
+        running.step(devices);
+        devices.next_frame();
+    }
+}
+
+bool driver::until(const std::function<bool()>& holds, std::int64_t most_frames) {
+    for (; !holds(); --most_frames) {
+        if (most_frames <= 0) return false;
+        frames();
+    }
+    return true;
+}
+
+void driver::hold(nilo::button which) {
+    const int key = data().controls.con_kb[nilo::action_of(which)];
+    if (held_keys_[which] != key) release(which);
+    devices.keyboard.set(held_keys_[which] = key, true);
+}
+
+void driver::release(nilo::button which) {
+    devices.keyboard.set(std::exchange(held_keys_[which], 0), false);
+}
+
+void driver::press(nilo::button which) {
+    hold(which);
+    frames();
+    release(which);
+}
+
+void driver::type(std::string_view text) {
+    for (const char character : text) {
+        const keystroke stroke = keystroke_for(character);
+        devices.keyboard.set(rt::key::shift, stroke.shifted);
+        devices.keyboard.set(stroke.key, true);
+        devices.keyboard.type(static_cast<char32_t>(character));
+        frames();
+        devices.keyboard.set(stroke.key, false);
+        frames();
+        devices.keyboard.set(rt::key::shift, false);
+        frames();
+    }
+}
+
+void driver::click(rt::vec2 at) {
+    rt::pointer_state& mouse = devices.pointers[0];
+    mouse.position = at;
+    mouse.button.set(true);
+    frames();
+    mouse.button.set(false);
+}
+
+void driver::shot(const std::string& file) {
+    ready_photographer().take(world().canvas().list(), rt::layer::window).save_png(file);
+}
+
+void driver::shot_of_view(const std::string& file) {
+    ready_photographer().take(world().canvas().list(), rt::layer::game_image).save_png(file);
+}
+
+photographer& driver::ready_photographer() {
+    if (world().canvas().list().passes.empty()) throw bad_request("no frame has been drawn yet");
+    if (!photographer_) photographer_ = std::make_unique<photographer>(assets_, data_folder_, host.display);
+    return *photographer_;
+}
+
+nilo::game& driver::game() {
+    if (!game_) throw bad_request("the game hasn't been started: use boot or play first");
+    return *game_;
+}
+
+rt::room_id driver::room_named(std::string_view name) const {
+    for (rt::room_id id; const rt::room_asset* asset = assets_.find(id); id = id.next())
+        if (asset->name == name) return id;
+    throw bad_request("there is no room " + std::string(name));
+}
+
+const rt::kind& driver::kind_named(std::string_view class_name) {
+    const rt::kind* found = world().kinds().find(class_name);
+    if (found == nullptr) throw bad_request("there is no class " + std::string(class_name));
+    return *found;
+}
+
+std::string_view driver::texts() {
+    return world().canvas().drawn_texts();
+}
+
+std::vector<rt::sound_id> driver::take_sounds() {
+    return std::exchange(sounds_, {});
+}
+
+void driver::note_sound(rt::sound_id started) {
+    if (sounds_.size() == most_sounds_kept)
+        sounds_.erase(sounds_.begin(), sounds_.begin() + most_sounds_kept / 2);
+    sounds_.push_back(started);
+}
+
+} // namespace playtest

@@ -1,0 +1,66 @@
+#include "game/player/figure.h"
+
+#include "game/player/player.h"
+#include "ids/art_player.h"
+#include "runtime/canvas.h"
+
+namespace nilo {
+namespace {
+
+constexpr rt::vec2 far_shoulder{5, -5};
+constexpr rt::vec2 near_shoulder{-4, 4};
+constexpr rt::vec2 surface_anchor{512, 512};
+constexpr rt::tint_shader hurt_tint{0.5, 0, 0, 0.7};
+
+rt::vec2 mirrored(rt::vec2 offset, int facing) {
+    return {offset.x * facing, offset.y};
+}
+
+double shared_clock(const pc_all_nilo& player) {
+    return static_cast<double>(player.world().frame()) / 6; // TODO(player): the music box's frame
+}
+
+} // namespace
+
+rt::vec2 shoulder_offset(const player_pose& pose, int facing, bool far_arm) {
+    return mirrored(pose.arm_offset + (far_arm ? far_shoulder : near_shoulder), facing);
+}
+
+rt::shader figure_shader(const pc_all_nilo& player) {
+    if (player.invincible) return rt::rainbow_shader{.phase = shared_clock(player)};
+    if (player.invulnerable()) return hurt_tint;
+    return rt::no_shader{};
+}
+
+void draw_figure(rt::canvas& target, const player_pose& pose, double body_frame, int facing, rt::vec2 at) {
+    const rt::sprite_style style{.scale = mirrored({1, 1}, facing)};
+    const player_arm& far_arm = facing > 0 ? pose.left_arm : pose.right_arm;
+    const player_arm& near_arm = facing > 0 ? pose.right_arm : pose.left_arm;
+    const body_sprites& body = pose.sprites;
+
+    target.sprite(far_arm.sprite, far_arm.index, at + shoulder_offset(pose, facing, true), style);
+    for (const rt::sprite_id layer : {body.rearleg, body.frontleg, body.torso, body.back})
+        target.sprite(layer, body_frame, at, style);
+    target.sprite(body.head, body_frame, at + mirrored(pose.arm_offset, facing), style);
+    target.sprite(near_arm.sprite, near_arm.index, at + shoulder_offset(pose, facing, false), style);
+}
+
+void draw_player(rt::canvas& target, const pc_all_nilo& player) {
+    const hover_meter& hover = player.hover;
+    if (hover.alpha > 0)
+        target.sprite(spr::ao_all_star_hover, shared_clock(player),
+                      hover.position + rt::vec2{0, player.form.hover_star_drop}, {.alpha = hover.alpha});
+
+    // The layers are joined first, so that a ghost is one flat shape and costs one stamp.
+    {
+        const auto painting = target.paint(rt::surface::shared);
+        const auto effect = target.shade(figure_shader(player));
+        draw_figure(target, player.pose, player.image_index, player.anim_dir, surface_anchor);
+    }
+    player.ghosts.draw(target, surface_anchor);
+    target.stamp(rt::surface::shared, player.position() - surface_anchor);
+
+    if (player.common().charge_counter > 0) player.charge.draw(target, player.position());
+}
+
+} // namespace nilo

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "runtime/geometry.h"
+#include "runtime/shaders.h"
+
+namespace rt {
+class canvas;
+}
+
+namespace nilo {
+
+class pc_all_nilo;
+struct player_pose;
+
+/// Where an arm hangs, measured from the dreamer's position.
+rt::vec2 shoulder_offset(const player_pose& pose, int facing, bool far_arm);
+/// The rainbow of star power, the red of a fresh hurt, or nothing.
+rt::shader figure_shader(const pc_all_nilo& player);
+
+/// The seven layers of a pose.
+void draw_figure(rt::canvas& target, const player_pose& pose, double body_frame, int facing, rt::vec2 at);
+/// The dreamer with hover star, ghosts and halo.
+void draw_player(rt::canvas& target, const pc_all_nilo& player);
+
+} // namespace nilo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/player/tile_body.h"
+#include "runtime/ids.h"
+
+#include <string_view>
+
+namespace nilo {
+
+/// A puff of dust. Each system's particles appear in a band that begins this far below the position.
+struct dust_burst {
+    int pairs = 0;
+    double behind_drop = 0;
+    double front_drop = 0;
+    double setback = 0; ///< How far behind the dreamer its middle lies.
+};
+
+/// All that sets one form of the dreamer apart from the others.
+struct player_form {
+    tile_box box;
+    rt::sprite_id mask;
+    std::string_view drop_kick; ///< The names of its kicks' kinds.
+    std::string_view jump_kick;
+    dust_burst jump_dust;
+    dust_burst stall_dust;
+    dust_burst dash_dust;
+    double trail_drop = 0;      ///< Of the dust that trails a fast move.
+    double hover_star_drop = 0; ///< Of the star that it hovers on.
+};
+
+} // namespace nilo

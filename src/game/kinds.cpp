@@ -2,6 +2,8 @@
 
 namespace nilo {
 
-void register_kinds([[maybe_unused]] rt::registry& kinds) {}
+void register_kinds(rt::registry& kinds) {
+    register_player_kinds(kinds);
+}
 
 } // namespace nilo

@@ -8,5 +8,6 @@ class registry;
 namespace nilo {
 
 void register_kinds(rt::registry& kinds);
+void register_player_kinds(rt::registry& kinds);
 
 } // namespace nilo

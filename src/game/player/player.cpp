@@ -5,6 +5,8 @@
 #include "game/player/hurt.h"
 #include "game/player/movement.h"
 #include "game/player/wardrobe.h"
+#include "game/progression/equipment.h"
+#include "game/progression/thought_rules.h"
 #include "ids/sounds.h"
 #include "runtime/numbers.h"
 
@@ -28,7 +30,7 @@ int pc_all_nilo::channel_frames() const {
 void pc_all_nilo::airtime_reset() {
     aerial_dash = aerial_jump = aerial_hover = aerial_kick = false;
     common().kick_counter = 0;
-    aerial_maneuvers = data().thoughts.buff[thought::aerial] > 100 ? common().max_aerials : 0;
+    aerial_maneuvers = buff_is_on(data().thoughts, thought::aerial) ? common().max_aerials : 0;
 }
 
 void pc_all_nilo::begin_dash(const dust_burst& dust) {
@@ -60,11 +62,11 @@ void pc_all_nilo::on_create() {
     particles.attach(add_particle_system(player_particles::behind_depth),
                      add_particle_system(player_particles::front_depth));
     timers.arm(thought_timer, 1);
-    common().max_aerials = 0.1 * data().total(attribute::mastery) + equipment().bonus_aerialmaneuvers;
+    mods_mastery(data());
 }
 
 void pc_all_nilo::on_room_start() {
-    if (data().thoughts.buff[thought::notreal] <= 100) notreal_cooldown = 0;
+    if (!buff_is_on(data().thoughts, thought::notreal)) notreal_cooldown = 0;
 }
 
 void pc_all_nilo::on_begin_step() {

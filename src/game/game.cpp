@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include "game/kinds.h"
+#include "game/progression/rewards.h"
 #include "runtime/host.h"
 
 namespace nilo {
@@ -35,10 +36,7 @@ void game::init_records() {
 
 void game::load_slot() {
     saves.load_player();
-    if (saves.load_items(world_.random())) {
-        // TODO(progression): call mods_equipment here in place of save_player, which it ends with.
-        saves.save_player();
-    }
+    if (saves.load_items(world_.random())) mods_equipment(*this);
 }
 
 double game::volume_of(rt::sound_category category) const {

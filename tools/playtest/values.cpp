@@ -1,6 +1,7 @@
 #include "playtest/values.h"
 
 #include "game/core/named_fields.h"
+#include "game/enemies/enemy.h"
 #include "playtest/comparison.h"
 #include "playtest/driver.h"
 #include "playtest/words.h"
@@ -56,7 +57,13 @@ property_reader reader_of(std::string_view property) {
         return [slot = timer_slot(property)](rt::instance& subject) {
             return static_cast<double>(subject.timers[slot]);
         };
-    // TODO(enemies): "hp_current" and "hp_max" of an enemy; bad_request for any other class.
+    if (property == "hp_current" || property == "hp_max")
+        return [field = property == "hp_max" ? &nilo::enemy::hp_max
+                                             : &nilo::enemy::hp_current](rt::instance& subject) {
+            const nilo::enemy* foe = subject.as<nilo::enemy>();
+            if (foe == nullptr) throw bad_request(fmt::format("{} is no enemy", subject.kind().name));
+            return foe->*field;
+        };
     throw bad_request(fmt::format("there is no property {}", property));
 }
 

@@ -1,0 +1,75 @@
+#include "game/attacks/attack.h"
+
+#include "game/attacks/concept_growth.h"
+
+#include <algorithm>
+
+namespace nilo {
+namespace {
+
+constexpr int least_melee_flinch = 30;
+
+element element_of(concept_kind family) {
+    switch (family) {
+    case concept_kind::cats: return element::psy;
+    case concept_kind::dimensions: return element::spa;
+    case concept_kind::light: return element::lig;
+    case concept_kind::swords: return element::nor;
+    case concept_kind::wind: return element::air;
+    case concept_kind::everything: return element::all;
+    default: return element::phy;
+    }
+}
+
+} // namespace
+
+bool attack::register_hit(rt::instance_id victim) {
+    if (std::find(hit_array_.begin(), hit_array_.end(), victim) != hit_array_.end()) return false;
+    hit_array_.push_back(victim);
+    return true;
+}
+
+void attack::on_timer(int slot) {
+    if (slot == kill_credit_timer) on_kill_credit();
+}
+
+void attack::on_kill_credit() {
+    if (family_) credit_concept(game(), *family_);
+}
+
+void attack::join_concept(concept_kind family, const damage_rule& rule) {
+    family_ = family;
+    ele_affinity = element_of(family);
+    set_damage(range_of(rule, data(), data().concepts.level[family]));
+}
+
+void attack::make_melee() {
+    flinch_time = least_melee_flinch + equipment().concept_meleeflinch;
+}
+
+void attack::make_charged() {
+    knockback = true;
+    charge_steal = equipment().concept_stealpercent;
+    charge_type = equipment().concept_stealtype;
+}
+
+void attack::set_damage(damage_range range) {
+    range_ = range;
+    base_damage = random().real(range_.minimum, range_.maximum);
+}
+
+void attack::renew_hits() {
+    forget_hits();
+    set_damage(range_);
+}
+
+void attack::fade_out(int slot, double step) {
+    if (alpha > 0) {
+        alpha -= step;
+        timers.arm(slot, 1);
+    } else {
+        destroy();
+    }
+}
+
+} // namespace nilo

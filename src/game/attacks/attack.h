@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/attacks/damage.h"
+#include "game/attacks/element.h"
+#include "game/attacks/pa_parent.h"
+
+#include <optional>
+#include <vector>
+
+namespace nilo {
+
+/// Where attacks are made: just in front of the dreamer.
+inline constexpr int attack_depth = 300;
+
+/// Anything of the dreamer's that hurts. It only has to be there: the enemies it touches do the rest, and
+/// read these fields for it.
+class attack : public pa_parent {
+public:
+    static constexpr rt::kind class_kind{"pa_attack_parent", &pa_parent::class_kind};
+
+    static constexpr int kill_credit_timer = 11;
+    static constexpr int ranged_flinch = 15;
+
+    double base_damage = 0; ///< Of the next hit; at 0 it touches nobody.
+    element ele_affinity = element::phy;
+    int flinch_time = ranged_flinch;
+    bool knockback = false;  ///< Also turned on, for good, by the first weakness that it finds.
+    double charge_steal = 0; ///< The share of the damage that the dreamer gets back.
+    steal_kind charge_type = steal_kind::life;
+    int move_dir = 1; ///< 1 right, -1 left.
+
+    /// Puts an enemy on the hit list. False if it was there already.
+    bool register_hit(rt::instance_id victim);
+    /// The credit comes in the next frame, and only once for all the kills of this one.
+    void report_kill() { timers.arm(kill_credit_timer, 1); }
+
+protected:
+    attack() = default;
+    explicit attack(const rt::kind& own_kind) : pa_parent(own_kind) {}
+
+    void on_timer(int slot) override;
+    /// Gives the attack's concept, if it has one, a point of experience.
+    virtual void on_kill_credit();
+
+    /// Makes it an attack of a concept: with its element, its level in the damage, and its credit.
+    void join_concept(concept_kind family, const damage_rule& rule);
+    /// A blow at close quarters staggers for longer.
+    void make_melee();
+    /// A charged attack knocks back, and steals what the equipped item says.
+    void make_charged();
+
+    /// Fixes the range, whatever bonuses come and go later, and draws the first hit from it.
+    void set_damage(damage_range range);
+    /// Lets everyone be hit again, with a new draw.
+    void renew_hits();
+    void forget_hits() { hit_array_.clear(); }
+    /// One firing of a fade-out on timer `slot`. The attack ends on the one that finds it faded.
+    void fade_out(int slot, double step);
+
+private:
+    std::optional<concept_kind> family_;
+    damage_range range_;
+    std::vector<rt::instance_id> hit_array_;
+};
+
+} // namespace nilo

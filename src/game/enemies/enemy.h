@@ -1,0 +1,185 @@
+#pragma once
+
+#include "game/actor.h"
+#include "game/enemies/enemy_row.h"
+#include "game/enemies/families.h"
+
+namespace nilo {
+
+class attack;
+
+/// One of the two ways in which a kind of enemy gets into a room.
+struct enemy_variant {
+    rt::kind kind;
+    bool tracked; ///< Made by a spawner, and stays dead. Otherwise it is made by code, and fades in.
+};
+
+/// The frame of everything that takes hits or hurts by touch: creatures, bosses, their parts and projectiles,
+/// crates and bags. A kind is a row, and whichever hooks it needs:
+///
+///     constexpr enemy_row bat_row{.sprite = spr::bat, .hp_base = 20, .held = {{{0}}}};
+///
+///     class bat final : public enemy {
+///     public:
+///         explicit bat(const enemy_variant& variant) : enemy(bat_row, variant) {}
+///     private:
+///         void set_up() override { timers.arm(0, 60); }
+///         void act() override { if (!asleep) x += facing(); }
+///         void on_own_timer(int) override { face_player(); timers.arm(0, 60); }
+///     };
+///
+/// See enemy_trio.h for its three names, and walker.h for kinds that walk. A class with a single name gives
+/// itself a `class_kind` under one of the families and passes only its row.
+class enemy : public actor {
+public:
+    static constexpr const rt::kind& class_kind = damaging_enemies;
+
+    /// The frame's timers. The others belong to the kind.
+    enum frame_timer { fade_in_timer = 6, death_timer = 9, removal_timer = 10, flinch_timer = 11 };
+
+    double hp_max = 0;
+    double hp_current = 0;    ///< 0 from the killing blow on.
+    double hp_drawn = 1;      ///< The fraction that the health bar's trail stands at.
+    double player_damage = 0; ///< Of the next touch; 0 is harmless.
+    bool attackable = false;
+    bool invulnerable = false; ///< Hits register, but only show "MISS".
+    bool asleep = false;
+    bool frozen = false;
+    bool slowed = false;
+    bool experience = false; ///< Summoners clear these two, so that they cannot be farmed.
+    bool item_drops = false;
+
+    double run_speed = 0;
+    double jump_speed = 0;  ///< Negative is upward.
+    bool knockback = false; ///< Thrown by a hit, until the kind's motion clears it.
+
+    tile_body body{*this};
+
+    const enemy_row& row() const { return row_; }
+    bool flinching() const { return timers.running(flinch_timer); }
+    /// Its death is due or has happened.
+    bool dying() const { return dead_ || timers.running(death_timer); }
+    /// The shader that shows its state just now.
+    virtual rt::shader hit_tint() const;
+
+    /// Draws the damage of the next touch, which also makes a harmless enemy harmful.
+    void roll_touch_damage();
+    /// Makes it attackable and harmful, as far as its row allows.
+    void arm();
+    /// Takes its last hit points, without credit to anyone. It dies in the next frame.
+    void kill();
+    /// Has it die in the next frame, unless it is dying already.
+    void doom();
+
+    /// 1 right, -1 left.
+    int facing() const { return scale.x < 0 ? -1 : 1; }
+    void face(int direction);
+
+protected:
+    /// The row and the variant must be constants.
+    enemy(const enemy_row& row, const enemy_variant& variant);
+    explicit enemy(const enemy_row& row) : row_(row) {}
+    /// For a class that serves several single names.
+    enemy(const enemy_row& row, const rt::kind& own_kind) : actor(own_kind), row_(row) {}
+
+    bool tracked = false; ///< Its end is written into the map of enemies. Single names may set it.
+
+    // Life.
+
+    /// Follows the frame's own creation.
+    virtual void set_up() {}
+    /// The step, except while it is paused. A sleeper that has come into view wakes after it.
+    virtual void act() {}
+    /// Any timer that is not the frame's. These fire while it is paused too, unless its row holds them.
+    virtual void on_own_timer(int /*slot*/) {}
+
+    bool paused() const { return frozen || common().enemy_paused; }
+    /// Within the view, widened by half its picture.
+    bool in_wake_area() const;
+    void wake_in_view();
+    /// -1 if the player is to its left, else 1.
+    int side_of_player() const;
+    void face_player() { face(side_of_player()); }
+    /// What its row's scaling gives in the present dream.
+    double scaled_health() const;
+
+    // Hits, in this order.
+
+    /// Whose hit points a hit costs: a boss part names its head, or null without one.
+    virtual enemy* bearer() { return this; }
+    /// On the bearer, after its hit points fell.
+    virtual void on_wounded(double /*damage*/) {}
+    /// After every hit that got through. It reacts as its row says, through the next two.
+    virtual void on_hit(const attack& blow);
+    /// A knockback, unless it is being knocked back already.
+    virtual void on_knocked_back();
+    /// A hit without knockback.
+    virtual void on_shoved();
+    /// On the one struck and on the bearer, after `kill`. A pit or a sweep kills without it.
+    virtual void on_killing_blow() {}
+
+    /// Where its sounds, numbers, splatter and health bar belong.
+    virtual rt::vec2 centre() const { return position(); }
+    /// The centre of the area in which damage numbers appear.
+    virtual rt::vec2 number_point() const { return centre(); }
+    /// Plays a sound from where it is, which goes on when it is gone.
+    void sound_off(rt::sound_id sound) const;
+
+    // Death.
+
+    /// Runs once, when it is already harmless and out of reach. It takes the four steps below in order; a
+    /// kind that dies differently picks its own.
+    virtual void on_death();
+    void count_defeat() const;
+    /// Experience, the healing of "You're not real!" and `roll_drops`.
+    void pay_rewards() const;
+    void leave_splatter() const;
+    void remove_after(int frames) { timers.arm(removal_timer, frames); }
+
+    void roll_drops() const;
+    /// Keeps its spawner from bringing it back. Destroying a tracked enemy does this.
+    void mark_gone() const;
+    /// Leaves the corpse and destroys it.
+    virtual void on_removal();
+
+    // Drawing.
+
+    /// Drawn through `hit_tint`.
+    virtual void draw_body(rt::canvas& target) { draw_self(target); }
+    /// The middle of the health bar's top edge.
+    virtual rt::vec2 bar_point() const;
+    virtual bool bar_shown() const;
+
+    void on_create() final;
+    void on_room_start() override { persistent = false; }
+    void on_timer(int slot) final;
+    void on_step() override;
+    void on_draw(rt::canvas& target) override;
+    void on_draw_end(rt::canvas& target) override;
+    void on_destroy() override;
+
+private:
+    void fade_in();
+    void hold_timers();
+    void part_from(const enemy& other);
+    void draw_bar(rt::canvas& target);
+    void die();
+
+    void take_hit(attack& blow);
+    double damage_from(attack& blow) const;
+    void block_hit() const;
+    void show_damage(double damage, bool strong) const;
+    void show_over(std::string words, rt::colour colour) const;
+    void land_killing_blow(attack& blow, enemy& victim);
+    rt::vec2 drop_point() const { return centre() - rt::vec2{0, row_.drop_lift}; }
+
+    const enemy_row& row_;
+    double player_minimum_ = 0;
+    bool fades_in_ = false;
+    bool dead_ = false;
+};
+
+/// Dooms every large enemy in the room, as when an arena opens or a boss falls.
+void sweep_large_enemies(const rt::world& world);
+
+} // namespace nilo

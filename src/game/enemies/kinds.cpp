@@ -1,0 +1,13 @@
+#include "game/kinds.h"
+
+#include "game/enemies/families.h"
+#include "runtime/registry.h"
+
+namespace nilo {
+
+void register_enemy_kinds(rt::registry& kinds) {
+    kinds.add(large_enemies);
+    kinds.add(keep_aerials_enemies);
+}
+
+} // namespace nilo

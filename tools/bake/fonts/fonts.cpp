@@ -12,7 +12,7 @@
 namespace bake {
 namespace {
 
-constexpr std::string_view revision = "fonts 1";
+constexpr std::string_view revision = "fonts 2";
 constexpr char first_letter = ' ';
 constexpr char last_letter = '~';
 
@@ -24,18 +24,18 @@ struct font_design {
     int baseline;
     int pitch; ///< Every letter's advance, but for the slim ones.
     int space;
-    int gap;          ///< Left free beside a slim letter.
+    int slim;         ///< The advance of a stop, a comma or half a quote.
     double own_scale; ///< Of the glyphs in glyphs.svg.
     bool arrows;
 };
 
 // clang-format off
 constexpr std::array<font_design, 4> designs{{
-    // name           em          row  base  pitch  space  gap  own   arrows
-    {"fnt_small_1x", 13.5, 14,   15,  11,   7,     5,     1,   1,    true},
-    {"fnt_small_2x", 27,   28,   30,  22,   14,    10,    2,   2,    true},
-    {"fnt_large_1x", 17.5, 20,   26,  16,   9,     8,     2,   1.35, false},
-    {"fnt_large_2x", 44,   45,   48,  30,   23,    16,    4,   3,    false},
+    // name           em          row  base  pitch  space  slim own   arrows
+    {"fnt_small_1x", 13.5, 14,   15,  11,   7,     5,     4,   1,    true},
+    {"fnt_small_2x", 27,   28,   30,  22,   14,    10,    8,   2,    true},
+    {"fnt_large_1x", 17.5, 20,   26,  16,   9,     8,     5,   1.35, false},
+    {"fnt_large_2x", 44,   45,   48,  30,   23,    16,    11,  3,    false},
 }};
 // clang-format on
 
@@ -68,9 +68,8 @@ char32_t typographic(char letter) {
 set_letter from_typeface(const typeface& face, const font_design& design, char letter) {
     set_letter result{face.draw(typographic(letter)), letter == ' ' ? design.space : design.pitch};
     if (slim_letters.find(letter) != std::string_view::npos) {
-        const bool quote = typographic(letter) != static_cast<char32_t>(letter);
-        result.shape.left = quote ? 0 : (design.gap + 1) / 2;
-        result.advance = result.shape.pixels.width + (quote ? design.gap / 2 : design.gap);
+        result.shape.left = (design.slim - result.shape.pixels.width) / 2;
+        result.advance = design.slim;
     }
     return result;
 }

@@ -1,0 +1,35 @@
+#include "bake/fonts/fonts.h"
+#include "bake/scratch_workshop.h"
+
+namespace bake {
+namespace {
+
+double width(const rt::font_asset& font, std::string_view text) {
+    double sum = 0;
+    for (const char letter : text) sum += font.glyphs[letter].advance;
+    return sum;
+}
+
+using fonts = scratch_workshop;
+
+TEST_F(fonts, have_the_measures_that_the_screens_are_laid_out_for) {
+    shop.assets = NILO_ASSETS;
+    const bundle baked = bake_fonts(shop);
+    const image page = baked.pages().at(0);
+    const rt::font_asset& small = baked.lists.fonts.at(0);
+    for (char letter = '!'; letter <= '~'; ++letter) {
+        EXPECT_EQ(baked.lists.fonts.at(1).glyphs[letter].advance, 2 * small.glyphs[letter].advance) << letter;
+        for (const rt::font_asset& font : baked.lists.fonts) {
+            const rt::picture& shape = font.glyphs[letter].image;
+            ASSERT_FALSE(shape.area.empty()) << font.name << letter;
+            for (int x = static_cast<int>(shape.texels.left); x < shape.texels.right; ++x)
+                EXPECT_EQ(page.at(x, static_cast<int>(shape.texels.top)), 0) << "no room for an outline";
+        }
+    }
+    EXPECT_EQ(width(small, "-----"), width(small, "Boots"));
+    EXPECT_LE(width(baked.lists.fonts.at(2), std::string(65, 'W')), 594);
+    EXPECT_LE(width(baked.lists.fonts.at(3), "KITTY'S ELDRITCH CATASTROPHE"), 636) << "the banner's width";
+}
+
+} // namespace
+} // namespace bake

@@ -1,0 +1,74 @@
+#include "runtime/data_files.h"
+#include "support/scratch_folder.h"
+
+#include <gmock/gmock.h>
+
+namespace rt {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class data_files : public testing::Test {
+protected:
+    data_files() {
+        folder.write("a.page", compress("rgbaRGBA"));
+        folder.write("ding.wav", "ding");
+    }
+
+    catalogue load(std::string_view file_bytes) {
+        folder.write(catalogue_file, file_bytes);
+        return load_catalogue(folder.path());
+    }
+    catalogue load() { return load(compress(encode_assets(lists))); }
+
+    scratch_folder folder;
+    asset_lists lists{
+        .pages = {{"a.page", "world", 2, 1}},
+        .sprites = {{"spr_dot", {0, 0, 2, 1}, {0, 0, 1, 1}, 0.1, {{0, {0, 0, 2, 1}, {0, 0, 2, 1}}}}},
+        .sounds = {{"snd_ding", "ding.wav", 7, sound_category::menu, 0.5}},
+        .rooms = {{.name = "rm_one",
+                   .columns = 2,
+                   .tiles = {0, 7},
+                   .placements = {{"clam", {3, 4}, {1, 1}, 5, {{"a", "b"}}}}}},
+    };
+};
+
+TEST_F(data_files, give_back_what_was_baked) {
+    const catalogue assets = load();
+    EXPECT_EQ(encode_assets(assets.all()), encode_assets(lists));
+    EXPECT_EQ(assets.find(assets.sprite_named("spr_dot"))->speed, 0.1);
+    EXPECT_EQ(assets.find(room_id{0})->placements.at(0).properties.at(0).value, "b");
+    EXPECT_EQ(load_page(folder.path(), lists.pages[0]).at(4), 'R');
+}
+
+TEST_F(data_files, a_catalogue_cut_or_changed_anywhere_is_refused_or_unharmed) {
+    const std::string plain = encode_assets(lists);
+    for (std::size_t length = 0; length < plain.size(); ++length)
+        EXPECT_THROW(decode_assets(plain.substr(0, length)), data_error) << length;
+    const std::string sound = compress(plain);
+    for (std::size_t at = 0; at < sound.size(); ++at) {
+        EXPECT_THROW(load(sound.substr(0, at)), data_error) << at;
+        std::string damaged = sound;
+        damaged[at] ^= 0x5A;
+        try {
+            EXPECT_EQ(encode_assets(load(damaged).all()), plain) << at;
+        } catch (const data_error& refusal) {
+            EXPECT_THAT(refusal.what(), HasSubstr("catalogue.bin"));
+        }
+    }
+}
+
+TEST_F(data_files, what_is_missing_or_does_not_fit_is_named) {
+    const auto refused = [](const char* words) { return ThrowsMessage<data_error>(HasSubstr(words)); };
+    EXPECT_THAT([&] { load_catalogue(folder.path() / "nowhere"); },
+                refused("catalogue.bin can't be used: it is missing"));
+    EXPECT_THAT([&] { load_page(folder.path(), {"a.page", "world", 2, 2}); }, refused("a.page"));
+    std::filesystem::remove(folder.path() / "ding.wav");
+    EXPECT_THAT([&] { load(); }, refused("ding.wav"));
+    lists.sprites[0].frames[0].page = 1;
+    EXPECT_THAT([&] { load(); }, refused("lacks its pictures"));
+}
+
+} // namespace
+} // namespace rt

@@ -78,8 +78,12 @@ void driver::room(rt::room_id wanted, std::optional<rt::vec2> at) {
         const rt::vec2 feet{0, player->shape().bounds().bottom - player->y};
         player->move_to(at.value_or(first_floor(*asset) - feet));
     }
+    // Some rooms use their entry only for an arrival by teleport.
+    const bool was_in_transition = data().common.transition_active;
+    data().common.transition_active = was_in_transition || !at;
     world().go_to(wanted);
     world().change_room_now();
+    data().common.transition_active = was_in_transition;
     // The room's own code may have taken the player to its entry.
     if (rt::instance* player = first_if_any(world(), "pc_all_nilo"); player && at) player->move_to(*at);
     frames();

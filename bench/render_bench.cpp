@@ -1,0 +1,109 @@
+// What the renderer takes for a crowded frame of the air dream, presented in the real window.
+// Without a display: xvfb-run -s "-screen 0 1920x1080x24 -noreset" build/release/render_bench
+
+#include "ids/art_air_scenery.h"
+#include "ids/art_backdrops.h"
+#include "ids/art_interface.h"
+#include "ids/art_pickups.h"
+#include "ids/art_player.h"
+#include "ids/art_terrain.h"
+#include "ids/art_thoughts.h"
+#include "ids/fonts.h"
+#include "platform/folders.h"
+#include "platform/renderer.h"
+#include "platform/window.h"
+#include "runtime/canvas.h"
+#include "runtime/data_files.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr rt::rect view{0, 0, 960, 540};
+
+void draw_scenery(rt::canvas& canvas) {
+    canvas.sprite_stretched(spr::bg_air_sky, 0, {-900, -400, 1980, 1008});
+    for (double x = 0; x < view.right; x += 300) {
+        canvas.sprite(spr::ao_air_parallaxbg_mountain_a_large, 0, {x, 440});
+        canvas.sprite(spr::ao_air_parallaxbg_mountain_b_small, 0, {x + 150, 480});
+        canvas.sprite(spr::ao_air_parallaxbg_cloud_a, 0, {x, 120});
+        canvas.sprite(spr::ao_air_parallaxbg_cloud_b, 0, {x + 100, 380});
+    }
+    for (double x = 0; x < view.right; x += 32) {
+        for (double y = 416; y < view.bottom; y += 32) canvas.sprite(spr::tiles_air_fill, 0, {x, y});
+        canvas.sprite(spr::tiles_air_top, 0, {x, 416});
+    }
+}
+
+void draw_action(rt::canvas& canvas) {
+    for (double star = 0; star < 200; ++star)
+        canvas.sprite(spr::ao_all_star, 0, {std::fmod(star * 37, 960), star * 2},
+                      {.angle = star, .alpha = 0.8});
+    for (double x = 200; x < 900; x += 200) {
+        {
+            const auto painting = canvas.paint(rt::surface::shared);
+            const auto shading = canvas.shade(rt::rainbow_shader{});
+            for (const rt::sprite_id part :
+                 {spr::pc_all_cloth_legs_stand_rl, spr::pc_all_cloth_legs_stand_fl,
+                  spr::pc_all_cloth_torso_stand_na, spr::pc_all_cloth_head_stand_na})
+                canvas.sprite(part, 0, {512, 512});
+        }
+        {
+            const auto shading = canvas.shade(rt::tint_shader{0.4, 0.4, 1, 0.9});
+            canvas.stamp(rt::surface::shared, {x - 542, 371 - 512}, {.alpha = 0.5});
+        }
+        canvas.stamp(rt::surface::shared, {x - 512, 371 - 512});
+        canvas.text({x, 280}, "Critical! 1234",
+                    {.font = fnt::small_1x, .colours = rt::sheen(rt::rgb(0x8080FF)), .outlined = true});
+    }
+    const auto shading = canvas.shade(rt::texture_shader{.texture = spr::pa_tho_scrolling_texture});
+    canvas.sprite(spr::pa_tho_cosmicbeam_end, 0, {100, 250}, {.scale = {20, 1}, .angle = 10});
+}
+
+void draw_window(rt::canvas& canvas, rt::vec2 size) {
+    const double scale = size.y / view.height();
+    canvas.game_image({0, 0, size.x, size.y});
+    canvas.sprite(spr::ui_gui_windowborder_frame_tx, 0, {}, {.scale = {size.x / 100, scale}});
+    canvas.sprite(spr::ui_gui_windowborder_frame_bx, 0, {0, size.y}, {.scale = {size.x / 100, scale}});
+    canvas.sprite(spr::ui_gui_windowborder_frame_ly, 0, {}, {.scale = {scale, size.y / 100}});
+    canvas.sprite(spr::ui_gui_windowborder_frame_ry, 0, {size.x, 0}, {.scale = {scale, size.y / 100}});
+    canvas.text({60, 100}, "The Between Dream",
+                {.font = fnt::large_1x,
+                 .colours = rt::sheen(rt::rgb(0x8080FF)),
+                 .scale = {scale, scale},
+                 .outlined = true});
+}
+
+void crowded_frame(benchmark::State& state) {
+    const std::string data_folder = platform::data_folder();
+    const rt::catalogue assets = rt::load_catalogue(data_folder);
+    const platform::window window("Nilo benchmark");
+    SDL_GL_SetSwapInterval(0);
+    platform::renderer renderer(assets, data_folder);
+
+    rt::canvas canvas(assets);
+    canvas.set_filtering(state.range(0) != 0);
+    canvas.begin_frame(window.size());
+    canvas.begin_view(view);
+    draw_scenery(canvas);
+    draw_action(canvas);
+    canvas.begin_window();
+    draw_window(canvas, window.size());
+    canvas.end_frame();
+
+    renderer.render(canvas.list(), window.drawable_size()); // Loads the pages.
+    for ([[maybe_unused]] auto pass : state) {
+        renderer.render(canvas.list(), window.drawable_size());
+        window.present();
+    }
+}
+
+BENCHMARK(crowded_frame)
+    ->ArgName("smooth")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+} // namespace

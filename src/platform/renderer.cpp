@@ -72,7 +72,7 @@ void renderer::render(const rt::draw_list& list, rt::vec2 drawable_size) {
         if (pass.batch_count == 0 && pass.cleared.empty()) continue;
         const frame target = begin_pass(pass, list);
         for (int batch = pass.first_batch; batch < pass.first_batch + pass.batch_count; ++batch)
-            draw(list.batches[static_cast<std::size_t>(batch)], target, list.smooth);
+            draw(list.batches[static_cast<std::size_t>(batch)], target);
     }
 }
 
@@ -108,10 +108,10 @@ renderer::frame renderer::begin_pass(const rt::pass& pass, const rt::draw_list& 
     return {.size = on_window ? list.window_size : pixels, .origin = pass.origin, .bottom_up = on_window};
 }
 
-void renderer::draw(const rt::batch& batch, const frame& target, bool smooth) {
+void renderer::draw(const rt::batch& batch, const frame& target) {
     const auto* scroll = std::get_if<rt::texture_shader>(&batch.effect);
     const rt::rect area = scroll != nullptr ? bind_pattern(*scroll) : batch.texel_limits;
-    const rt::vec2 source = textures_.bind(batch.texture, smooth);
+    const rt::vec2 source = textures_.bind(batch.texture, batch.smooth);
 
     const shader_program& program = shaders_.use(batch.effect);
     const double flip = target.bottom_up ? -1 : 1;

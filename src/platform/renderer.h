@@ -32,7 +32,7 @@ private:
     /// Returns its size in pixels.
     rt::vec2 bind_target(rt::layer which);
     frame begin_pass(const rt::pass& pass, const rt::draw_list& list);
-    void draw(const rt::batch& batch, const frame& target, bool smooth);
+    void draw(const rt::batch& batch, const frame& target);
     /// Binds the texture shader's pattern and returns the texels that repeat.
     rt::rect bind_pattern(const rt::texture_shader& scroll);
 

@@ -61,6 +61,7 @@ void canvas::stamp(surface which, vec2 at, const sprite_style& style) {
 void canvas::game_image(rect where) {
     if (recorder_.current().picture != layer::window) return;
     const vec2 size = list().image_size;
+    recorder_.cover(where);
     recorder_.add({.corners = corners_of(where),
                    .texture = texture_ref::of_layer(layer::game_image),
                    .texels = {0, 0, size.x, size.y}},

@@ -62,8 +62,8 @@ public:
     /// Uses `effect` for as long as the result lives: `const auto red = canvas.shade(rt::tint_shader{...});`
     [[nodiscard]] shading shade(const shader& effect);
     /// Whether scaled pictures are smoothed.
-    void set_filtering(bool smooth) { recorder_.list().smooth = smooth; }
-    bool filtering() const { return recorder_.list().smooth; }
+    void set_filtering(bool smooth) { recorder_.smoothing = smooth; }
+    bool filtering() const { return recorder_.smoothing; }
 
     // Surfaces. They always exist, and hold their picture until they are painted again or the frame ends.
 

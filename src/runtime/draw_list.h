@@ -43,7 +43,8 @@ struct batch {
     texture_ref texture;
     shader effect;
     blend_mode blend = blend_mode::normal;
-    rect texel_limits; ///< What an effect that displaces texels may read; empty for the others.
+    bool smooth = false; ///< Linear filtering in place of the nearest texel.
+    rect texel_limits;   ///< What an effect that displaces texels may read; empty for the others.
     int first_quad = 0;
     int quad_count = 0;
 };
@@ -67,7 +68,7 @@ struct page_hint {
 struct draw_list {
     vec2 window_size;
     vec2 image_size;
-    bool smooth = false; ///< Linear filtering in place of the nearest texel.
+
     std::vector<vertex> vertices;
     std::vector<batch> batches;
     std::vector<pass> passes;

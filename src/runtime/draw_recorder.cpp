@@ -26,6 +26,16 @@ rect pixels_around(const rect& area, double margin, const rect& size) {
             std::min(size.height(), std::ceil(area.bottom) + margin)};
 }
 
+/// Whether filtering could change it; it is costly without a graphics card.
+bool resamples(const quad& piece) {
+    const vec2 across = piece.corners[1] - piece.corners[0];
+    const vec2 down = piece.corners[3] - piece.corners[0];
+    constexpr double tolerance = 1e-6;
+    return piece.texture != texture_ref{} &&
+           (std::abs(std::abs(across.x) - piece.texels.width()) > tolerance ||
+            std::abs(std::abs(down.y) - piece.texels.height()) > tolerance);
+}
+
 } // namespace
 
 void draw_recorder::restart() {
@@ -62,6 +72,11 @@ void draw_recorder::clear(colour fill) {
     wiped.clear_opaque = true;
 }
 
+void draw_recorder::cover(const rect& area) {
+    if (target_.area.empty() || list_.passes.back().batch_count > 0) return;
+    if (joined(area, target_.area) == area) list_.passes.back().cleared = {};
+}
+
 void draw_recorder::add(const quad& piece, const shader& effect, blend_mode blend) {
     const rect bounds = bounds_of(piece.corners);
     const bool shows = piece.alpha > 0 && bounds.overlaps(target_.area) && !target_.area.empty();
@@ -93,16 +108,17 @@ pass& draw_recorder::add_pass() {
 
 batch& draw_recorder::batch_for(const quad& piece, const shader& effect, blend_mode blend) {
     const rect limits = std::holds_alternative<ripple_shader>(effect) ? piece.texels : rect{};
+    const bool smooth = smoothing && resamples(piece);
     pass& open_pass = list_.passes.back();
     if (open_pass.batch_count > 0) {
         batch& last = list_.batches.back();
         if (last.texture == piece.texture && last.blend == blend && last.effect == effect &&
-            last.texel_limits == limits)
+            last.smooth == smooth && last.texel_limits == limits)
             return last;
     }
     ++open_pass.batch_count;
     list_.batches.push_back(
-        {piece.texture, effect, blend, limits, static_cast<int>(list_.vertices.size() / 4), 0});
+        {piece.texture, effect, blend, smooth, limits, static_cast<int>(list_.vertices.size() / 4), 0});
     return list_.batches.back();
 }
 

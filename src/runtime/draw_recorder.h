@@ -32,6 +32,8 @@ public:
         int first_pass = 0;
     };
 
+    bool smoothing = false;
+
     /// Empties the list for a new frame.
     void restart();
     /// Starts on a picture that is first wiped: to black, or to nothing if it is a surface.
@@ -39,6 +41,8 @@ public:
     /// Ends the painting of a surface and goes back to `outer`. Returns the pixels that were painted.
     rect close_surface(const target& outer);
     void clear(colour fill);
+    /// Drops a clear that is about to be drawn over entirely, if nothing has been drawn since.
+    void cover(const rect& area);
     void add(const quad& piece, const shader& effect, blend_mode blend);
 
     const target& current() const { return target_; }

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# A game that can't start says why and ends with a failure, never a crash.
+source "$(dirname "$0")/common.sh"
+
+expect_refusal() {
+    local status=0
+    timeout 20 "$nilo" 2>errors || status=$?
+    ((status == 1)) || fail "status $status instead of a complaint about '$1'"
+    grep -q "^Nilo.*$1" errors || fail "no complaint about '$1' in: $(<errors)"
+}
+
+expect_refusal "No display"
+SDL_VIDEODRIVER=dummy expect_refusal "OpenGL ES"
+truncate --size=-1 game/share/nilo/catalogue.bin
+expect_refusal "catalogue.bin"
+rm -r game/share/nilo
+expect_refusal "data is missing"

@@ -1,0 +1,41 @@
+# shellcheck shell=bash
+# Installs the game from the build tree $2, with the cmake $1, into a scratch folder, and goes there.
+set -euo pipefail
+
+scratch=$(mktemp -d)
+started=()
+finish() {
+    kill "${started[@]}" 2>/dev/null || true
+    wait
+    rm -rf "$scratch"
+}
+trap finish EXIT
+
+"$1" --install "$2" --prefix "$scratch/game" >/dev/null
+cd "$scratch"
+nilo=$scratch/game/bin/nilo
+export XDG_DATA_HOME=$scratch/home XDG_RUNTIME_DIR=$scratch ALSOFT_DRIVERS=null
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+# wait_for WHAT COMMAND...: tries the command for half a minute.
+wait_for() {
+    local what=$1 deadline=$((SECONDS + 30))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "waited in vain for $what"
+        sleep 0.1
+    done
+}
+
+start_display() {
+    Xvfb -displayfd 3 -screen 0 960x540x24 -noreset 3>display 2>/dev/null &
+    started+=($!)
+    wait_for "the display" test -s display
+    DISPLAY=:$(<display)
+    export DISPLAY
+}

@@ -4,12 +4,39 @@
 #include <AL/alext.h>
 
 #include <array>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace platform {
+namespace {
+
+/// Shuts standard error while it lives. The sound libraries fill it with complaints about a machine that has
+/// no sound, which for the game is no fault.
+class hush {
+public:
+    hush() : kept_(dup(STDERR_FILENO)) {
+        if (kept_ >= 0) take_over(open("/dev/null", O_WRONLY));
+    }
+    hush(const hush&) = delete;
+    hush& operator=(const hush&) = delete;
+    ~hush() { take_over(kept_); }
+
+private:
+    static void take_over(int descriptor) {
+        if (descriptor < 0) return;
+        dup2(descriptor, STDERR_FILENO);
+        close(descriptor);
+    }
+
+    int kept_;
+};
+
+} // namespace
 
 sound_device sound_device::system() {
     // Headphone virtualisation would only dull the music.
     constexpr std::array<ALCint, 3> attributes{ALC_HRTF_SOFT, ALC_FALSE, 0};
+    const hush quiet;
     return {alcOpenDevice(nullptr), attributes.data()};
 }
 

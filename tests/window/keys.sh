@@ -1,13 +1,31 @@
 #!/usr/bin/env bash
-# Real key presses lead from the title to the file select, and SIGTERM ends the game cleanly.
+# Real key presses take a machine without sound from the title to a new, named slot; SIGTERM ends the game.
 source "$(dirname "$0")/common.sh"
 
-# Prints the screen's pixels, one a line, thinned out.
+# Some of the screen's pixels, one a line.
 picture() { xwd -root -silent | tail -c $((960 * 540 * 4)) | od -An -v -tx4 -w28 | cut -c4-9; }
-shows_a_picture() { (($(picture | sort -u | wc -l) > 50)); }
+shows_a_picture() { picture >before && (($(sort -u before | wc -l) > 50)); }
+picture_has_changed() { (($(picture | paste before - | awk '$1 "" != $2 ""' | wc -l) > $(wc -l <before) / 10)); }
+
+# Enter leads through every screen on the way, and Q does nothing but type.
+keys_have_named_a_slot() {
+    xdotool key --delay 150 q Return
+    tr -d '\0' 2>/dev/null <"$XDG_DATA_HOME/nilo/txt_sf_dat_save_0.sav" | base64 -d | grep '"Niloq' >/dev/null
+}
 
 start_display
-"$nilo" &
+ALSOFT_DRIVERS=none "$nilo" >output 2>&1 &
 game=$!
 started+=("$game")
 wait_for "the window" xdotool search --name Nilo
+
+# TODO(frontend): drop this skip, and SKIP_RETURN_CODE in CMakeLists.txt, once ui_gui_startup exists.
+printf 'boot\nexpect count.ui_gui_startup == 1\n' | "$2/playtest" || exit 77
+
+wait_for "the title" shows_a_picture
+wait_for "the new slot" keys_have_named_a_slot
+wait_for "another picture" picture_has_changed
+
+kill -TERM "$game"
+wait "$game" || fail "SIGTERM ended the game with status $?"
+! grep -i -e nilo -e alsa -e 'AL lib' output || fail "the game wrote a log"

@@ -9,6 +9,7 @@ namespace nilo {
 
 void register_kinds(rt::registry& kinds);
 void register_enemy_kinds(rt::registry& kinds);
+void register_frontend_kinds(rt::registry& kinds);
 void register_player_kinds(rt::registry& kinds);
 
 } // namespace nilo

@@ -49,13 +49,11 @@ void driver::boot() {
 void driver::play() {
     boot();
     frames(title_settling_frames);
-    rt::instance* title = first_if_any(world(), "ui_gui_startup");
-    // TODO(frontend): drop this line and the test of `title` below once ui_gui_startup boots the records.
-    if (title == nullptr) game().init_records();
+    rt::instance* title = first("ui_gui_startup");
     begin_slot();
 
     world().create(kind_named("ui_all_nilo"), {}, 1);
-    if (title != nullptr) title->destroy();
+    title->destroy();
     if (!until([this] { return !data().common.transition_active; }, longest_transition))
         throw unmet_expectation("the hub's iris did not open");
     frames(iris_opening_frames);

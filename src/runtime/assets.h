@@ -95,7 +95,7 @@ struct room_asset {
     int width = 0;
     int height = 0;
     backdrop background;
-    int columns = 0; ///< Of `tiles`.
+    int columns = 0;                 ///< Of `tiles`.
     std::vector<std::uint8_t> tiles; ///< The "Platform_Tiles" layer, row by row; empty in a room without one.
     std::vector<scenery_layer> scenery;
     std::vector<placement> placements;

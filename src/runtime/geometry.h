@@ -26,6 +26,8 @@ struct rect {
     constexpr bool empty() const { return right <= left || bottom <= top; }
     constexpr rect moved(vec2 by) const { return {left + by.x, top + by.y, right + by.x, bottom + by.y}; }
     constexpr bool contains(vec2 p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+    /// Like `contains`, with every edge outside.
+    constexpr bool surrounds(vec2 p) const { return p.x > left && p.x < right && p.y > top && p.y < bottom; }
     /// Areas that only share an edge do not overlap.
     constexpr bool overlaps(const rect& other) const {
         return left < other.right && other.left < right && top < other.bottom && other.top < bottom;

@@ -2,6 +2,7 @@
 
 #include "game/core/named_fields.h"
 #include "game/enemies/enemy.h"
+#include "game/presentation/music_box.h"
 #include "playtest/comparison.h"
 #include "playtest/driver.h"
 #include "playtest/words.h"
@@ -26,12 +27,19 @@ std::string notices(driver& game) {
     return fmt::format("{}", fmt::join(game.game().files().take_notices(), "\t"));
 }
 
+value wanted_track(driver& game) {
+    const auto* box = game.world().first<nilo::ui_gui_musicbox>();
+    const rt::sound_asset* track = box ? game.assets().find(box->current_bm) : nullptr;
+    if (!track) return std::string("none");
+    return static_cast<double>(track->number);
+}
+
 value game_value(driver& game, std::string_view name) {
     if (name == "room") return std::string(game.world().room().name());
     if (name == "frame") return static_cast<double>(game.world().frame());
     if (name == "texts") return std::string(game.texts());
     if (name == "sounds") return sound_names(game);
-    // TODO(presentation): "music" gives the number of the sound in ui_gui_musicbox's current_bm, or "none".
+    if (name == "music") return wanted_track(game);
     if (name == "notices") return notices(game);
     if (name == "cursor") return std::string(game.host.cursor == rt::cursor_shape::hand ? "hand" : "arrow");
     if (name == "link") return game.host.last_link;

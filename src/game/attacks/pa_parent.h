@@ -4,18 +4,17 @@
 
 namespace nilo {
 
-/// What the dreamer sets off and the gates take along: attacks, their triggers, and passing effects.
+/// Whatever travels with the player's attacks: gates carry its members along, and a reboot removes them.
+/// Texts and splatters are members too, so what can hit an enemy is a narrower family.
 class pa_parent : public actor {
 public:
-    static constexpr rt::kind class_kind{"pa_parent", &actor::class_kind};
+    static constexpr rt::kind class_kind{"pa_parent"};
 
-    bool attached = false; ///< It stays with the dreamer, even through a fade gate.
+    bool attached = false; ///< Stays with the player, even through a fade gate.
 
 protected:
-    pa_parent() = default;
-    explicit pa_parent(const rt::kind& own_kind) : actor(own_kind) {}
+    using actor::actor;
 
-    /// A gate carries it through one change of room only.
     void on_room_start() override { persistent = false; }
 };
 

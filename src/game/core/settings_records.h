@@ -21,11 +21,13 @@ struct controls_record {
     by_enum<action, int> con_kb; ///< Virtual-key codes.
     by_enum<action, int> con_gp; ///< Standard pad codes, or raw button numbers.
     /// The button that each direction of the left stick feeds, if any.
-    by_enum<stick_direction, std::optional<button>> con_gp_leftaxis{
-        {button::up, button::down, button::left, button::right}};
+    by_enum<stick_direction, std::optional<button>> con_gp_leftaxis;
     int con_gamepaddevice = 0; ///< The pad slot in use.
     control_method con_method;
     device_class con_type;
+
+    /// The keys, the pad buttons and the stick.
+    void reset_bindings();
 
     bool operator==(const controls_record&) const = default;
 };

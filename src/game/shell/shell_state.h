@@ -3,6 +3,7 @@
 #include "game/core/common_record.h"
 #include "game/core/speakers.h"
 #include "game/core/vocabulary.h"
+#include "game/input/interaction_hold.h"
 
 #include <optional>
 #include <string>
@@ -52,13 +53,7 @@ struct boss_bar {
 };
 
 /// Whom the player is about to talk to, or is talking to. An id may outlive its instance.
-struct interaction_state {
-    static constexpr int hold_frames = 40;
-
-    rt::instance_id interaction_id = rt::instance_id::none; ///< Who has registered as being in reach.
-    rt::instance_id target_inst = rt::instance_id::none;    ///< Whom the hold is aimed at.
-    bool act_interacttalk = false;                          ///< A hold is in progress.
-
+struct interaction_state : interaction_hold {
     // Copied from whoever registered.
     bool interaction_dialog = false; ///< The hold opens a conversation, and not the target's own action.
     rt::sprite_id dialog_target;     ///< The portrait.

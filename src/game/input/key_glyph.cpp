@@ -1,0 +1,71 @@
+#include "game/input/key_glyph.h"
+
+#include "game/core/action_table.h"
+#include "game/core/settings_records.h"
+#include "game/input/key_labels.h"
+#include "ids/art_interface.h"
+#include "ids/fonts.h"
+#include "runtime/assets.h"
+#include "runtime/canvas.h"
+#include "runtime/numbers.h"
+
+namespace nilo {
+namespace {
+
+constexpr std::size_t small_cap_letters = 3;
+constexpr rt::vec2 small_cap_label{-12, -12};
+constexpr rt::vec2 large_cap_label{-30, -12};
+constexpr rt::colour label_grey = rt::rgb(0x808080);
+constexpr std::array<double, 4> bobs{0, 2, 4, 2};
+
+} // namespace
+
+bool key_glyph::is_large_cap() const {
+    return label.size() > small_cap_letters;
+}
+
+double key_glyph::width(const rt::catalogue& assets) const {
+    const rt::sprite_asset* art = assets.find(picture);
+    return art ? art->box.width() : 0;
+}
+
+key_glyph glyph_of(const controls_record& controls, action which) {
+    switch (controls.con_method) {
+    case control_method::keyboard: return glyph_of_key(controls.con_kb[which]);
+    case control_method::gamepad: return glyph_of_pad_button(controls.con_gp[which]);
+    case control_method::touch: break;
+    }
+    return glyph_of_pad_button(row_of(which).default_pad);
+}
+
+key_glyph glyph_of_key(int code) {
+    key_glyph glyph{.label = check_keyboard(code)};
+    glyph.picture = glyph.is_large_cap() ? spr::ao_gui_controls_large : spr::ao_gui_controls_small;
+    return glyph;
+}
+
+key_glyph glyph_of_pad_button(int code) {
+    return {.picture = check_gamepad(code)};
+}
+
+double label_bob(double frame) {
+    return bobs[static_cast<std::size_t>(rt::floor_to_int(frame)) % bobs.size()];
+}
+
+void draw_key_glyph(rt::canvas& target, const key_glyph& glyph, rt::vec2 anchor, double frame,
+                    const glyph_style& style) {
+    const rt::vec2 scale{style.scale, style.scale};
+    target.sprite(glyph.picture, frame, anchor, {.scale = scale, .alpha = style.alpha});
+    if (!glyph.is_key_cap()) return;
+
+    const rt::vec2 offset =
+        (glyph.is_large_cap() ? large_cap_label : small_cap_label) + rt::vec2{0, label_bob(frame)};
+    target.text(anchor + offset * style.scale, glyph.label,
+                {.font = fnt::small_1x,
+                 .align = rt::align::left,
+                 .colours = label_grey,
+                 .alpha = style.alpha,
+                 .scale = scale});
+}
+
+} // namespace nilo

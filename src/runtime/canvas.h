@@ -35,6 +35,8 @@ public:
     /// Includes both corners, given in either order.
     void rectangle(vec2 corner, vec2 opposite, const shape_style& style = {});
     void circle(vec2 centre, double radius, const shape_style& style = {});
+    /// The band between two circles. Its colours run from the inner edge to the outer.
+    void ring(vec2 centre, double hole, double radius, const shape_style& style = {});
     void line(vec2 from, vec2 to, const shape_style& style = {}, double width = 1);
     void triangle(vec2 a, vec2 b, vec2 c, const shape_style& style = {});
     /// Replaces everything on the target.

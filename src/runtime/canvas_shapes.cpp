@@ -33,9 +33,16 @@ void canvas::rectangle(vec2 corner, vec2 opposite, const shape_style& style) {
 
 void canvas::circle(vec2 centre, double radius, const shape_style& style) {
     if (radius <= 0) return;
+    if (style.outline)
+        ring(centre, std::max(0.0, radius - 1), radius,
+             {.colours = style.colours.top_right, .alpha = style.alpha});
+    else
+        ring(centre, 0, radius, style);
+}
+
+void canvas::ring(vec2 centre, double hole, double radius, const shape_style& style) {
+    const colour inside = style.colours.top_left;
     const colour rim = style.colours.top_right;
-    const colour inside = style.outline ? rim : style.colours.top_left;
-    const double hole = style.outline ? std::max(0.0, radius - 1) : 0;
     vec2 from = polar(1, 0);
     for (int segment = 1; segment <= circle_segments; ++segment) {
         const vec2 to = polar(1, 360.0 * segment / circle_segments);

@@ -21,6 +21,12 @@ public:
         return true;
     }
 
+    /// Has the handler act at its next chance, even if it is busy.
+    void force(int slot) {
+        acted_[slot] = false;
+        timers_.arm(slot, 1);
+    }
+
     /// Ask this when the timer fires: true if the handler is to act. `acceleration` shortens the delay.
     [[nodiscard]] bool acts(int slot, int acceleration = 0) {
         const bool acting = !acted_[slot];

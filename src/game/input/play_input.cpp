@@ -9,6 +9,19 @@ namespace {
 
 constexpr int menu_delay = 15;
 
+struct handler_row {
+    play_timer::slot slot;
+    button answers;
+};
+
+constexpr handler_row handler_rows[] = {
+    {play_timer::up, button::up},         {play_timer::left, button::left},
+    {play_timer::down, button::down},     {play_timer::right, button::right},
+    {play_timer::confirm, button::a},     {play_timer::start, button::start},
+    {play_timer::select, button::select}, {play_timer::y, button::y},
+    {play_timer::back, button::b},
+};
+
 /// The lowest standard code that went down in this frame, else the lowest raw button.
 std::optional<int> newly_pressed(const rt::pad_state& pad) {
     for (int code = rt::pad::first_standard; code <= rt::pad::last_standard; ++code)
@@ -41,6 +54,15 @@ void play_input::read(const play_situation& now) {
     turn_volume_knob(played, under_pointer);
 }
 
+std::optional<button> play_input::fire(int slot) {
+    const int acceleration = slot == play_timer::left    ? left_accel
+                             : slot == play_timer::right ? right_accel
+                                                         : 0;
+    for (const handler_row& row : handler_rows)
+        if (row.slot == slot && handlers.acts(slot, acceleration)) return row.answers;
+    return std::nullopt;
+}
+
 bool play_input::capture_key() {
     if (!menu_select || owner_.timers.running(play_timer::key_capture)) return false;
     const rt::input_snapshot& devices = owner_.world().input();
@@ -62,9 +84,10 @@ bool play_input::capture_key() {
 
 bool play_input::dispatch(const play_situation& now) {
     const common_record& common = owner_.common();
+    // A transition waits for an open conversation, which therefore has to take its buttons.
+    if (common.dialog_active) return dispatch_conversation(now);
     if (common.transition_active || menu_select) return false;
     if (common.game_paused) return dispatch_paused();
-    if (common.dialog_active) return dispatch_conversation(now);
 
     if (on_press(button::start, play_timer::start) || on_press(button::select, play_timer::select))
         return true;

@@ -4,6 +4,8 @@
 #include "game/input/interaction_hold.h"
 #include "game/input/method_switch.h"
 
+#include <optional>
+
 namespace nilo {
 
 class actor;
@@ -28,6 +30,8 @@ public:
 
     /// The owner's `on_input`.
     void read(const play_situation& now);
+    /// The owner's `on_timer`, for a button's handler. Gives the button if this firing acts.
+    std::optional<button> fire(int slot);
 
     button_handlers handlers;
     method_switch switching;

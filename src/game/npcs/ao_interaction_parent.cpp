@@ -1,5 +1,10 @@
 #include "game/npcs/ao_interaction_parent.h"
 
+#include "game/input/key_glyph.h"
+#include "game/input/play_input.h"
+#include "game/player/player.h"
+#include "game/presentation/palette.h"
+#include "game/shell/dialog/conversation.h"
 #include "game/shell/ui_all_nilo.h"
 #include "ids/art_portraits.h"
 #include "runtime/canvas.h"
@@ -53,7 +58,7 @@ bool ao_interaction_parent::available() const {
 }
 
 bool ao_interaction_parent::is_chosen() const {
-    const rt::instance* player = world().first(*world().kinds().find("pc_all_nilo"));
+    const rt::instance* player = player_of(world());
     if (!player) return false;
     const bool in_reach = player->x >= x + left_bb - side_reach && player->x <= x + right_bb + side_reach &&
                           player->y >= y + top_bb && player->y <= y + bottom_bb;
@@ -70,14 +75,14 @@ void ao_interaction_parent::enrol() const {
 
 void ao_interaction_parent::withdraw() const {
     ui_all_nilo& shell = shell_of(world());
-    if (shell.timers[ui_all_nilo::hold] == 1) return; // As good as complete.
+    if (shell.timers[play_timer::interact] == 1) return; // As good as complete.
     interaction_state& link = shell.interaction;
     if (link.target_inst == id()) link.target_inst = rt::instance_id::none;
     link.interaction_id = rt::instance_id::none;
     link.interaction_dialog = false;
     link.dialog_target = {};
     link.dialog_text.reset();
-    shell.timers.stop(ui_all_nilo::hold);
+    shell.timers.stop(play_timer::interact);
 }
 
 void ao_interaction_parent::open_conversation() {
@@ -85,7 +90,8 @@ void ao_interaction_parent::open_conversation() {
     enrol();
     ui_all_nilo& shell = shell_of(world());
     shell.interaction.target_inst = id();
-    shell.timers.arm(ui_all_nilo::hold, 1);
+    shell.interaction.act_interacttalk = false; // No hold, so nothing calls it off.
+    shell.timers.arm(play_timer::interact, 1);
 }
 
 bool ao_interaction_parent::forced_conversation() {
@@ -96,7 +102,8 @@ bool ao_interaction_parent::forced_conversation() {
 }
 
 bool ao_interaction_parent::talk_is_ending() const {
-    return false; // TODO(shell)
+    const ui_all_nilo& shell = shell_of(world());
+    return shell.talk().ending() && shell.interaction.interaction_id == id();
 }
 
 void ao_interaction_parent::end_interaction() {
@@ -122,18 +129,21 @@ void ao_interaction_parent::draw_prompt(rt::canvas& target) const {
 void ao_interaction_parent::draw_hold_bar(rt::canvas& target, rt::vec2 top) const {
     const ui_all_nilo& shell = shell_of(world());
     const bool holding = shell.interaction.interaction_id == id() && shell.interaction.act_interacttalk;
-    if (!available() || !holding || shell.timers.idle(ui_all_nilo::hold)) return;
+    if (!available() || !holding || shell.timers.idle(play_timer::interact)) return;
 
     constexpr rt::vec2 well_from{-15, -45}, well_to{15, -41}, rim{1, 1};
     constexpr double pixels_per_frame = (well_to.x - well_from.x) / interaction_state::hold_frames;
-    const rt::vec2 missing{std::floor(pixels_per_frame * shell.timers[ui_all_nilo::hold]), 0};
-    target.rectangle(top + well_from - rim, top + well_to + rim, {.colours = rt::rgb(0x000032)});
+    const rt::vec2 missing{std::floor(pixels_per_frame * shell.timers[play_timer::interact]), 0};
+    target.rectangle(top + well_from - rim, top + well_to + rim, {.colours = palette::night_blue});
     target.rectangle(top + well_from, top + well_to, {.colours = rt::black});
-    target.rectangle(top + well_from, top + well_to - missing, {.colours = rt::sheen(rt::rgb(0x8080FF))});
+    target.rectangle(top + well_from, top + well_to - missing, {.colours = rt::sheen(palette::dream_blue)});
 }
 
-void ao_interaction_parent::draw_key_hint(rt::canvas& /*target*/, rt::vec2 /*top*/) const {
-    // TODO(shell): the key glyph.
+void ao_interaction_parent::draw_key_hint(rt::canvas& target, rt::vec2 top) const {
+    constexpr rt::vec2 above{0, -24};
+    if (!available() || key_alpha <= 0) return;
+    draw_key_glyph(target, glyph_of(data().controls, action::interacttalk), top + above,
+                   shell_of(world()).prompt_clock(), {.alpha = key_alpha});
 }
 
 } // namespace nilo

@@ -61,6 +61,12 @@ struct interaction_state : interaction_hold {
 
     /// Forgets both who has registered and whom the hold is aimed at.
     void release() { interaction_id = target_inst = rt::instance_id::none; }
+    /// Forgets the speaker too.
+    void clear() {
+        release();
+        dialog_target = {};
+        dialog_text.reset();
+    }
 };
 
 } // namespace nilo

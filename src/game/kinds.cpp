@@ -8,6 +8,7 @@ void register_kinds(rt::registry& kinds) {
     register_player_kinds(kinds);
     register_shell_kinds(kinds);
     register_presentation_kinds(kinds);
+    register_thought_kinds(kinds);
 }
 
 } // namespace nilo

@@ -13,5 +13,6 @@ void register_frontend_kinds(rt::registry& kinds);
 void register_player_kinds(rt::registry& kinds);
 void register_shell_kinds(rt::registry& kinds);
 void register_presentation_kinds(rt::registry& kinds);
+void register_thought_kinds(rt::registry& kinds);
 
 } // namespace nilo

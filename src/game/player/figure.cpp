@@ -1,6 +1,7 @@
 #include "game/player/figure.h"
 
 #include "game/player/player.h"
+#include "game/presentation/music_box.h"
 #include "ids/art_player.h"
 #include "runtime/canvas.h"
 
@@ -10,14 +11,9 @@ namespace {
 constexpr rt::vec2 far_shoulder{5, -5};
 constexpr rt::vec2 near_shoulder{-4, 4};
 constexpr rt::vec2 surface_anchor{512, 512};
-constexpr rt::tint_shader hurt_tint{0.5, 0, 0, 0.7};
 
 rt::vec2 mirrored(rt::vec2 offset, int facing) {
     return {offset.x * facing, offset.y};
-}
-
-double shared_clock(const pc_all_nilo& player) {
-    return static_cast<double>(player.world().frame()) / 6; // TODO(player): the music box's frame
 }
 
 } // namespace
@@ -27,7 +23,7 @@ rt::vec2 shoulder_offset(const player_pose& pose, int facing, bool far_arm) {
 }
 
 rt::shader figure_shader(const pc_all_nilo& player) {
-    if (player.invincible) return rt::rainbow_shader{.phase = shared_clock(player)};
+    if (player.invincible) return rt::rainbow_shader{.phase = music_box_frame(player.world())};
     if (player.invulnerable()) return hurt_tint;
     return rt::no_shader{};
 }
@@ -48,7 +44,7 @@ void draw_figure(rt::canvas& target, const player_pose& pose, double body_frame,
 void draw_player(rt::canvas& target, const pc_all_nilo& player) {
     const hover_meter& hover = player.hover;
     if (hover.alpha > 0)
-        target.sprite(spr::ao_all_star_hover, shared_clock(player),
+        target.sprite(spr::ao_all_star_hover, music_box_frame(player.world()),
                       hover.position + rt::vec2{0, player.form.hover_star_drop}, {.alpha = hover.alpha});
 
     // The layers are joined first, so that a ghost is one flat shape and costs one stamp.

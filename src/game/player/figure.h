@@ -12,6 +12,9 @@ namespace nilo {
 class pc_all_nilo;
 struct player_pose;
 
+/// The red of whatever has just been hit.
+inline constexpr rt::tint_shader hurt_tint{0.5, 0, 0, 0.7};
+
 /// Where an arm hangs, measured from the dreamer's position.
 rt::vec2 shoulder_offset(const player_pose& pose, int facing, bool far_arm);
 /// The rainbow of star power, the red of a fresh hurt, or nothing.

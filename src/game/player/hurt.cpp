@@ -1,7 +1,12 @@
 #include "game/player/hurt.h"
 
+#include "game/enemies/enemy.h"
 #include "game/player/player.h"
+#include "game/presentation/floating_text.h"
+#include "game/presentation/music_box.h"
+#include "game/shell/ui_all_nilo.h"
 #include "ids/sounds.h"
+#include "runtime/numbers.h"
 
 #include <algorithm>
 
@@ -36,6 +41,22 @@ void knock_back(pc_all_nilo& player) {
     player.play_sound(snd::se_all_jumping);
 }
 
+void show_over(pc_all_nilo& player, std::string text, rt::colour shade) {
+    if (player.data().gameplay.game_showenemydamage)
+        show_floating<ui_gui_floatingtext>(player.world(), player.position(), std::move(text), shade);
+}
+
+teleport_target way_out(common_record& common, const dwad_state& dwad) {
+    if (!common.dwad_active) return teleport_target::game_over;
+    if (dwad.endless_mode) {
+        // Counting as outside makes the same teleport lead back in, to a fresh run.
+        common.dwad_active = false;
+        common.map_pickups.clear();
+        common.map_enemies.clear();
+    }
+    return teleport_target::dream_within_a_dream;
+}
+
 void defeat(pc_all_nilo& player) {
     common_record& common = player.common();
     ++common.death_taken;
@@ -44,9 +65,11 @@ void defeat(pc_all_nilo& player) {
     player.clear_pushes();
     player.run_current = 0;
     player.jump_speed = -defeat_hop;
-    // TODO(player): silence the music, request the teleport
+    play_music(player.world(), {});
     player.world().sound().stop_all();
     player.play_sound(snd::se_all_playerdefeat);
+    if (ui_all_nilo* shell = find_shell(player.world()))
+        shell->request_teleport(way_out(common, shell->dwad));
     common.transition_active = true;
 }
 
@@ -55,7 +78,7 @@ void lose_health(pc_all_nilo& player, double damage) {
     if (health > 0) {
         player.play_sound(snd::se_all_playerhurt);
         health -= damage;
-        // TODO(player): damage number
+        show_over(player, rt::to_text(std::ceil(damage)), rt::white);
     }
     if (health <= 0) defeat(player);
 }
@@ -86,14 +109,37 @@ void hurt_player(pc_all_nilo& player, double damage, hurt_reaction reaction) {
     lose_health(player, damage);
 }
 
-void land_pending_hit(pc_all_nilo&) {
-    // TODO(player): enemy contact
+bool touch_is_harmful(const enemy& foe) {
+    return foe.player_damage > 0 && foe.hp_current > 0 && !foe.frozen && !foe.common().enemy_paused &&
+           !foe.common().transition_active;
+}
+
+void touch_enemy(pc_all_nilo& player, enemy& foe) {
+    if (!touch_is_harmful(foe) || player.invulnerable()) return;
+
+    if (player.dashing) {
+        if (!std::exchange(player.evaded, true)) show_over(player, "MISS", palette::dream_blue);
+    } else if (player.timers.idle(hit_timer)) {
+        player.hit = {foe.id(),
+                      contact_damage(foe.player_damage, player.common().enemy_difficulty,
+                                     player.data().total(attribute::toughness), player.stats().player_maxhp)};
+        player.timers.arm(hit_timer, 1);
+    }
+    foe.roll_touch_damage();
+}
+
+void land_pending_hit(pc_all_nilo& player) {
+    const enemy* foe = player.world().find<enemy>(player.hit.enemy);
+    if (foe && !foe->flinching() && foe->hp_current > 0) hurt_player(player, player.hit.damage);
 }
 
 void end_invulnerability(pc_all_nilo& player) {
-    // TODO(player): music box
-    (void)star_power_afterglow;
-    player.invincible = false;
+    if (!player.invincible) return;
+    // The music changes back first, as a warning that star power is about to end.
+    if (std::exchange(music_box(player.world()).invincible, false))
+        player.timers.arm(invulnerable_timer, star_power_afterglow);
+    else
+        player.invincible = false;
 }
 
 } // namespace nilo

@@ -1,5 +1,6 @@
 #include "game/player/player.h"
 
+#include "game/enemies/enemy.h"
 #include "game/player/actions.h"
 #include "game/player/figure.h"
 #include "game/player/hurt.h"
@@ -7,6 +8,8 @@
 #include "game/player/wardrobe.h"
 #include "game/progression/equipment.h"
 #include "game/progression/thought_rules.h"
+#include "game/thoughts/casting.h"
+#include "game/thoughts/thought_tick.h"
 #include "ids/sounds.h"
 #include "runtime/numbers.h"
 
@@ -63,6 +66,7 @@ void pc_all_nilo::on_create() {
                      add_particle_system(player_particles::front_depth));
     timers.arm(thought_timer, 1);
     mods_mastery(data());
+    collide_with<enemy>([this](enemy& foe) { touch_enemy(*this, foe); });
 }
 
 void pc_all_nilo::on_room_start() {
@@ -86,6 +90,11 @@ void pc_all_nilo::on_timer(int fired) {
     case run_timer: move_sideways(*this); break;
     case left_arm_timer: pose.left_arm.attacking = false; break;
     case right_arm_timer: pose.right_arm.attacking = false; break;
+    case cast_timer: complete_channel(*this); break;
+    case thought_timer:
+        tick_thoughts(*this);
+        timers.arm(thought_timer, 1);
+        break;
     case invulnerable_timer: end_invulnerability(*this); break;
     default: break;
     }

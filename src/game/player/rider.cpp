@@ -1,5 +1,8 @@
+#include "game/player/cheat_names.h"
 #include "game/player/player.h"
+#include "game/presentation/headline_banners.h"
 #include "ids/art_player.h"
+#include "ids/rooms.h"
 
 namespace nilo {
 namespace {
@@ -22,7 +25,13 @@ pc_all_player_instance::pc_all_player_instance() : pc_all_nilo(on_foot) {}
 
 void pc_all_player_instance::on_create() {
     pc_all_nilo::on_create();
-    // TODO(player): first room
+    // A dismount makes the rider while the mount still stands, and goes nowhere.
+    if (world().count<pc_all_nilo>() > 1) return;
+
+    const progress_record& progress = data().progress;
+    if (progress.in_prologue()) honour_cheat_name(game());
+    world().go_to(progress.in_prologue() ? rm::tut_a_00_00 : rm::bed_a_00_00);
+    show_zone_title(world());
 }
 
 } // namespace nilo

@@ -1,0 +1,23 @@
+#include "game/thoughts/spell.h"
+
+#include "game/player/player.h"
+#include "game/thoughts/spell_figures.h"
+#include "game/thoughts/thought_credit.h"
+
+namespace nilo {
+
+void spell::on_create() {
+    ele_affinity = element::tho;
+    set_damage(spell_damage(data(), source_));
+}
+
+void spell::on_kill_credit() {
+    credit_thought(game(), source_);
+}
+
+pc_all_nilo& spell::caster() const {
+    assert(player_of(world()));
+    return *player_of(world());
+}
+
+} // namespace nilo

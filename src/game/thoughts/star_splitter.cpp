@@ -11,7 +11,7 @@ namespace nilo {
 namespace {
 
 constexpr int life_timer = 0;
-constexpr int life = 20;
+constexpr int life_frames = 20;
 constexpr double fade_rate = 0.1;
 
 constexpr double top_speed = 20;
@@ -31,7 +31,7 @@ void pa_tho_starsplitter::on_create() {
     sprite = spr::pa_tho_starsplitter;
     scale = {0, 0};
     turn_ = random().integer(0, star_spacing / 2);
-    timers.arm(life_timer, life);
+    timers.arm(life_timer, life_frames);
 }
 
 void pa_tho_starsplitter::on_timer(int fired) {

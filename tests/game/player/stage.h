@@ -30,7 +30,7 @@ protected:
 
     stage() {
         game.play();
-        game.room(rm::PLAIN, start);
+        game.room(rm::ice_a_00_00, start);
         clear_stage();
     }
 

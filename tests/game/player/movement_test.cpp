@@ -42,7 +42,7 @@ TEST_F(movement, reaches_as_far_as_the_maps_expect) {
         double peak = take_off.y;
         game.frames();
         if (row.jumps_twice) {
-            frames_until([&] { return player().jump_speed > -0.5; });
+            frames_until([&] { return player().jump_speed + 0.3 > 0; }); // The last frame of the rise.
             press_anew(button::a);
         }
         frames_until([&] {

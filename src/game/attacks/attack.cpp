@@ -1,6 +1,7 @@
 #include "game/attacks/attack.h"
 
 #include "game/attacks/concept_growth.h"
+#include "game/player/player.h"
 
 #include <algorithm>
 
@@ -23,6 +24,11 @@ element element_of(concept_kind family) {
 
 } // namespace
 
+int player_facing(const rt::world& world) {
+    const pc_all_nilo* player = player_of(world);
+    return player ? player->anim_dir : 1;
+}
+
 bool attack::register_hit(rt::instance_id victim) {
     if (std::find(hit_array_.begin(), hit_array_.end(), victim) != hit_array_.end()) return false;
     hit_array_.push_back(victim);
@@ -40,7 +46,7 @@ void attack::on_kill_credit() {
 void attack::join_concept(concept_kind family, const damage_rule& rule) {
     family_ = family;
     ele_affinity = element_of(family);
-    set_damage(range_of(rule, data(), data().concepts.level[family]));
+    set_damage(range_of(rule, data(), level_of(family)));
 }
 
 void attack::make_melee() {

@@ -12,6 +12,9 @@ namespace nilo {
 /// Where attacks are made: just in front of the dreamer.
 inline constexpr int attack_depth = 300;
 
+/// The way the dreamer faces; right without one.
+int player_facing(const rt::world& world);
+
 /// Anything of the dreamer's that hurts. It only has to be there: the enemies it touches do the rest, and
 /// read these fields for it.
 class attack : public pa_parent {
@@ -41,6 +44,10 @@ protected:
     void on_timer(int slot) override;
     /// Gives the attack's concept, if it has one, a point of experience.
     virtual void on_kill_credit();
+
+    /// An offset that is given facing right, turned to `move_dir`.
+    rt::vec2 ahead(rt::vec2 offset) const { return {offset.x * move_dir, offset.y}; }
+    int level_of(concept_kind family) const { return data().concepts.level[family]; }
 
     /// Makes it an attack of a concept: with its element, its level in the damage, and its credit.
     void join_concept(concept_kind family, const damage_rule& rule);

@@ -1,6 +1,7 @@
 #include "game/enemies/drop_table.h"
 
 #include "game/game.h"
+#include "game/presentation/star_fountain.h"
 
 #include <array>
 #include <cmath>
@@ -31,9 +32,7 @@ struct star_odds {
 };
 constexpr star_odds single_star{5, 0.05};
 constexpr star_odds large_fountain{30, 0.3};
-constexpr double least_large_fountain = 3;
-
-constexpr int drop_depth = 600;
+constexpr int least_large_fountain = 3;
 
 void drop_prize(game& played, prize given, rt::vec2 at, std::string_view zone) {
     (void)played, (void)given, (void)at, (void)zone; // TODO(attacks): DROP
@@ -47,19 +46,18 @@ prize prize_for(double roll, double luck) {
     return prize::nothing;
 }
 
-double stars_for(double roll, double luck, double cr_value) {
+int stars_for(double roll, double luck, int cr_value) {
     if (single_star.hit_by(roll, luck)) return 1;
     return large_fountain.hit_by(roll, luck) ? least_large_fountain + cr_value : 0;
 }
 
-void enemy_drop_table(game& played, rt::vec2 at, double cr_value, std::string_view zone) {
+void enemy_drop_table(game& played, rt::vec2 at, int cr_value, std::string_view zone) {
     const double luck = played.data.stats.player_score + played.data.equipment.bonus_droprates;
     rt::world& world = played.world();
     drop_prize(played, prize_for(world.random().real(0, drop_roll_limit), luck), at, zone);
 
-    const double stars = stars_for(world.random().real(0, drop_roll_limit), luck, cr_value);
-    (void)stars; // TODO(attacks): if (stars > 0) world.create<ui_gui_starfountain>(at,
-                 // drop_depth).total_stars = stars;
+    const int stars = stars_for(world.random().real(0, drop_roll_limit), luck, cr_value);
+    if (stars > 0) shower_stars(world, at, stars);
 }
 
 } // namespace nilo

@@ -16,9 +16,9 @@ inline constexpr double drop_roll_limit = 99;
 
 // `luck` is the score of the last run plus the equipment's drop bonus.
 prize prize_for(double roll, double luck);
-double stars_for(double roll, double luck, double cr_value);
+int stars_for(double roll, double luck, int cr_value);
 
 /// Makes both rolls and drops what they give. An item is one of the zone's.
-void enemy_drop_table(game& played, rt::vec2 at, double cr_value, std::string_view zone);
+void enemy_drop_table(game& played, rt::vec2 at, int cr_value, std::string_view zone);
 
 } // namespace nilo

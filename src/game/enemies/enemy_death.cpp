@@ -2,6 +2,9 @@
 #include "game/enemies/drop_table.h"
 #include "game/enemies/enemy.h"
 #include "game/player/player.h"
+#include "game/presentation/corpse.h"
+#include "game/presentation/splatter.h"
+#include "game/progression/rewards.h"
 #include "game/progression/thought_rules.h"
 
 #include <utility>
@@ -46,7 +49,8 @@ void enemy::count_defeat() const {
 }
 
 void enemy::pay_rewards() const {
-    // TODO(attacks): if (experience) grant_experience(game(), row_.cr_value);
+    if (experience)
+        grant_experience(game(), row_.cr_value * (common().base_ratexp + equipment().bonus_xpgain));
     pc_all_nilo* player = player_of(world());
     if (player && buff_is_on(data().thoughts, thought::notreal))
         player->notreal_cooldown = notreal_healing_frames;
@@ -60,11 +64,11 @@ void enemy::roll_drops() const {
 }
 
 void enemy::leave_splatter() const {
-    // TODO(attacks): SPLATTER(centre(), depth - 1, row_.splatter_spr, row_.death_snd);
+    show_splatter(world(), centre(), depth - 1, row_.splatter_spr, row_.death_snd);
 }
 
 void enemy::on_removal() {
-    // TODO(attacks): if (row_.corpse_spr) CORPSE(position(), depth, row_.corpse_spr);
+    leave_corpse(world(), position(), depth, row_.corpse_spr);
     destroy();
 }
 

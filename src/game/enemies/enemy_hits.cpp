@@ -3,6 +3,8 @@
 #include "game/attacks/attack.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/hit_rolls.h"
+#include "game/presentation/floating_text.h"
+#include "game/presentation/splatter.h"
 #include "runtime/numbers.h"
 
 #include <algorithm>
@@ -12,7 +14,6 @@ namespace {
 
 constexpr int number_scatter = 32;
 constexpr rt::colour strong_hit_colour = rt::rgb(0xFF0000);
-constexpr rt::colour miss_colour = rt::rgb(0x8080FF);
 constexpr int star_splitter_depth = 500;
 
 constexpr double shove_from_behind = 6;
@@ -62,7 +63,7 @@ double enemy::damage_from(attack& blow) const {
 
 void enemy::block_hit() const {
     if (world().sound().is_playing(snd::se_all_enemyblock)) return;
-    show_over("MISS", miss_colour);
+    show_over("MISS", palette::dream_blue);
     sound_off(snd::se_all_enemyblock);
 }
 
@@ -76,11 +77,11 @@ void enemy::show_over(std::string words, rt::colour colour) const {
     rt::vec2 at = number_point();
     at.x += random().integer(-number_scatter, number_scatter);
     at.y += random().integer(-number_scatter, number_scatter);
-    (void)words, (void)colour; // TODO(attacks): FLOAT(at, std::move(words), colour);
+    show_floating<ui_gui_largefloatingtext>(world(), at, std::move(words), colour);
 }
 
 void enemy::sound_off(rt::sound_id sound) const {
-    (void)sound; // TODO(attacks): if (sound) SOUND(centre(), depth - 1, sound);
+    if (sound) play_sound_at(world(), centre(), sound);
 }
 
 void enemy::land_killing_blow(attack& blow, enemy& victim) {

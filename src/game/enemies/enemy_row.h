@@ -107,7 +107,7 @@ inline constexpr bar_style no_bar{.shown = bar_style::showing::never};
 struct enemy_row {
     rt::sprite_id sprite{};
     scaling_family scaling = scaling::regular;
-    double cr_value = 2; ///< The experience that it is worth.
+    int cr_value = 2; ///< The experience that it is worth.
     double hp_base = 40;
     tile_box box{-32, 31, -32, 31}; ///< For tiles and the health bar. Touching goes by the sprite.
     element ele_weakness = element::all;

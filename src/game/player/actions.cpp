@@ -1,5 +1,6 @@
 #include "game/player/actions.h"
 
+#include "game/attacks/concept_key.h"
 #include "game/player/jumps.h"
 #include "game/player/player.h"
 #include "ids/sounds.h"
@@ -11,7 +12,6 @@ namespace {
 using enum pc_all_nilo::slot;
 
 constexpr double air_turn_share = 0.5; // Of the speed, kept when turning round in mid-air.
-constexpr double attack_arm_frames = 4;
 
 void start_dash(pc_all_nilo& player) {
     player.act_canceldash = true;
@@ -77,14 +77,9 @@ void act_on_attack(pc_all_nilo& player) {
     // The next attack starts a frame before the last one ends, so a held arm never drops.
     if (!player.act_leftattack || player.timers[left_arm_timer] > 1) return;
 
-    const double speed = player.equipment().bonus_attackspeed;
-    player_arm& arm = player.pose.left_arm;
-    arm.attacking = true;
-    arm.index = -speed;
-    // TODO(player): arm.pose = arm_animation
-    player.timers.arm(left_arm_timer, rt::ceil_to_int(attack_arm_frames / speed));
+    swing_arm(player, left_arm_timer, arm_animation(player));
     player.timers.stop(cast_timer);
-    // TODO(player): fire the concept
+    use_concept(player);
     player.charge.discharge(player.game());
 }
 

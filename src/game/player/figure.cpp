@@ -41,6 +41,18 @@ void draw_figure(rt::canvas& target, const player_pose& pose, double body_frame,
     target.sprite(near_arm.sprite, near_arm.index, at + shoulder_offset(pose, facing, false), style);
 }
 
+void draw_near_arm(rt::canvas& target, const pc_all_nilo& player) {
+    // By way of the surface, so that the rainbow's bands meet the body's.
+    {
+        const auto painting = target.paint(rt::surface::shared);
+        const auto effect = target.shade(figure_shader(player));
+        const player_arm& arm = player.pose.left_arm;
+        target.sprite(arm.sprite, arm.index, surface_anchor + shoulder_offset(player.pose, -1, false),
+                      {.scale = {-1, 1}});
+    }
+    target.stamp(rt::surface::shared, player.position() - surface_anchor);
+}
+
 void draw_player(rt::canvas& target, const pc_all_nilo& player) {
     const hover_meter& hover = player.hover;
     if (hover.alpha > 0)

@@ -22,6 +22,8 @@ rt::shader figure_shader(const pc_all_nilo& player);
 
 /// The seven layers of a pose.
 void draw_figure(rt::canvas& target, const player_pose& pose, double body_frame, int facing, rt::vec2 at);
+/// Draws the left arm of a dreamer who faces left once more, over what it holds.
+void draw_near_arm(rt::canvas& target, const pc_all_nilo& player);
 /// The dreamer with hover star, ghosts and halo.
 void draw_player(rt::canvas& target, const pc_all_nilo& player);
 

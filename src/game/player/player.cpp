@@ -31,8 +31,12 @@ int pc_all_nilo::channel_frames() const {
 }
 
 void pc_all_nilo::airtime_reset() {
-    aerial_dash = aerial_jump = aerial_hover = aerial_kick = false;
+    restore_aerials();
     common().kick_counter = 0;
+}
+
+void pc_all_nilo::restore_aerials() {
+    aerial_dash = aerial_jump = aerial_hover = aerial_kick = false;
     aerial_maneuvers = buff_is_on(data().thoughts, thought::aerial) ? common().max_aerials : 0;
 }
 

@@ -63,6 +63,8 @@ public:
     /// Has the sideways motion run at the next chance.
     void keep_running() { timers.arm(run_timer, 1); }
     /// Makes every air action available again.
+    void restore_aerials();
+    /// That, and the end of the kick combo.
     void airtime_reset();
     /// The motion, pose, sound and dust with which every dash opens. The caller arms `dash_timer`.
     void begin_dash(const dust_burst& dust);

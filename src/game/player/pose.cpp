@@ -100,6 +100,19 @@ rt::vec2 arm_offset_of(move_word anim, arm_state atk, double body_frame) {
     return {};
 }
 
+int arm_swing_frames(const equipment_record& equipment) {
+    constexpr double pictures = 4;
+    return rt::ceil_to_int(pictures / equipment.bonus_attackspeed);
+}
+
+void swing_arm(pc_all_nilo& player, int arm_timer, arm_pose pose) {
+    player_arm& arm = arm_timer == pc_all_nilo::left_arm_timer ? player.pose.left_arm : player.pose.right_arm;
+    arm.attacking = true;
+    arm.index = -player.equipment().bonus_attackspeed;
+    arm.pose = pose;
+    player.timers.arm(arm_timer, arm_swing_frames(player.equipment()));
+}
+
 void advance_pose(pc_all_nilo& player) {
     advance_arms(player);
     restart_on_new_gait(player);

@@ -7,6 +7,7 @@
 namespace nilo {
 
 class pc_all_nilo;
+struct equipment_record;
 struct player_motion;
 
 /// What the body is doing. `jump` is the neutral airborne pose, and `flight` and `leap` are the rises.
@@ -81,6 +82,11 @@ struct player_pose {
 move_word move_animation(const player_motion& motion);
 arm_state check_attack(const pc_all_nilo& player);
 rt::vec2 arm_offset_of(move_word anim, arm_state atk, double body_frame);
+
+/// How long the swing of an attacking arm takes.
+int arm_swing_frames(const equipment_record& equipment);
+/// Starts an attack of the arm that this timer of the dreamer's belongs to.
+void swing_arm(pc_all_nilo& player, int arm_timer, arm_pose pose);
 
 /// Moves the arms' frames on, restarts the body on a change of gait, and counts idleness.
 void advance_pose(pc_all_nilo& player);

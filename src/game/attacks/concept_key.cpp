@@ -1,0 +1,36 @@
+#include "game/attacks/concept_key.h"
+
+#include "game/attacks/stacking_buff.h"
+#include "game/attacks/sword_swings.h"
+#include "game/player/player.h"
+
+#include <string>
+
+namespace nilo {
+
+arm_pose arm_animation(const pc_all_nilo& player) {
+    const bool charged = player.common().charge_counter >= charged_attack_at;
+    switch (player.data().concepts.active_index) {
+    case concept_kind::emptiness: return charged ? arm_pose::ready : arm_pose::punch;
+    case concept_kind::swords: return charged ? arm_pose::hurl : coming_swing(player.world()).arm;
+    default: return arm_pose::punch;
+    }
+}
+
+void use_concept(pc_all_nilo& player) {
+    rt::world& world = player.world();
+    const std::string family = "pa_" + std::string(concept_slots[player.data().concepts.active_slot]);
+    const double charge = player.common().charge_counter;
+
+    // The buff comes first, so that the attack of the same press already has its bonus.
+    if (const rt::kind* buff = world.kinds().find(family + "_special"); buff && charge >= special_attack_at) {
+        if (world.count(*buff) == 0)
+            world.create(*buff, player.position(), attack_depth);
+        else
+            for (stacking_buff& each : world.all<stacking_buff>(*buff)) each.recast();
+    }
+    world.create(family + (charge < charged_attack_at ? "_basic" : "_charge"), player.position(),
+                 attack_depth);
+}
+
+} // namespace nilo

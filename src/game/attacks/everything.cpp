@@ -1,0 +1,38 @@
+#include "game/attacks/attack.h"
+#include "game/attacks/families.h"
+#include "ids/art_attacks.h"
+
+namespace nilo {
+namespace {
+
+/// All that the everything concept has so far: a flash that finds every weakness. No key makes it yet.
+class everything_flash final : public attack {
+public:
+    static constexpr rt::kind class_kind{"pa_all_everything_placeholder", &attack::class_kind};
+
+private:
+    static constexpr int fade_timer = 1;
+    static constexpr double fade_step = 0.04;
+
+    void on_create() override {
+        join_concept(concept_kind::everything, {5, 9, attribute::intelligence});
+        flinch_time = rt::timer_bank::off;
+        sprite = spr::pa_phy_emptiness_aoe;
+        timers.arm(fade_timer, 1);
+    }
+
+    void on_timer(int slot) override {
+        if (slot == fade_timer)
+            fade_out(fade_timer, fade_step);
+        else
+            attack::on_timer(slot);
+    }
+};
+
+} // namespace
+
+void add_everything_attacks(rt::registry& kinds) {
+    kinds.add<everything_flash>();
+}
+
+} // namespace nilo

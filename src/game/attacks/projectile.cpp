@@ -1,0 +1,130 @@
+#include "game/attacks/projectile.h"
+
+#include "game/player/player.h"
+#include "game/progression/thought_rules.h"
+#include "runtime/numbers.h"
+
+#include <algorithm>
+
+namespace nilo {
+namespace {
+
+constexpr double echo_alpha = 0.4;
+constexpr double largest_move_factor = 2;
+constexpr int wander_range = 150;
+
+} // namespace
+
+projectile::projectile(const concept_shot& row, role part)
+    : attack(part == role::echo ? row.echo_kind : row.kind), path{.echo = part == role::echo}, row_(row) {}
+
+void projectile::on_create() {
+    move_dir = player_facing(world());
+    sprite = row_.sprite;
+    set_up_hits();
+    set_up_flight();
+    timers.arm(hit_period_timer, row_.hit_period);
+    timers.arm(life_timer, row_.life + equipment().bonus_projduration);
+    if (path.echo) {
+        alpha = echo_alpha;
+        tint = rt::black;
+    } else {
+        appear_as_source();
+    }
+}
+
+void projectile::set_up_hits() {
+    damage_rule rule = row_.charged ? charged_damage(row_.family) : basic_damage(row_.family);
+    rule.grows_with = path.echo ? attribute::mastery : attribute::intelligence;
+    join_concept(row_.family, rule);
+    if (row_.charged) make_charged();
+    if (path.echo) {
+        ele_affinity = element::tho;
+        knockback = false;
+    }
+}
+
+void projectile::set_up_flight() {
+    const equipment_record& worn = equipment();
+    path.motion_type =
+        static_cast<trajectory>(row_.charged ? worn.concept_chargedmotion : worn.concept_basicmotion);
+    if (path.motion_type == trajectory::random)
+        path.motion_type = static_cast<trajectory>(
+            random().integer(index_of(trajectory::straight), index_of(trajectory::rebound)));
+
+    path.move_dir = move_dir;
+    path.run_speed = row_.speed + worn.bonus_projspeed;
+    const int loop_frames = (path.echo ? row_.echo_loop_frames : row_.loop_frames) + worn.bonus_projduration;
+    path.move_factor = std::min(loop_frames * path.run_speed / 360, largest_move_factor);
+
+    // The difference of two draws keeps most of them near the dreamer.
+    for (double* offset : {&path.wander.x, &path.wander.y}) {
+        *offset = random().integer(0, wander_range);
+        *offset -= random().integer(0, wander_range);
+    }
+}
+
+void projectile::appear_as_source() {
+    alpha = row_.alpha;
+    scale = {row_.size * (row_.mirrored ? move_dir : 1), row_.size};
+    move_to(position() + ahead(row_.start));
+    // The roll waits for the first frame, so that the echo takes the heading that a fan gives.
+    timers.arm(eclipse_timer, 1);
+
+    play_sound(row_.sound);
+    if (row_.whirring && !world().sound().is_playing(row_.whirring))
+        whirring_.emplace(world().sound(), position(), data().volume.vol_se)
+            .play(row_.whirring, {.loop = true});
+}
+
+void projectile::aim(double degrees) {
+    path.move_angle = degrees;
+    angle = degrees * move_dir;
+}
+
+void projectile::on_timer(int slot) {
+    switch (slot) {
+    case hit_period_timer:
+        renew_hits();
+        timers.arm(hit_period_timer, row_.hit_period);
+        break;
+    case life_timer: fade_out(life_timer, row_.fade_step); break;
+    case eclipse_timer: roll_eclipse(); break;
+    default: attack::on_timer(slot);
+    }
+}
+
+void projectile::on_step() {
+    if (const pc_all_nilo* player = player_of(world())) path.step(*this, *player);
+    if (whirring_) whirring_->move_to(position());
+}
+
+void projectile::roll_eclipse() {
+    const bool lucky = random().real(0, 100) < equipment().concept_eclipsechance;
+    if (!lucky || !buff_is_on(data().thoughts, thought::eclipse)) return;
+
+    auto& echo = world().create<projectile>({x, y + echo_drop}, depth, row_, role::echo);
+    echo.path.motion_type = path.motion_type;
+    echo.path.move_dir = echo.move_dir = move_dir;
+    echo.path.move_angle = path.move_angle;
+    echo.scale = scale;
+    echo.angle = angle;
+}
+
+void projectile::on_kill_credit() {
+    // TODO(attacks): BUFFCREDIT
+    attack::on_kill_credit();
+}
+
+void throw_fan(rt::world& world, const concept_shot& thrown, const projectile_fan& fan) {
+    for (int number = 1; number <= fan.count; ++number) {
+        auto& shot = world.create<projectile>(fan.origin, fan.depth, thrown);
+        const double heading = (number - (fan.count + 1) / 2.0) * fan.spread;
+        shot.aim(heading);
+        if (fan.reach == 0) continue;
+        const rt::vec2 out = rt::polar(fan.reach, heading);
+        shot.move_to(fan.origin + rt::vec2{out.x * shot.move_dir, out.y});
+    }
+}
+
+} // namespace nilo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/attacks/escort.h"
+
+namespace nilo {
+
+/// A concept's supercharged power. Each further cast adds a stack, and the stacks run out one by one, the
+/// faster the more there are.
+class stacking_buff : public escort {
+public:
+    static constexpr rt::kind class_kind{"pa_special_parent", &attack::class_kind};
+
+    int buff_stacks = 1;
+
+    void recast() { timers.arm(recast_timer, 1); }
+
+protected:
+    enum buff_timer { recast_timer = 9, decay_timer = 10 };
+
+    void on_create() override;
+    void on_timer(int slot) override;
+
+    /// A stack has come or gone.
+    virtual void on_stacks_changed(int change) = 0;
+    /// With fewer stacks than it needs, it stops decaying and should go.
+    virtual bool spent() const { return buff_stacks <= 0; }
+    void restart_decay();
+
+private:
+    int buff_duration_ = 0;
+};
+
+} // namespace nilo

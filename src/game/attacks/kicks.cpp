@@ -4,6 +4,7 @@
 #include "game/attacks/families.h"
 #include "game/enemies/enemy.h"
 #include "game/player/player.h"
+#include "game/thoughts/spells.h"
 #include "ids/art_attacks.h"
 #include "ids/sounds.h"
 
@@ -90,7 +91,7 @@ void kick::on_create() {
     move_dir = player_facing(world());
     scale = ahead(row_.size);
     collide_with<enemy>(kickable_enemies, [this](const enemy& target) { connect(target); });
-    // TODO(attacks): SHOOTING
+    if (row_.dives) call_shooting_star(game(), position());
 }
 
 void kick::on_timer(int slot) {

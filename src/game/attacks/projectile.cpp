@@ -2,6 +2,7 @@
 
 #include "game/player/player.h"
 #include "game/progression/thought_rules.h"
+#include "game/thoughts/thought_credit.h"
 #include "runtime/numbers.h"
 
 #include <algorithm>
@@ -112,7 +113,7 @@ void projectile::roll_eclipse() {
 }
 
 void projectile::on_kill_credit() {
-    // TODO(attacks): BUFFCREDIT
+    if (path.echo) credit_thought(game(), thought::eclipse);
     attack::on_kill_credit();
 }
 

@@ -5,6 +5,7 @@
 #include "game/enemies/hit_rolls.h"
 #include "game/presentation/floating_text.h"
 #include "game/presentation/splatter.h"
+#include "game/thoughts/spells.h"
 #include "runtime/numbers.h"
 
 #include <algorithm>
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int number_scatter = 32;
 constexpr rt::colour strong_hit_colour = rt::rgb(0xFF0000);
-constexpr int star_splitter_depth = 500;
 
 constexpr double shove_from_behind = 6;
 constexpr double shove_from_ahead = 3;
@@ -85,8 +85,7 @@ void enemy::sound_off(rt::sound_id sound) const {
 }
 
 void enemy::land_killing_blow(attack& blow, enemy& victim) {
-    if (roll_star_splitter(data(), blow.ele_affinity, random()))
-        world().create("pa_tho_starsplitter", drop_point(), star_splitter_depth);
+    if (blow.ele_affinity != element::tho) try_star_splitter(game(), drop_point());
     if (row_.hits.pays) blow.report_kill();
 
     kill();

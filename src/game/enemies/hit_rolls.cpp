@@ -22,17 +22,14 @@ struct critical_factors {
 constexpr critical_factors unaided{1, 1.5};
 constexpr critical_factors knowing_weakness{1.1, 1.6};
 
-bool thought_helps(const records& all, thought which, element affinity) {
-    return affinity != element::tho && buff_is_on(all.thoughts, which);
-}
-
 } // namespace
 
 double roll_critical_factor(const records& all, element affinity, rt::random_source& random) {
     const int chance = base_critical_chance + all.total(attribute::agility);
     const int sure_tiers = chance / percent;
     const bool critical = random.integer(0, percent - 1) < chance % percent;
-    const bool helped = (critical || sure_tiers > 0) && thought_helps(all, thought::weakness, affinity);
+    const bool helped = (critical || sure_tiers > 0) && affinity != element::tho &&
+                        buff_is_on(all.thoughts, thought::weakness);
 
     const critical_factors& factors = helped ? knowing_weakness : unaided;
     const double factor = (critical ? factors.critical : factors.ordinary) + factor_per_tier * sure_tiers;
@@ -50,11 +47,6 @@ void pay_steal(stats_record& stats, steal_kind kind, double amount) {
     case steal_kind::mana: refill(stats.player_currentmp, stats.player_maxmp); break;
     case steal_kind::stars: stats.player_stars += amount; break;
     }
-}
-
-bool roll_star_splitter(const records& all, element affinity, rt::random_source& random) {
-    return thought_helps(all, thought::splitter, affinity) &&
-           random.integer(0, percent - 1) < all.equipment.bonus_splitterchance;
 }
 
 } // namespace nilo

@@ -20,7 +20,4 @@ double roll_critical_factor(const records& all, element affinity, rt::random_sou
 /// Gives the dreamer what a charged hit has stolen.
 void pay_steal(stats_record& stats, steal_kind kind, double amount);
 
-/// Whether a kill bursts into a star splitter.
-bool roll_star_splitter(const records& all, element affinity, rt::random_source& random);
-
 } // namespace nilo

@@ -24,15 +24,22 @@ constexpr auto digit_values = [] {
 } // namespace
 
 std::string to_base64(std::string_view bytes) {
-    std::string text((bytes.size() + 2) / 3 * 4, '=');
-    for (std::size_t in = 0, out = 0; in < bytes.size(); in += 3, out += 4) {
-        const std::size_t taken = std::min<std::size_t>(3, bytes.size() - in);
-        std::uint32_t group = 0;
-        for (std::size_t byte = 0; byte < taken; ++byte)
-            group |= static_cast<unsigned char>(bytes[in + byte]) << (16 - 8 * byte);
-        for (std::size_t digit = 0; digit <= taken; ++digit)
-            text[out + digit] = alphabet[group >> (18 - 6 * digit) & 63];
+    const auto byte = [bytes](std::size_t at) -> std::uint32_t {
+        return at < bytes.size() ? static_cast<unsigned char>(bytes[at]) : 0;
+    };
+    const std::size_t groups = (bytes.size() + 2) / 3;
+    std::string text;
+    text.reserve(groups * 4 + 1); // Room for a terminator, which would otherwise copy it all.
+    text.resize(groups * 4);
+    char* out = text.data();
+    for (std::size_t in = 0; in < bytes.size(); in += 3) {
+        const std::uint32_t group = byte(in) << 16 | byte(in + 1) << 8 | byte(in + 2);
+        *out++ = alphabet[group >> 18];
+        *out++ = alphabet[group >> 12 & 63];
+        *out++ = alphabet[group >> 6 & 63];
+        *out++ = alphabet[group & 63];
     }
+    std::fill_n(text.rbegin(), groups * 3 - bytes.size(), '=');
     return text;
 }
 

@@ -1,0 +1,102 @@
+#include "runtime/file_store.h"
+
+#include "playtest/temporary_folder.h"
+#include "runtime/base64.h"
+#include "runtime/disk.h"
+
+#include <gtest/gtest.h>
+
+namespace rt {
+namespace {
+
+namespace fs = std::filesystem;
+
+class file_store_test : public ::testing::Test {
+protected:
+    playtest::temporary_folder folder;
+    fs::path user = folder.path() + "/user";
+    fs::path shipped = folder.path() + "/shipped";
+    file_store files{user.string(), shipped.string()};
+};
+
+TEST_F(file_store_test, the_users_copy_hides_the_shipped_one_from_the_moment_it_is_written) {
+    disk::replace(shipped / "a/b", "shipped");
+    for (int round = 0; round < 200; ++round) {
+        files.write("a\\b", std::to_string(round));
+        files.write("other", "x");
+        ASSERT_EQ(files.read("a/b"), std::to_string(round));
+        files.remove("a\\b");
+        ASSERT_EQ(files.read("a\\b"), "shipped");
+    }
+    files.flush();
+    EXPECT_FALSE(fs::exists(user / "a/b"));
+    EXPECT_EQ(disk::read(shipped / "a/b"), "shipped");
+}
+
+TEST_F(file_store_test, closing_finishes_the_writes_and_unchanged_bytes_are_left_alone) {
+    file_store(user.string(), "").write("save", "same");
+    const auto long_ago = fs::last_write_time(user / "save") - std::chrono::hours(1);
+    fs::last_write_time(user / "save", long_ago);
+
+    files.write("save", "same");
+    files.flush();
+    EXPECT_EQ(fs::last_write_time(user / "save"), long_ago);
+}
+
+TEST_F(file_store_test, no_path_leaves_the_folders) {
+    const fs::path outside = folder.path() + "/secret";
+    disk::replace(outside, "secret");
+    fs::create_directories(user / "a");
+    for (const std::string& path :
+         {std::string("../secret"), std::string("a\\..\\..\\secret"), outside.string(), std::string()}) {
+        EXPECT_FALSE(files.read(path)) << path;
+        files.write(path, "overwritten");
+        files.remove(path);
+    }
+    files.flush();
+    EXPECT_EQ(disk::read(outside), "secret");
+}
+
+TEST_F(file_store_test, a_failed_write_keeps_the_old_file_is_told_once_and_is_tried_again) {
+    disk::replace(user / "save", "old");
+    fs::create_directory(user / "save.tmp"); // Blocks the draft, whatever the user's rights.
+    for (const char* bytes : {"new", "newer"}) {
+        files.write("save", bytes);
+        files.flush();
+    }
+    EXPECT_EQ(disk::read(user / "save"), "old");
+    EXPECT_EQ(files.read("save"), "newer");
+    EXPECT_EQ(files.take_notices().size(), 1U);
+
+    fs::remove(user / "save.tmp");
+    files.write("items", "anything");
+    files.flush();
+    EXPECT_EQ(disk::read(user / "save"), "newer");
+    EXPECT_TRUE(files.take_notices().empty());
+}
+
+TEST_F(file_store_test, files_set_aside_never_replace_each_other) {
+    for (const char* bytes : {"first", "second"}) {
+        files.write("save", bytes);
+        files.set_aside("save");
+        EXPECT_FALSE(files.exists("save"));
+    }
+    files.write("save", "fresh");
+    files.flush();
+    EXPECT_EQ(disk::read(user / "save.damaged"), "first");
+    EXPECT_EQ(disk::read(user / "save.damaged2"), "second");
+    EXPECT_EQ(disk::read(user / "save"), "fresh");
+}
+
+TEST(base64, matches_the_standard_in_both_directions) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {"\xfb\xff\xfe", "+//+"}};
+    for (const auto& [bytes, text] : cases) {
+        EXPECT_EQ(to_base64(bytes), text);
+        EXPECT_EQ(from_base64(text), bytes);
+    }
+    EXPECT_FALSE(from_base64("Zm9v{"));
+}
+
+} // namespace
+} // namespace rt

@@ -1,0 +1,232 @@
+#include "game/core/save_files.h"
+
+#include "game/core/file_formats.h"
+#include "game/core/named_fields.h"
+#include "game/core/records.h"
+#include "playtest/temporary_folder.h"
+#include "runtime/base64.h"
+#include "runtime/disk.h"
+#include "runtime/file_store.h"
+#include "runtime/random.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <limits>
+
+namespace nilo {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* settings_file = "txt_sf_dat_desktop_23_9.sav";
+constexpr const char* save_file = "txt_sf_dat_save_0.sav";
+constexpr const char* items_file = "txt_sf_dat_items_0.sav";
+
+std::string armoured(const std::string& text) {
+    return rt::to_base64(text) + '\0';
+}
+
+class save_files_test : public ::testing::Test {
+protected:
+    std::optional<std::string> on_disk(const std::string& name) {
+        files.flush();
+        return rt::disk::read(user.path() + "/" + name);
+    }
+
+    json stored(const std::string& name) {
+        const std::string bytes = on_disk(name).value();
+        EXPECT_EQ(
+            bytes.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),
+            bytes.size() - 1);
+        EXPECT_EQ(bytes.back(), '\0');
+        return json::parse(rt::from_base64(bytes.substr(0, bytes.size() - 1)).value());
+    }
+
+    playtest::temporary_folder user;
+    playtest::temporary_folder shipped;
+    rt::file_store files{user.path(), shipped.path()};
+    records all;
+    rt::random_source random;
+    save_files saves{all, files};
+};
+
+TEST_F(save_files_test, missing_files_are_written_in_the_stored_format) {
+    saves.load_settings();
+    saves.load_player();
+    EXPECT_TRUE(saves.load_items(random));
+
+    const json settings = stored(settings_file);
+    EXPECT_EQ(settings[0]["con_kb_selectjump"].dump(), "78");
+    EXPECT_EQ(settings[0]["con_gp_leftaxisright"], 3);
+    EXPECT_EQ(settings[1]["game_filecurrent"], "0");
+    EXPECT_EQ(settings[1]["game_installclean"], true);
+
+    const json player = stored(save_file);
+    EXPECT_EQ(player[0]["active_slot"], "phy_emptiness");
+    EXPECT_EQ(player[1]["bonus_attackspeed"], 1.0 / 6);
+    EXPECT_EQ(player[3]["player_playtime"], -1);
+    EXPECT_EQ(player[4]["cost_aerial"], 140);
+
+    const json items = stored(items_file);
+    EXPECT_EQ(items.size(), 34U);
+    EXPECT_EQ(items["neck_equipment"], json(std::vector<int>(38, -1)));
+    EXPECT_EQ(items["body_equipment"].size(), 38U);
+    EXPECT_EQ(items["body_equipment"][0].size(), 9U);
+    EXPECT_EQ(items["emptiness_equipment"][0].size(), 15U);
+    EXPECT_EQ(items["emptiness_equipment"][0]["item_stattype"], 3);
+}
+
+TEST_F(save_files_test, a_slot_comes_back_as_it_was_saved_and_leaves_the_others_alone) {
+    all.gameplay.game_filecurrent = 1;
+    all.stats.player_name = "A \"b\" \\";
+    all.stats.player_playtime = 0.1 + 0.2;
+    all.thoughts.level[thought::meteor] = 57;
+    EXPECT_TRUE(saves.load_items(random));
+    item_record sword{.item_qualitytier = 5, .item_statpotency = 1.0 / 3, .item_chargedtraj = 7};
+    sword.item_modtype[0] = 23;
+    sword.item_modpotency[0] = 0.03;
+    while (all.items.equipment[item_kind::swords].add(sword)) ++sword.item_qualitylevel;
+    saves.save_player();
+    saves.save_items();
+
+    const records saved = all;
+    all.init_player();
+    all.init_items();
+    saves.load_player();
+    EXPECT_FALSE(saves.load_items(random));
+    EXPECT_EQ(all.stats, saved.stats);
+    EXPECT_EQ(all.thoughts, saved.thoughts);
+    EXPECT_EQ(all.items, saved.items);
+    EXPECT_FALSE(on_disk(save_file));
+}
+
+TEST_F(save_files_test, a_bad_field_takes_its_default_and_spares_the_rest) {
+    const struct {
+        int element;
+        const char* record;
+        const char* field;
+        json bad;
+    } cases[] = {
+        {0, "concepts_struct", "active_index", 13},
+        {0, "concepts_struct", "active_slot", "../x"},
+        {0, "concepts_struct", "level_cats", 1.5},
+        {1, "equipment_struct", "bonus_attackspeed", 0},
+        {1, "equipment_struct", "concept_basicproj", 1e9},
+        {3, "stats_struct", "player_currentspell", -1},
+        {3, "stats_struct", "player_level", "7"},
+        {3, "stats_struct", "player_totalxp", 1e308},
+        {3, "stats_struct", "player_name", json::array()},
+        {3, "stats_struct", "difficulty_nightmare", nullptr},
+    };
+    for (const auto& [element, record, field, bad] : cases) {
+        json file = json::parse(R"([{}, {}, {}, {"player_stars": 12}, {}])");
+        file[element][field] = bad;
+        files.write(save_file, armoured(file.dump()));
+        saves.load_player();
+        EXPECT_EQ(get_field(all, record, field), get_field(records(), record, field)) << field;
+        EXPECT_EQ(all.stats.player_stars, 12) << field;
+    }
+}
+
+TEST_F(save_files_test, a_number_that_json_cannot_hold_costs_only_its_own_field) {
+    all.stats.player_score = std::numeric_limits<double>::quiet_NaN();
+    all.stats.player_level = 9;
+    saves.save_player();
+    saves.load_player();
+    EXPECT_EQ(all.stats.player_score, 0);
+    EXPECT_EQ(all.stats.player_level, 9);
+}
+
+TEST_F(save_files_test, only_missing_settings_ask_for_the_wipe) {
+    for (const std::string& bytes :
+         {std::string(), std::string("%%%"), armoured("[1"), armoured("[{}, {}, {}, {}]"),
+          armoured(
+              R"([{"con_type": "mobile"}, {"game_installclean": 1, "game_filecurrent": "../3"}, {}, {}])")}) {
+        all = records();
+        files.write(settings_file, bytes);
+        saves.load_settings();
+        EXPECT_EQ(all.gameplay, gameplay_record{.game_installclean = false}) << bytes;
+        EXPECT_EQ(all.controls, controls_record()) << bytes;
+        EXPECT_TRUE(files.exists(settings_file));
+    }
+}
+
+TEST_F(save_files_test, damaged_files_are_kept_aside) {
+    const std::string too_deep = armoured(std::string(200000, '[') + std::string(200000, ']'));
+    files.write(save_file, "half a fi");
+    files.write(items_file, too_deep);
+    files.flush();
+
+    saves.load_player();
+    EXPECT_TRUE(saves.load_items(random));
+    EXPECT_EQ(on_disk(std::string(save_file) + ".damaged"), "half a fi");
+    EXPECT_EQ(on_disk(std::string(items_file) + ".damaged"), too_deep);
+    EXPECT_EQ(stored(save_file)[3]["player_playtime"], -1);
+    EXPECT_EQ(files.take_notices().size(), 2U);
+}
+
+TEST_F(save_files_test, a_slot_that_lost_its_items_falls_back_to_emptiness) {
+    all.concepts.activate(concept_kind::wind);
+    all.equipment.tier[item_kind::wind] = 3;
+    all.progress.record_concepts = 2;
+
+    EXPECT_TRUE(saves.load_items(random));
+    EXPECT_EQ(all.concepts, concepts_record{});
+    EXPECT_EQ(all.equipment.tier, equipment_record{}.tier);
+    EXPECT_EQ(all.progress.record_concepts, 1);
+}
+
+TEST_F(save_files_test, item_lists_and_modifiers_are_packed_and_bounded) {
+    const json item = {
+        {"item_modtype", {4, 99, 5}}, {"item_modpotency", {0.5, 0.5, 0.5}}, {"item_qualitytier", 6}};
+    const json file = {{"cats_equipment", {-1, item, "x", item}},
+                       {"ice_equipment", std::vector<json>(50, item)},
+                       {"fire_equipment", 3}};
+    ASSERT_TRUE(decode_items(armoured(file.dump()), all.items));
+
+    EXPECT_EQ(all.items.equipment[item_kind::ice].size(), 37);
+    EXPECT_TRUE(all.items.equipment[item_kind::fire].empty());
+    const item_list& cats = all.items.equipment[item_kind::cats];
+    ASSERT_EQ(cats.size(), 2);
+    EXPECT_EQ(cats[0].modifier_count(), 1);
+    EXPECT_EQ(cats[0].item_qualitytier, 1);
+}
+
+TEST_F(save_files_test, a_dialog_is_the_saved_copy_unless_that_is_gone_or_damaged) {
+    constexpr speaker who = speaker::bed_brom;
+    const std::string file = "txt_jf_dia_bed/txt_jf_dia_bed_brom_0.json";
+    rt::disk::replace(shipped.path() + "/" + file, R"({"current_statement": 1, "repeatable_settings": 0,
+        "statement_settings": [{"statement_ids": [0, 7]}],
+        "statement_details": [{"message_text": "Hi", "next_ids": [1]}, {"next_ids": -1}]})");
+
+    saves.load_dialog(who);
+    EXPECT_EQ(all.npc.statement_settings, std::vector<line_ids>{{0}});
+    all.npc.current_statement = 2;
+    saves.save_dialog(who);
+    EXPECT_THAT(on_disk(file).value(), ::testing::EndsWith(std::string("}\0", 2)));
+
+    const npc_record saved = std::exchange(all.npc, {});
+    saves.load_dialog(who);
+    EXPECT_EQ(all.npc, saved);
+
+    files.write(file, "{");
+    saves.load_dialog(who);
+    EXPECT_EQ(all.npc.current_statement, 1);
+}
+
+TEST_F(save_files_test, deleting_a_slot_spares_only_the_bedroom_conscience) {
+    for (const speaker who : every<speaker>) saves.save_dialog(who);
+    saves.save_player();
+    saves.save_items();
+    saves.delete_slot(1);
+    EXPECT_TRUE(files.exists(save_file));
+
+    saves.delete_slot(0);
+    EXPECT_FALSE(on_disk(save_file) || on_disk(items_file));
+    for (const speaker who : every<speaker>)
+        EXPECT_EQ(files.exists(dialog_path(who, 0)), who == speaker::bed_conscience) << name_of(who);
+}
+
+} // namespace
+} // namespace nilo

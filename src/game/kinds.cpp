@@ -7,6 +7,7 @@ void register_kinds(rt::registry& kinds) {
     register_enemy_kinds(kinds);
     register_frontend_kinds(kinds);
     register_player_kinds(kinds);
+    register_progression_kinds(kinds);
     register_shell_kinds(kinds);
     register_presentation_kinds(kinds);
     register_thought_kinds(kinds);

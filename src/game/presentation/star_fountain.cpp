@@ -1,14 +1,12 @@
 #include "game/presentation/star_fountain.h"
 
-#include "game/player/tile_probes.h"
+#include "game/progression/pickups/drops.h"
 
 namespace nilo {
 namespace {
 
 constexpr int star_period = 2;
 constexpr int scatter = 20;
-/// Stars thrown this close to the bottom of a room would fall out of it.
-constexpr double brink = 50;
 
 } // namespace
 
@@ -19,7 +17,7 @@ ui_gui_starfountain& shower_stars(rt::world& world, rt::vec2 at, int stars) {
 }
 
 void ui_gui_starfountain::on_create() {
-    homing = check_solid(world().room().tiles, position()) || y > world().room().height() - brink;
+    homing = is_out_of_reach(world(), position());
     timers.arm(emitting, star_period);
 }
 
@@ -30,8 +28,7 @@ void ui_gui_starfountain::on_timer(int /*fired*/) {
     }
     ++current_stars_;
     const rt::vec2 spot{x + random().integer(-scatter, scatter), y + random().integer(-scatter, scatter)};
-    // TODO(progression): throw_star(world(), spot, homing) in place of the next line.
-    world().create("ao_all_star_combat_untracked", spot, usual_depth);
+    throw_star(world(), spot, homing);
     timers.arm(emitting, star_period);
 }
 

@@ -113,7 +113,6 @@ stored_as store_item(records& all, item_kind kind, item_record item) {
     if (const auto family = concept_of(kind)) {
         ++all.progress.record_concepts;
         all.concepts.activate(*family);
-        all.common.charge_counter = 0;
     } else if (kind == item_kind::neck) {
         all.stats.upgrade[apparel_slot::neck] = true;
         all.stats.equipped[apparel_slot::neck] = apparel_look::plate;

@@ -1,6 +1,7 @@
 #include "game/progression/rewards.h"
 
 #include "game/game.h"
+#include "game/presentation/rankup_banner.h"
 #include "game/progression/equipment.h"
 #include "game/progression/levels.h"
 #include "ids/sounds.h"
@@ -16,10 +17,8 @@ void hand_out_points(game& played, const std::string& occasion) {
         mods_awareness(all, played.world().room().id());
         mods_mastery(all);
     }
-    [[maybe_unused]] const std::string banner =
-        occasion + (distributed ? " Your attribute points have been distributed."
-                                : " Press pause to spend your attribute points.");
-    // TODO(progression): show the banner.
+    show_rankup(played.world(), {occasion + (distributed ? " Your attribute points have been distributed."
+                                                         : " Press pause to spend your attribute points.")});
     played.saves.save_player();
 }
 

@@ -3,6 +3,7 @@
 #include "game/input/play_input.h"
 #include "game/menu/pause_menu.h"
 #include "game/player/player.h"
+#include "game/progression/quick_switch.h"
 #include "game/progression/rotation.h"
 #include "game/shell/interacting.h"
 #include "game/shell/ui_all_nilo.h"
@@ -16,12 +17,12 @@ namespace {
 /// False if neither button is held.
 bool quick_switch(game& running, [[maybe_unused]] rotation way) {
     if (running.data.common.held(button::x)) {
-        // TODO(progression): rotate_concept(running, way);
+        rotate_concept(running, way);
         return true;
     }
     if (!running.data.common.held(button::y)) return false;
     player_of(running.world())->timers.stop(pc_all_nilo::cast_timer);
-    // TODO(progression): rotate_thought(running, way);
+    rotate_thought(running, way);
     return true;
 }
 

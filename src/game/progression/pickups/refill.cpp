@@ -1,6 +1,7 @@
 #include "game/progression/pickups/refill.h"
 
-#include "game/game.h"
+#include "game/actor.h"
+#include "game/progression/pickups/rising_card.h"
 #include "ids/sounds.h"
 
 #include <algorithm>
@@ -19,6 +20,16 @@ bool refill::step(game& played) {
     --steps_left;
     played.play_sound(snd::se_all_playerhealing);
     bar.restore(stats, amount);
+    return true;
+}
+
+bool refill::carry_on(actor& owner, int timer, const rising_card& card) {
+    if (step(owner.game()))
+        owner.timers.arm(timer, frames_per_step);
+    else if (card.shown())
+        owner.timers.arm(timer, frames_between_looks);
+    else
+        return false;
     return true;
 }
 

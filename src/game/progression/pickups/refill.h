@@ -4,7 +4,9 @@
 
 namespace nilo {
 
+class actor;
 class game;
+struct rising_card;
 
 /// One of the dreamer's two bars.
 struct vital_bar {
@@ -37,6 +39,8 @@ struct refill {
 
     /// Takes the next step. False when it is over.
     bool step(game& played);
+    /// One firing of the owner's timer: steps or waits for the card, and re-arms. False when both are over.
+    bool carry_on(actor& owner, int timer, const rising_card& card);
 };
 
 } // namespace nilo

@@ -2,6 +2,7 @@
 
 #include "game/kinds.h"
 #include "game/progression/rewards.h"
+#include "game/world/room_setup.h"
 #include "runtime/host.h"
 
 namespace nilo {
@@ -59,7 +60,7 @@ rt::voice_id game::play_sound(rt::sound_id sound, rt::sound_category category, i
 }
 
 void game::set_up_room(rt::room_id /*entered*/) {
-    // TODO(world): run the room's set-up code.
+    run_room_setup(*this);
 }
 
 } // namespace nilo

@@ -8,6 +8,8 @@ void register_kinds(rt::registry& kinds) {
     register_frontend_kinds(kinds);
     register_player_kinds(kinds);
     register_progression_kinds(kinds);
+    register_reward_kinds(kinds);
+    register_world_kinds(kinds);
     register_shell_kinds(kinds);
     register_presentation_kinds(kinds);
     register_thought_kinds(kinds);

@@ -13,6 +13,8 @@ void register_enemy_kinds(rt::registry& kinds);
 void register_frontend_kinds(rt::registry& kinds);
 void register_player_kinds(rt::registry& kinds);
 void register_progression_kinds(rt::registry& kinds);
+void register_reward_kinds(rt::registry& kinds);
+void register_world_kinds(rt::registry& kinds);
 void register_shell_kinds(rt::registry& kinds);
 void register_presentation_kinds(rt::registry& kinds);
 void register_thought_kinds(rt::registry& kinds);

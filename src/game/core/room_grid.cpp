@@ -22,7 +22,8 @@ int number_in(std::string_view digits) {
 } // namespace
 
 room_cell cell_of_room(std::string_view room_name) {
-    return {piece(room_name, "ZZZ"), number_in(piece(room_name, "CC")), number_in(piece(room_name, "RR"))};
+    return {piece(room_name, "ZZZ"), number_in(piece(room_name, "CC")), number_in(piece(room_name, "RR")),
+            piece(room_name, "l") == "a"};
 }
 
 } // namespace nilo

@@ -13,6 +13,7 @@ struct room_cell {
     std::string_view zone; ///< Points into the room's name.
     int column = 0;
     int row = 0;
+    bool starts_zone = false; ///< Its letter is "a".
 
     /// The cell's top left corner in its zone.
     constexpr rt::vec2 origin() const { return {room_cell_size.x * column, room_cell_size.y * row}; }

@@ -63,6 +63,17 @@ void pc_all_nilo::launch(double speed) {
     run_speed = run_boost;
 }
 
+void pc_all_nilo::settle() {
+    if (!invincible) timers.stop(invulnerable_timer);
+    aerial_jump = aerial_dash = aerial_hover = aerial_kick = false;
+    act_crouchdown = jump_kick = jumping = flight = false;
+    jump_speed = run_current = 0;
+    run_speed = run_base;
+    pose.anim = move_word::stand;
+    pose.idle_anim = idle_stage::awake;
+    pose.idle_index = 0;
+}
+
 void pc_all_nilo::on_create() {
     persistent = true;
     mask = form.mask;

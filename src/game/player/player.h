@@ -72,6 +72,8 @@ public:
     bool cut_dash();
     /// Throws the dreamer upward, in a rise that the jump button has no say in.
     void launch(double speed);
+    /// Brings the dreamer to a standstill for a journey. Only star power lasts through it.
+    void settle();
     /// Starts the body's animation anew at one of its frames.
     void restart_body(int frame = 0) { image_index = player_pose::body_speed + frame; }
 

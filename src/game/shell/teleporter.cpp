@@ -4,7 +4,6 @@
 #include "game/player/player.h"
 #include "game/presentation/headline_banners.h"
 #include "game/presentation/music_box.h"
-#include "game/progression/thought_rules.h"
 #include "game/shell/results_screen.h"
 #include "game/shell/run_clocks.h"
 #include "game/shell/run_flow.h"
@@ -144,17 +143,8 @@ void teleporter::wake_in_hub() {
 
 void teleporter::steady_player() {
     pc_all_nilo& player = *player_of(shell_.world());
-    if (!player.invincible) player.timers.stop(pc_all_nilo::invulnerable_timer);
-    player.aerial_jump = player.aerial_dash = player.aerial_hover = player.aerial_kick = false;
-    player.act_crouchdown = player.jump_kick = player.jumping = player.flight = false;
-    player.jump_speed = player.run_current = 0;
-    player.run_speed = pc_all_nilo::run_base;
-    player.pose.anim = move_word::stand;
-    player.pose.idle_anim = idle_stage::awake;
-    player.pose.idle_index = 0;
-    shell_.common().kick_counter = 0;
-    player.aerial_maneuvers =
-        buff_is_on(shell_.data().thoughts, thought::aerial) ? shell_.common().max_aerials : 0;
+    player.settle();
+    player.airtime_reset();
 }
 
 void teleporter::roll_next_minigame() {

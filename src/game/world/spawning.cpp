@@ -1,17 +1,16 @@
 #include "game/world/spawning.h"
 
+#include "game/world/neighbours.h"
 #include "runtime/properties.h"
 
 namespace nilo {
 
 std::string spawn_key_at(const rt::instance& placed) {
-    return spawn_key_of(placed.world().room().name(), placed.position());
+    return spawn_key_of(placed.world().room().name(), keyed_spot(placed.world(), placed.position()));
 }
 
 std::string spawn_key_at(const rt::instance& placed, const rt::properties& given) {
-    if (given.has("spawn_key")) return std::string(given.text("spawn_key"));
-    return given.has("key_room") ? spawn_key_of(given.text("key_room"), placed.position())
-                                 : spawn_key_at(placed);
+    return given.has("spawn_key") ? std::string(given.text("spawn_key")) : spawn_key_at(placed);
 }
 
 bool claim_spawn_key(spawn_map& map, std::string_view key, const rt::instance& placed) {

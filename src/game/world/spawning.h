@@ -17,7 +17,7 @@ using spawn_book = spawn_map common_record::*;
 
 /// The key of the spot where an instance stands in the current room.
 std::string spawn_key_at(const rt::instance& placed);
-/// Likewise, unless the map gives it a "spawn_key", or a "key_room" to count its position in.
+/// Likewise, unless the map gives it a "spawn_key".
 std::string spawn_key_at(const rt::instance& placed, const rt::properties& given);
 
 /// The room-start test of a placed instance that stands for itself.

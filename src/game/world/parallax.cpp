@@ -1,0 +1,158 @@
+#include "game/world/parallax.h"
+
+#include "game/core/room_grid.h"
+#include "game/player/player.h"
+#include "game/world/parallax_patterns.h"
+#include "ids/art_air_scenery.h"
+#include "ids/art_backdrops.h"
+#include "ids/rooms.h"
+#include "runtime/canvas.h"
+#include "runtime/numbers.h"
+#include "runtime/properties.h"
+
+namespace nilo {
+namespace {
+
+/// Tested in this order also in a room too small for the view, where `high` is below `low`.
+double held_between(double value, double low, double high) {
+    if (value <= low) return low;
+    return value < high ? value : high;
+}
+
+class parallax_layer : public actor {
+public:
+    static constexpr rt::kind class_kind{"parallax_layer", &actor::class_kind};
+
+protected:
+    using actor::actor;
+
+    /// Takes its place for a view that is centred on `focus`.
+    virtual void pan_to(rt::vec2 focus) = 0;
+
+private:
+    static constexpr double top_slack = 20;
+
+    void on_end_step() override {
+        const pc_all_nilo* player = player_of(world());
+        if (!player) return;
+        const rt::vec2 half_view{common().limit_width / 2, common().limit_height / 2};
+        const rt::room& room = world().room();
+        pan_to({held_between(player->x, half_view.x, room.width() - half_view.x),
+                held_between(player->y, half_view.y + top_slack, room.height() - half_view.y)});
+    }
+};
+
+struct slot_row {
+    int depth;
+    rt::vec2 pan_rate;
+    double descent_offset; ///< In the one room that is entered by a long drop.
+};
+constexpr by_enum<parallax_slot, slot_row> slots{
+    {{{1900, {0.2, 0.08}, 767}, {2000, {0.4, 0.16}, 700}, {2100, {0.6, 0.24}, 632}}}};
+constexpr rt::room_id descent_room = rm::psy_n_08_01;
+
+struct layer_row {
+    rt::kind kind;
+    parallax_zone zone;
+    parallax_slot slot;
+};
+constexpr const rt::kind* family = &parallax_layer::class_kind;
+constexpr auto layers = std::to_array<layer_row>({
+    {{"ao_bed_parallaxbg_a", family}, parallax_zone::bed, parallax_slot::near},
+    {{"ao_bed_parallaxbg_b", family}, parallax_zone::bed, parallax_slot::middle},
+    {{"ao_bed_parallaxbg_c", family}, parallax_zone::bed, parallax_slot::far},
+    {{"ao_air_parallaxbg_a", family}, parallax_zone::air, parallax_slot::near},
+    {{"ao_air_parallaxbg_b", family}, parallax_zone::air, parallax_slot::middle},
+    {{"ao_air_parallaxbg_c", family}, parallax_zone::air, parallax_slot::far},
+    {{"ao_psy_parallaxbg_a", family}, parallax_zone::psy, parallax_slot::near},
+    {{"ao_psy_parallaxbg_b", family}, parallax_zone::psy, parallax_slot::middle},
+    {{"ao_psy_parallaxbg_c", family}, parallax_zone::psy, parallax_slot::far},
+    {{"ao_con_parallaxbg_a", family}, parallax_zone::con, parallax_slot::near},
+    {{"ao_con_parallaxbg_b", family}, parallax_zone::con, parallax_slot::middle},
+    {{"ao_con_parallaxbg_c", family}, parallax_zone::con, parallax_slot::far},
+});
+
+class patterned_layer final : public parallax_layer {
+public:
+    explicit patterned_layer(const layer_row& row) : parallax_layer(row.kind), row_(row) {}
+
+    /// Makes up for the cells to the west, so that the pattern stays put when a gate is crossed.
+    void line_up(const room_cell& cell) {
+        if (row_.zone != parallax_zone::air && row_.zone != parallax_zone::psy) return;
+        room_offset_.x = rt::mod(rt::round(cell.origin().x * slot().pan_rate.x), parallax_period);
+        if (world().room().id() == descent_room) room_offset_.y = slot().descent_offset;
+    }
+
+private:
+    static constexpr double vertical_period = 480;
+
+    const slot_row& slot() const { return slots[row_.slot]; }
+
+    void on_create() override { depth = slot().depth; }
+
+    void pan_to(rt::vec2 focus) override {
+        const rt::vec2 rate = slot().pan_rate;
+        x = std::floor(rt::mod(rate.x * focus.x, parallax_period)) +
+            rt::div(focus.x, parallax_period) * parallax_period + room_offset_.x;
+        y = std::floor(rt::mod(rate.y * focus.y, vertical_period)) + room_offset_.y;
+    }
+
+    void on_draw(rt::canvas& target) override {
+        const bool boss_sky = world().room().background.sprite == spr::bg_boss_sky;
+        draw_parallax_pattern(target, row_.zone, row_.slot, position(), boss_sky);
+    }
+
+    const layer_row& row_;
+    rt::vec2 room_offset_;
+};
+
+/// A column of sections that stands where it was placed when the dreamer is level with it.
+class ao_air_parallaxtower_small final : public parallax_layer {
+public:
+    static constexpr rt::kind class_kind{"ao_air_parallaxtower_small", family};
+
+private:
+    static constexpr int tower_depth = 1950;
+    static constexpr rt::vec2 pan_rate{0.3, 0.12};
+    static constexpr double section_height = 23;
+    static constexpr int sunken_sections = 2;
+
+    void on_create() override {
+        depth = tower_depth;
+        sprite = spr::ao_air_parallaxtower_small;
+        origin_ = position();
+    }
+
+    void on_placed(const rt::properties& given) override {
+        tile_height_ = given.integer("tile_height", tile_height_);
+    }
+
+    void pan_to(rt::vec2 focus) override {
+        const rt::vec2 away = focus - origin_;
+        move_to(origin_ + rt::vec2{std::floor(pan_rate.x * away.x), std::floor(pan_rate.y * away.y)});
+    }
+
+    void on_draw(rt::canvas& target) override {
+        for (int section = -sunken_sections; section < tile_height_; ++section)
+            target.sprite(spr::ao_air_parallaxtower_smalltile, 0, {x, y - section_height * section});
+        target.sprite(sprite, 0, {x, y - section_height * tile_height_});
+    }
+
+    rt::vec2 origin_;
+    int tile_height_ = 60;
+};
+
+} // namespace
+
+void add_parallax_layers(rt::world& world) {
+    const room_cell cell = cell_of_room(world.room().name());
+    for (const layer_row& row : layers)
+        if (name_of(row.zone) == cell.zone) world.create<patterned_layer>({}, 0, row).line_up(cell);
+}
+
+void register_parallax(rt::registry& kinds) {
+    kinds.add_rows<patterned_layer>(layers);
+    kinds.add<ao_air_parallaxtower_small>();
+}
+
+} // namespace nilo

@@ -1,0 +1,119 @@
+#include "game/world/room_setup.h"
+
+#include "game/core/room_grid.h"
+#include "game/player/player.h"
+#include "game/presentation/music_box.h"
+#include "game/world/parallax.h"
+#include "ids/rooms.h"
+#include "ids/sounds.h"
+
+#include <algorithm>
+
+namespace nilo {
+namespace {
+
+/// How a zone's first room tells that a journey starts, and isn't just coming back through a gate.
+enum class arrival {
+    by_teleport,
+    from_hub, ///< No checkpoint has been passed since the bedroom.
+    never,
+};
+
+struct zone_entry {
+    arrival when = arrival::from_hub;
+    rt::vec2 feet{480, 767};
+    int facing = 1;
+};
+
+struct zone_row {
+    std::string_view code;
+    std::string_view dream;
+    rt::sound_id track;
+    zone_entry entry{};
+    std::string_view dream_further_on{}; ///< Of the rooms after the first, where it differs.
+};
+
+constexpr std::string_view highway = "The Interdream Highway";
+
+using enum arrival;
+constexpr auto zones = std::to_array<zone_row>({
+    {"bed", "The Between Dream", snd::bm_gui_hub, {by_teleport, {640, 863}, -1}, highway},
+    {"ift", highway, {}, {never}},
+    {"tut", "The Dream World", snd::bm_tut_level, {by_teleport, {768, 895}, -1}},
+    {"air", "Vudev Uzoded Avedodid", snd::bm_air_level, {from_hub, {624, 863}}},
+    {"psy", "Kitty's Eldritch Catastrophe", snd::bm_psy_level, {from_hub, {428, 1343}}},
+    {"unk", "The Void Space", snd::bm_unk_level},
+    {"rac", "Race Against The Clock", snd::bm_rac_level, {by_teleport, {640, 543}}, "Race To The Finish"},
+    {"qvt", "Aldro Vremo Time", snd::bm_gui_bonus, {by_teleport, {752, 543}, -1}},
+    {"con", "Colosseum of Nightmares", snd::bm_con_level, {by_teleport, {1186, 1151}, -1}},
+    {"spa", "Frog Empire Invasion", snd::bm_spa_level},
+    {"nor", "Tourney Back Home", snd::bm_nor_level},
+    {"dar", "Madman's Dark Uprising", snd::bm_dar_level},
+    {"ear", "Forbidden Forest Folly", snd::bm_ear_level},
+    {"fir", "Hot Desert Journey", snd::bm_fir_level},
+    {"ice", "Desolate Frozen Wasteland", snd::bm_ice_level},
+    {"lig", "Solar Liberation Front", snd::bm_lig_level},
+    {"wat", "Sudden Underwater Escapade", snd::bm_wat_level},
+    {"all", "The Nightmare Realm", snd::bm_unk_level},
+    {"fmt", "Flurry's Maze O' Treasure", snd::bm_unk_level},
+    {"dtt", "Destroy The Targets", snd::bm_unk_level},
+    {"sbb", "Smash Boom-Boom Bad", snd::bm_unk_level},
+    {"ffr", "Freshwater Fishing Reservoir", snd::bm_unk_level},
+    {"bbb", "Balloon Breaker Bonanza", snd::bm_unk_level},
+    {"rrr", "Raging Rocket Rider", snd::bm_unk_level},
+    {"fop", "Fields Of Plenty", snd::bm_unk_level},
+    {"bof", "Battle Of The Frogs", snd::bm_unk_level},
+    {"tod", "Trial Of Dreams", snd::bm_unk_level},
+});
+
+/// Where play can resume in silence, at a checkpoint or at a dream's bed, the zone's track starts again.
+constexpr std::array resuming_rooms{rm::air_a_00_00, rm::air_b_01_00, rm::air_c_02_00, rm::air_f_05_00,
+                                    rm::air_h_07_00, rm::air_n_13_00, rm::psy_a_00_04, rm::psy_b_01_04,
+                                    rm::psy_h_05_02, rm::psy_i_06_02, rm::psy_j_06_01, rm::psy_k_06_00,
+                                    rm::psy_l_07_00, rm::psy_n_08_01, rm::unk_a_00_00};
+
+bool has_arrived(arrival when, const common_record& common) {
+    switch (when) {
+    case by_teleport: return common.transition_active;
+    case from_hub: return common.room_checkpoint == common_record::hub_bedroom;
+    case never: break;
+    }
+    return false;
+}
+
+void start_journey(rt::world& world, const zone_row& zone) {
+    play_music(world, zone.track);
+    for (pc_all_nilo& player : world.all<pc_all_nilo>()) {
+        player.stand_at(zone.entry.feet);
+        player.face(zone.entry.facing);
+    }
+}
+
+void return_home(common_record& common) {
+    common.room_checkpoint = common_record::hub_bedroom;
+    if (!common.transition_active) return;
+    common.map_pickups.clear();
+    common.map_enemies.clear();
+}
+
+} // namespace
+
+void run_room_setup(game& played) {
+    rt::world& world = played.world();
+    common_record& common = played.data.common;
+    const rt::room_id room = world.room().id();
+    if (room == rm::gui_g_00_00) play_music(world, snd::bm_gui_results);
+
+    const room_cell cell = cell_of_room(world.room().name());
+    const auto* zone = std::ranges::find(zones, cell.zone, &zone_row::code);
+    if (zone == zones.end()) return;
+
+    const bool renamed = !cell.starts_zone && !zone->dream_further_on.empty();
+    common.dream_current = renamed ? zone->dream_further_on : zone->dream;
+    add_parallax_layers(world);
+    if (room == common_record::hub_bedroom) return_home(common);
+    if (std::ranges::count(resuming_rooms, room) > 0) play_music(world, zone->track);
+    if (cell.starts_zone && has_arrived(zone->entry.when, common)) start_journey(world, *zone);
+}
+
+} // namespace nilo

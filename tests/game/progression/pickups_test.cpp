@@ -34,7 +34,7 @@ protected:
 
     /// Enters the room anew as if its map placed this kind beside the dreamer.
     void visit_with(std::string_view kind) {
-        game.spawn(kind, player().position() + aside).persistent = true;
+        game.spawn(kind, start + aside).persistent = true;
         enter_anew();
     }
     void touch(std::string_view kind) {

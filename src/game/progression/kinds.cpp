@@ -27,7 +27,7 @@ void register_progression_kinds(rt::registry& kinds) {
     add_each<item_pickup>(kinds, tutorial_sword);
     kinds.add_rows<item_pickup>(item_pickups);
     register_bar_upgrades(kinds);
-    // TODO(progression): register_apparel_upgrades(kinds);
+    register_apparel_upgrades(kinds);
 }
 
 } // namespace nilo

@@ -3,6 +3,7 @@
 #include "game/progression/pickups/pickup.h"
 #include "game/progression/quick_switch.h"
 #include "game/progression/rewards.h"
+#include "ids/rooms.h"
 #include "ids/sounds.h"
 
 #include <gmock/gmock.h>
@@ -169,6 +170,27 @@ TEST_F(pickups, a_zone_gives_its_health_upgrade_once) {
     visit_with(spawner);
     EXPECT_EQ(count("ao_all_majorawareness_tracked"), 1);
     EXPECT_EQ(stats().player_maxhp, 130);
+}
+
+TEST_F(pickups, a_garment_hands_over_to_its_spirit) {
+    visit_with("ao_all_bootsupgrade_spawner");
+    EXPECT_EQ(count("ao_all_blockade_down"), 0) << "only its own room is barred";
+    touch("ao_all_bootsupgrade_tracked");
+    EXPECT_EQ(count("ao_all_bootsupgrade_tracked"), 0);
+    EXPECT_EQ(count("ao_psy_mysteriousboots"), 1);
+    EXPECT_EQ(count("ao_psy_postertip"), 1);
+    EXPECT_FALSE(stats().upgrade[apparel_slot::feet]);
+}
+
+TEST_F(pickups, the_amulet_bars_its_room_until_it_is_owned) {
+    for (const bool owned : {false, true}) {
+        stats().upgrade[apparel_slot::neck] = owned;
+        game.spawn("ao_all_amuletupgrade_spawner", start).persistent = true;
+        game.room(rm::air_i_08_00);
+        EXPECT_EQ(count("ao_all_blockade_left"), owned ? 0 : 10);
+        EXPECT_EQ(count("ao_all_amuletupgrade_tracked") > 0, !owned);
+        EXPECT_EQ(count("ao_air_postertip") > 0, owned);
+    }
 }
 
 TEST_F(pickups, the_first_sword_is_equipped_shown_and_saved) {

@@ -2,6 +2,7 @@
 #include "game/core/room_grid.h"
 #include "game/enemies/families.h"
 #include "game/player/player.h"
+#include "game/progression/pickups/pickup.h"
 #include "game/world/level_objects.h"
 #include "game/world/neighbours.h"
 #include "ids/art_world.h"
@@ -61,8 +62,7 @@ private:
         player.carry(shift());
         carry_family(damaging_enemies, row_.enemy_line);
         carry_family(pa_parent::class_kind, row_.attack_line);
-        if (const rt::kind* pickups = world().kinds().find("ao_pickup_parent"))
-            carry_family(*pickups, row_.enemy_line);
+        carry_family(ao_pickup_parent::class_kind, row_.enemy_line);
         world().go_to(target_rm_);
     }
 

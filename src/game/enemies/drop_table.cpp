@@ -2,6 +2,7 @@
 
 #include "game/game.h"
 #include "game/presentation/star_fountain.h"
+#include "game/progression/pickups/drops.h"
 
 #include <array>
 #include <cmath>
@@ -35,7 +36,15 @@ constexpr star_odds large_fountain{30, 0.3};
 constexpr int least_large_fountain = 3;
 
 void drop_prize(game& played, prize given, rt::vec2 at, std::string_view zone) {
-    (void)played, (void)given, (void)at, (void)zone; // TODO(attacks): DROP
+    rt::world& world = played.world();
+    switch (given) {
+    case prize::nothing: break;
+    case prize::small_health: drop_pickup(world, supply::minor_health, at); break;
+    case prize::large_health: drop_pickup(world, supply::major_health, at); break;
+    case prize::item: item_drop(played, at, zone); break;
+    case prize::life: drop_pickup(world, supply::life, at); break;
+    case prize::rainbow_orb: drop_pickup(world, supply::rainbow_orb, at); break;
+    }
 }
 
 } // namespace

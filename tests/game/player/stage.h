@@ -13,9 +13,7 @@ namespace nilo::testing {
 /// An enemy that only stands there, as large as the dreamer.
 class post final : public enemy {
 public:
-    static constexpr rt::kind class_kind{"post", &enemy::class_kind};
-
-    post() : enemy(post_row) {}
+    explicit post(const rt::kind& family = damaging_enemies) : enemy(post_row, family) {}
 
 private:
     static constexpr enemy_row post_row{.sprite = spr::pc_all_hitbox_player};
@@ -53,8 +51,8 @@ protected:
                 game.world().room().tiles.set({x, y}, static_cast<std::uint8_t>(kind));
     }
 
-    post& place_post(rt::vec2 at, double touch_damage = 0) {
-        post& placed = game.world().create<post>(at, pc_all_nilo::standing_depth);
+    post& place_post(rt::vec2 at, double touch_damage = 0, const rt::kind& family = damaging_enemies) {
+        post& placed = game.world().create<post>(at, pc_all_nilo::standing_depth, family);
         placed.hp_current = placed.hp_max = 1000;
         placed.attackable = true;
         placed.player_damage = touch_damage;

@@ -1,0 +1,241 @@
+#include "game/attacks/attack.h"
+#include "game/enemies/walker.h"
+#include "game/player/stage.h"
+#include "game/progression/thought_rules.h"
+
+#include <gmock/gmock.h>
+
+namespace nilo::testing {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+constexpr rt::sprite_id square = spr::ao_all_crate;
+constexpr enemy_variant placed{{"dummy_tracked", &large_enemies}, true};
+constexpr enemy_variant summoned{{"dummy_untracked", &large_enemies}, false};
+constexpr enemy_variant limb{{"dummy_part", &keep_aerials_enemies}, true};
+
+constexpr enemy_row plain_row{.sprite = square,
+                              .cr_value = 5,
+                              .ele_weakness = element::air,
+                              .held = {{{0, 1}}},
+                              .pushable = true,
+                              .reaction = {.hop = -6, .speed = 4, .plain = reaction_rule::shove::away},
+                              .item_drops = false};
+constexpr enemy_row part_row{.sprite = square,
+                             .ele_weakness = element::air,
+                             .hits = hits::boss_part,
+                             .experience = false,
+                             .item_drops = false};
+constexpr enemy_row bag_row{.sprite = square, .hits = hits::kicking_bag};
+
+class dummy final : public walker {
+public:
+    dummy(const enemy_row& row, const enemy_variant& variant) : walker(row, variant) {}
+
+    enemy* head = this;
+    bool falls = false;
+    int frames_to_linger = 1;
+    int killing_blows = 0;
+
+private:
+    void act() override {
+        if (falls) fall();
+    }
+    enemy* bearer() override { return head; }
+    void on_killing_blow() override { ++killing_blows; }
+    void on_death() override {
+        walker::on_death();
+        remove_after(frames_to_linger);
+    }
+};
+
+class poke final : public attack {
+public:
+    static constexpr rt::kind class_kind{"poke", &attack::class_kind};
+    using attack::forget_hits;
+
+    int credits = 0;
+
+private:
+    void on_kill_credit() override { ++credits; }
+};
+
+class enemy_frame : public stage {
+protected:
+    static constexpr rt::vec2 spot = start + rt::vec2{200, -150};
+
+    // The critical roll is then always 1.5.
+    enemy_frame() {
+        stats().player_attribute[attribute::agility] = 80;
+        game.data().equipment.bonus_attribute.fill(0);
+    }
+
+    dummy& make(const enemy_row& row = plain_row, const enemy_variant& variant = placed, rt::vec2 at = spot) {
+        dummy& made = game.world().create<dummy>(at, 900, row, variant);
+        made.asleep = false;
+        return made;
+    }
+    poke& strike(double damage, element affinity = element::phy, rt::vec2 at = spot) {
+        poke& made = game.world().create<poke>(at, attack_depth);
+        made.sprite = square;
+        made.base_damage = damage;
+        made.ele_affinity = affinity;
+        return made;
+    }
+    common_record& common() { return game.data().common; }
+};
+
+TEST_F(enemy_frame, an_attack_hits_once_until_its_list_is_cleared) {
+    dummy& target = make();
+    poke& blow = strike(3);
+    game.frames(5);
+    EXPECT_EQ(target.hp_current, 35.5);
+    EXPECT_EQ(target.timers[enemy::flinch_timer], 11);
+    EXPECT_EQ(target.run_speed, 6) << "shoved from behind";
+    EXPECT_THAT(game.texts(), HasSubstr("5!"));
+
+    blow.forget_hits();
+    blow.ele_affinity = element::air;
+    blow.charge_steal = 0.5;
+    blow.charge_type = steal_kind::stars;
+    game.frames();
+    EXPECT_EQ(target.hp_current, 35.5 - 6.75);
+    EXPECT_EQ(stats().player_stars, 6.75 / 2);
+    EXPECT_TRUE(blow.knockback && target.knockback);
+    EXPECT_EQ((rt::vec2{target.run_speed, target.jump_speed}), (rt::vec2{4, -6}));
+    EXPECT_EQ(target.facing(), -1);
+}
+
+TEST_F(enemy_frame, a_sleeper_out_of_view_is_not_even_registered) {
+    const rt::vec2 far{common().view_x + common().game_width + 100, spot.y};
+    dummy& target = make(plain_row, placed, far);
+    target.asleep = true;
+    poke& blow = strike(2, element::phy, far);
+    game.frames(3);
+    EXPECT_EQ(target.hp_current, 40);
+
+    target.move_to(spot);
+    blow.move_to(spot);
+    game.frames();
+    EXPECT_EQ(target.hp_current, 37);
+    EXPECT_FALSE(target.asleep);
+}
+
+TEST_F(enemy_frame, blocked_hits_show_one_miss_at_a_time) {
+    dummy& target = make();
+    target.invulnerable = true;
+    strike(5);
+    strike(5);
+    game.frames();
+    EXPECT_EQ(count("ui_gui_largefloatingtext"), 1);
+    EXPECT_THAT(game.texts(), HasSubstr("MISS"));
+    target.invulnerable = false;
+    game.frames();
+    EXPECT_EQ(target.hp_current, 40) << "both attacks are spent";
+}
+
+TEST_F(enemy_frame, a_kill_pays_once_and_keeps_a_tracked_enemy_away) {
+    common().base_ratexp = 1.5;
+    game.data().equipment.bonus_xpgain = 0.5;
+    game.data().thoughts.buff[thought::notreal] = buff_unconscious_on;
+    const rt::instance_id id = make().id();
+    poke& first = strike(100);
+    poke& second = strike(100);
+    game.frames();
+    EXPECT_EQ(common().enemy_defeated, 0);
+    game.frames();
+    EXPECT_EQ(common().enemy_defeated, 1);
+    EXPECT_EQ(stats().player_totalxp, 10);
+    EXPECT_GT(player().notreal_cooldown, 290);
+    EXPECT_EQ(first.credits, 1);
+    EXPECT_EQ(second.credits, 0);
+    EXPECT_NE(game.world().find(id), nullptr);
+    game.frames();
+    EXPECT_EQ(game.world().find(id), nullptr);
+    EXPECT_EQ(common().map_enemies.mark(id), spawn_map::gone);
+}
+
+TEST_F(enemy_frame, a_sweep_takes_large_enemies_and_none_twice) {
+    make().frames_to_linger = 200;
+    const dummy& part = make(part_row, limb);
+    for (int sweep = 0; sweep < 3; ++sweep) {
+        sweep_large_enemies(game.world());
+        game.frames(5);
+    }
+    EXPECT_EQ(common().enemy_defeated, 1);
+    EXPECT_EQ(stats().player_totalxp, 5);
+    EXPECT_FALSE(part.dying());
+}
+
+TEST_F(enemy_frame, parts_pass_a_share_to_their_head_and_only_one_lands_the_kill) {
+    dummy& head = make(plain_row, placed, spot + rt::vec2{0, -200});
+    dummy* parts[]{&make(part_row, limb), &make(part_row, limb)};
+    for (dummy* part : parts) part->head = &head;
+
+    strike(100);
+    game.frames();
+    EXPECT_EQ(head.hp_current, 10);
+    EXPECT_THAT(game.texts(), Not(HasSubstr("15!")));
+    strike(100, element::air);
+    game.frames();
+    EXPECT_EQ(head.killing_blows, 1);
+    EXPECT_TRUE(head.dying() && parts[0]->dying());
+    EXPECT_FALSE(parts[1]->dying());
+}
+
+TEST_F(enemy_frame, a_bag_goes_on_taking_hits_when_empty) {
+    const dummy& bag = make(bag_row);
+    strike(100);
+    poke& second = strike(100);
+    game.frames(3);
+    EXPECT_EQ(bag.hp_current, 0);
+    EXPECT_EQ(count("ui_gui_largefloatingtext"), 2);
+    EXPECT_FALSE(bag.dying());
+    EXPECT_EQ(second.credits, 0);
+}
+
+TEST_F(enemy_frame, a_summoned_enemy_scales_fades_in_and_leaves_no_mark) {
+    common().enemy_level = 5;
+    common().enemy_growth = 0.5;
+    dummy& target = make(plain_row, summoned);
+    EXPECT_EQ(target.hp_max, 290);
+    game.frames(25);
+    EXPECT_EQ(target.alpha, 1);
+    EXPECT_EQ(target.player_damage, 0);
+    EXPECT_FALSE(target.attackable);
+    game.frames();
+    EXPECT_TRUE(target.attackable);
+    EXPECT_NEAR(target.player_damage, 55, 2);
+
+    const rt::instance_id id = target.id();
+    target.destroy();
+    EXPECT_FALSE(common().map_enemies.mark(id));
+}
+
+TEST_F(enemy_frame, two_at_one_point_drift_apart) {
+    const dummy& older = make();
+    const dummy& younger = make();
+    game.frames(3);
+    EXPECT_EQ(older.position(), spot - (rt::vec2{3, 3}));
+    EXPECT_EQ(younger.position(), spot + (rt::vec2{3, 3}));
+}
+
+TEST_F(enemy_frame, a_walker_stands_still_while_paused_and_then_settles_on_the_floor) {
+    dummy& target = make();
+    target.falls = target.knockback = true;
+    target.timers.arm(0, 10);
+    common().enemy_paused = true;
+    game.frames(30);
+    EXPECT_EQ(target.position(), spot);
+    EXPECT_EQ(target.timers[0], 10);
+
+    common().enemy_paused = false;
+    game.frames(90);
+    EXPECT_EQ(target.y + target.body.bottom_bb + 1, floor_y);
+    EXPECT_FALSE(target.knockback);
+}
+
+} // namespace
+} // namespace nilo::testing

@@ -4,7 +4,6 @@
 #include "game/menu/pause_menu.h"
 #include "game/player/player.h"
 #include "game/progression/quick_switch.h"
-#include "game/progression/rotation.h"
 #include "game/shell/interacting.h"
 #include "game/shell/ui_all_nilo.h"
 #include "ids/rooms.h"
@@ -15,7 +14,7 @@ namespace nilo {
 namespace {
 
 /// False if neither button is held.
-bool quick_switch(game& running, [[maybe_unused]] rotation way) {
+bool quick_switch(game& running, rotation way) {
     if (running.data.common.held(button::x)) {
         rotate_concept(running, way);
         return true;

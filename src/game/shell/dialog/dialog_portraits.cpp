@@ -30,9 +30,9 @@ void paint_dreamer(rt::canvas& target, const records& all, int emotion) {
     };
     const auto& found = all.stats.upgrade;
     layer(found[apparel_slot::body] ? spr::dp_all_nilo_pajamas : spr::dp_all_nilo_base);
-    layer(spr::dp_all_nilo_face);
     if (found[apparel_slot::neck]) layer(spr::dp_all_nilo_amulet);
     if (found[apparel_slot::head]) layer(spr::dp_all_nilo_nightcap);
+    layer(spr::dp_all_nilo_face); // Over the cap, which would hide the emotion's little signs.
     if (found[apparel_slot::feet] && all.common.win_height / all.common.game_scale >= full_length_height)
         layer(spr::dp_all_nilo_boots);
 }

@@ -89,10 +89,10 @@ TEST_F(teleports, the_portal_starts_a_fresh_run_with_another_minigame_than_the_l
 }
 
 TEST_F(teleports, a_dream_within_a_dream_stops_the_clocks_and_returns_to_its_bed) {
-    enter_empty_room();
-    const rt::vec2 bed = player().position();
+    constexpr rt::vec2 bed{1000, 600};
+    constexpr rt::room_id bed_room = rm::air_c_02_00;
     shell().dwad = {
-        .dwad_game = bonus_game::rac, .dwad_pc_position = bed, .dwad_pc_dir = -1, .dwad_pc_room = empty_room};
+        .dwad_game = bonus_game::rac, .dwad_pc_position = bed, .dwad_pc_dir = -1, .dwad_pc_room = bed_room};
     common().dwad_level = 7;
     go_through(teleport_target::dream_within_a_dream);
     EXPECT_TRUE(in(rm::rac_a_00_00));
@@ -103,8 +103,8 @@ TEST_F(teleports, a_dream_within_a_dream_stops_the_clocks_and_returns_to_its_bed
     frames(10);
     EXPECT_EQ(common().dream_sync, 5);
 
-    go_through(teleport_target::dream_within_a_dream);
-    EXPECT_TRUE(in(empty_room));
+    shell().request_teleport(teleport_target::dream_within_a_dream);
+    frames_until([&] { return in(bed_room); });
     EXPECT_EQ(player().position(), bed);
     EXPECT_EQ(player().anim_dir, -1);
 }

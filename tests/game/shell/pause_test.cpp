@@ -66,7 +66,7 @@ TEST_F(pausing, never_locks_up_with_a_transition) {
 }
 
 TEST_F(pausing, a_held_attack_turns_start_into_a_switch_but_not_the_loss_of_focus) {
-    data().equipment.tier[item_kind::wind] = 1;
+    data().items.equipment[item_kind::wind].add({});
     hold(button::x);
     frames(2);
     tap(button::start);

@@ -1,4 +1,5 @@
 #include "game/input/play_input.h"
+#include "ids/sounds.h"
 
 #include "game/input/input_fixture.h"
 
@@ -55,7 +56,7 @@ TEST_F(play_input_test, a_sliding_finger_presses_all_but_start_and_select) {
     frames();
     EXPECT_TRUE(common().pressed(button::y) && common().pressed(button::b));
     EXPECT_THAT(shell.acted, IsEmpty());
-    EXPECT_EQ(take_sounds().size(), 4U);
+    EXPECT_THAT(take_sounds(), ::testing::Contains(snd::ts_all_keypress).Times(4));
 }
 
 TEST_F(play_input_test, a_held_direction_repeats_every_sixteen_frames_while_paused) {

@@ -22,7 +22,7 @@ constexpr between percent{0, 100};
 constexpr between degrees{0, 360};
 constexpr between pixels{-1e5, 1e5};
 constexpr between trajectory{0, trajectory_count - 1};
-constexpr between concept_level{0, 1e6};
+constexpr between skill_level{0, 1e6};
 constexpr between tier_or_none{0, top_quality_tier};
 constexpr between input_code{0, 65535};
 constexpr between pad_slot{0, 11};
@@ -106,11 +106,11 @@ const field_table<window_record>& fields_of(const window_record&) {
 const field_table<concepts_record>& fields_of(const concepts_record&) {
     using record = concepts_record;
     static const auto table = field_table<record>()
-                                  .family("level_*", &record::level, concept_level)
+                                  .family("level_*", &record::level, skill_level)
                                   .family("exp_*", &record::exp, amount)
                                   .add("active_slot", &record::active_slot, as_word{concept_slots.values})
                                   .add("active_index", &record::active_index, by_index)
-                                  .add("active_level", &record::active_level, concept_level);
+                                  .add("active_level", &record::active_level, skill_level);
     return table;
 }
 
@@ -214,7 +214,7 @@ const field_table<stats_record>& fields_of(const stats_record&) {
 const field_table<thoughts_record>& fields_of(const thoughts_record&) {
     using record = thoughts_record;
     static const auto table = field_table<record>()
-                                  .family("level_*", &record::level, magnitude, is_levelled)
+                                  .family("level_*", &record::level, skill_level, is_levelled)
                                   .family("exp_*", &record::exp, amount, is_levelled)
                                   .family("buff_*", &record::buff, signed_amount, is_buff)
                                   .add("active_cost", &record::active_cost, signed_amount)

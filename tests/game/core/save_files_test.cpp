@@ -82,6 +82,7 @@ TEST_F(save_files_test, a_slot_comes_back_as_it_was_saved_and_leaves_the_others_
     all.stats.player_name = "A \"b\" \\";
     all.stats.player_playtime = 0.1 + 0.2;
     all.thoughts.level[thought::meteor] = 57;
+    all.concepts.level[concept_kind::emptiness] = all.concepts.active_level = 31;
     EXPECT_TRUE(saves.load_items(random));
     item_record sword{.item_qualitytier = 5, .item_statpotency = 1.0 / 3, .item_chargedtraj = 7};
     sword.item_modtype[0] = 23;
@@ -96,6 +97,7 @@ TEST_F(save_files_test, a_slot_comes_back_as_it_was_saved_and_leaves_the_others_
     saves.load_player();
     EXPECT_FALSE(saves.load_items(random));
     EXPECT_EQ(all.stats, saved.stats);
+    EXPECT_EQ(all.concepts, saved.concepts);
     EXPECT_EQ(all.thoughts, saved.thoughts);
     EXPECT_EQ(all.items, saved.items);
     EXPECT_FALSE(on_disk(save_file));

@@ -156,6 +156,7 @@ private:
         saves().save_items();
         mods_equipment(game());
         gift_ = {item_panel::of(item_kind::neck, amulet, stats()), met_at_};
+        gift_->panel.name = "Dream Amulet ------- [Lv." + std::to_string(amulet.item_qualitylevel) + "]";
     }
 
     void heal_or_leave() {

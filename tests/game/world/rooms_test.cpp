@@ -1,0 +1,110 @@
+#include "game/presentation/music_box.h"
+#include "game/world/block_path.h"
+#include "game/world/neighbours.h"
+#include "game/world/spawning.h"
+#include "ids/sounds.h"
+#include "level.h"
+#include "runtime/properties.h"
+
+namespace nilo {
+namespace {
+
+using rooms = level;
+
+// The world skips a class that it doesn't know, so a slip in a map would go unseen.
+TEST_F(rooms, every_class_and_path_that_a_map_names_exists) {
+    for (const rt::room_asset& each : assets().all().rooms) {
+        for (const rt::placement& placed : each.placements) {
+            const rt::kind* kind = world().kinds().find(placed.kind);
+            EXPECT_TRUE(kind && world().kinds().make(*kind)) << each.name << " places " << placed.kind;
+            if (placed.kind != "ao_all_movingblock") continue;
+            const std::string_view path = rt::properties(placed.properties).text("path");
+            EXPECT_TRUE(path.empty() || !block_path(path, {}).empty()) << each.name << " has path " << path;
+        }
+    }
+}
+
+TEST_F(rooms, every_game_room_names_its_dream) {
+    for (rt::room_id each = rm::bed_a_00_00; assets().find(each); each = each.next()) {
+        common().dream_current.clear();
+        world().go_to(each);
+        world().change_room_now();
+        EXPECT_FALSE(common().dream_current.empty()) << world().room().name();
+    }
+    for (const auto& [where, name] : {std::pair{rm::bed_a_00_00, "The Between Dream"},
+                                      {rm::bed_d_01_03, "The Interdream Highway"},
+                                      {rm::rac_a_00_00, "Race Against The Clock"},
+                                      {rm::rac_b_01_00, "Race To The Finish"}}) {
+        room(where);
+        EXPECT_EQ(common().dream_current, name);
+    }
+}
+
+TEST_F(rooms, a_first_room_places_the_dreamer_only_until_a_checkpoint_is_passed) {
+    const auto enter_air = [&] {
+        player().move_to({2000, 500});
+        play_music(world(), {});
+        world().go_to(rm::air_a_00_00);
+        world().change_room_now();
+        EXPECT_EQ(music_box(world()).current_bm, snd::bm_air_level);
+        return player().position();
+    };
+    EXPECT_EQ(enter_air(), (rt::vec2{624, 863 - 45}));
+    common().room_checkpoint = rm::air_f_05_00;
+    EXPECT_EQ(enter_air(), (rt::vec2{2000, 500}));
+}
+
+TEST_F(rooms, waking_up_forgets_the_run) {
+    enter_empty_room();
+    common().room_checkpoint = empty_room;
+    common().map_pickups.set_value("tod_0_0", spawn_map::gone);
+    shell().request_teleport(teleport_target::wake_up);
+    finish_transition();
+    EXPECT_EQ(player().position(), (rt::vec2{640, 863 - 45}));
+    EXPECT_EQ(player().anim_dir, -1);
+    EXPECT_EQ(common().room_checkpoint, rm::bed_a_00_00);
+    EXPECT_FALSE(common().map_pickups.value("tod_0_0"));
+}
+
+TEST_F(rooms, neighbours_follow_the_grid_and_highways_loop) {
+    struct step {
+        rt::room_id from;
+        rt::vec2 heading;
+        std::optional<rt::room_id> to;
+    };
+    for (const step& each : std::initializer_list<step>{{rm::psy_b_01_04, northward, rm::psy_c_01_03},
+                                                        {rm::psy_c_01_03, southward, rm::psy_b_01_04},
+                                                        {rm::tut_b_01_00, eastward, rm::tut_c_02_00},
+                                                        {rm::bed_b_01_01, eastward, rm::bed_b_00_01},
+                                                        {rm::bed_c_00_02, westward, rm::bed_c_01_02},
+                                                        {rm::ift_a_00_00, northward, rm::ift_a_00_00},
+                                                        {rm::air_a_00_00, westward, {}}}) {
+        room(each.from);
+        EXPECT_EQ(neighbouring_room(world(), each.heading), each.to) << world().room().name();
+    }
+}
+
+TEST_F(rooms, both_seams_of_a_highway_row_share_their_keys) {
+    const auto key = [&](rt::room_id where, rt::vec2 at) {
+        room(where);
+        return spawn_key_at(spawn("ao_all_stationaryblock", at));
+    };
+    EXPECT_EQ(key(rm::bed_b_00_01, {1000, 500}), "bed_4840_1332");
+    EXPECT_EQ(key(rm::bed_b_00_01, {100, 500}), key(rm::bed_b_01_01, {2020, 500}));
+    EXPECT_EQ(key(rm::bed_b_00_01, {2020, 500}), key(rm::bed_b_01_01, {100, 500}));
+}
+
+TEST_F(rooms, parallax_layers_keep_their_place_in_the_view_from_room_to_room) {
+    const auto in_view = [&](rt::room_id where, double x, std::string_view layer) {
+        room(where, rt::vec2{x, 700});
+        return (static_cast<int>(first(layer)->x - player().x) % 640 + 640) % 640;
+    };
+    for (const char* layer : {"ao_psy_parallaxbg_a", "ao_psy_parallaxbg_b", "ao_psy_parallaxbg_c"})
+        EXPECT_EQ(in_view(rm::psy_g_04_02, 2400, layer), in_view(rm::psy_h_05_02, 480, layer)) << layer;
+
+    room(rm::con_a_00_00, rt::vec2{1000, 700});
+    EXPECT_EQ(first("ao_con_parallaxbg_b")->position(), (rt::vec2{1040, 112}));
+}
+
+} // namespace
+} // namespace nilo

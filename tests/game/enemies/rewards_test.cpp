@@ -62,6 +62,18 @@ TEST_F(rewards, the_amulets_panel_shows_the_level_of_the_item_that_was_given) {
     EXPECT_EQ(lifetime_of("ao_air_mysteriousamulet"), 310);
 }
 
+TEST_F(rewards, the_poster_hangs_above_the_pickup_and_waits_for_the_spirit_to_go) {
+    spawn("ao_all_amuletupgrade_tracked", {1200, 720});
+    frames(100);
+    const rt::instance& poster = *first("ao_air_postertip");
+    EXPECT_EQ(poster.position(), (rt::vec2{1200 - 64, 720 - 96}));
+    EXPECT_TRUE(poster.timers.idle(1));
+
+    first("ao_air_mysteriousamulet")->destroy();
+    frames_until([&] { return poster.timers.running(1); }, 30);
+    EXPECT_EQ(frames_until([&] { return poster.timers.idle(1); }), 37 + 28 + 1);
+}
+
 TEST_F(rewards, the_tablet_teaches_once_and_ends_the_dream) {
     stats().player_maxspell = 3;
     common().cutscene_active = true;

@@ -33,6 +33,20 @@ TEST_F(blocks, a_moving_block_carries_the_dreamer_all_the_way_round) {
     EXPECT_EQ(block.position(), start);
 }
 
+TEST_F(blocks, a_ride_goes_on_through_a_gate) {
+    place({.kind = "ao_all_rightgate_perfect", .properties = {leads_to(other_room)}});
+    place({.kind = "ao_all_movingblock", .position = {2340, 300}, .properties = {{"path", "diagonal"}}});
+    place({.kind = "ao_all_movingblock", .position = {420, 300}, .properties = {{"path", "diagonal"}}},
+          other_room);
+    common().room_checkpoint = empty_room;
+    common().gameplay_frame = 0;
+    enter_empty_room();
+    stand_on(*first("ao_all_movingblock"));
+    frames(60);
+    ASSERT_TRUE(in(other_room));
+    EXPECT_EQ(player().position() - first("ao_all_movingblock")->position(), (rt::vec2{32, -46}));
+}
+
 TEST_F(blocks, a_wall_wipes_the_dreamer_off_a_moving_block) {
     place({.kind = "ao_all_movingblock", .position = {800, 640}, .properties = {{"path", "east"}}});
     common().gameplay_frame = 0;

@@ -84,6 +84,7 @@ TEST_F(gates, a_fade_gate_keeps_the_offset_and_takes_only_attached_attacks) {
 
 TEST_F(gates, the_world_gate_starts_a_run_of_the_chosen_dream) {
     enter_empty_room();
+    common().room_checkpoint = rm::bed_a_00_00;
     shell().selection.dream_target = 11;
     common().star_collected = common().damage_taken = 5;
     player().timers.arm(pc_all_nilo::invulnerable_timer, 50);

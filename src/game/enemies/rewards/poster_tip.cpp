@@ -22,6 +22,7 @@ struct poster_row {
     rt::sprite_id roll;
     rt::vec2 size;
     std::span<const double> anchors = one_picture;
+    rt::vec2 from_pickup{-64, -96};
 };
 
 using enum apparel_slot;
@@ -32,7 +33,8 @@ constexpr by_enum<apparel_slot, poster_row> posters{{{
      spr::ao_psy_postertip_open,
      spr::ao_psy_postertip_roll,
      {137, 94},
-     two_pictures},
+     two_pictures,
+     {0, -96}},
     {{"ao_spa_postertip"}, head, spr::ao_spa_postertip_open, spr::ao_spa_postertip_roll, {135, 94}},
     {{"ao_air_postertip"}, neck, spr::ao_air_postertip_open, spr::ao_air_postertip_roll, {130, 79}},
 }}};
@@ -93,9 +95,9 @@ private:
 
 } // namespace
 
-void hang_poster(rt::world& world, apparel_slot slot, rt::vec2 at, bool open) {
+void hang_poster(rt::world& world, apparel_slot slot, rt::vec2 pickup_at, bool open) {
     const poster_row& row = posters[slot];
-    auto& poster = world.create<poster_tip>(at, poster_depth, row);
+    auto& poster = world.create<poster_tip>(pickup_at + row.from_pickup, poster_depth, row);
     if (open) poster.show_open();
 }
 

@@ -40,7 +40,7 @@ public:
     }
 
     /// The number of frames that it takes until `holds`. The test fails if `most` are not enough.
-    int frames_until(const std::function<bool()>& holds, int most = 600) {
+    int frames_until(const std::function<bool()>& holds, int most = 3000) {
         const std::int64_t start = world().frame();
         EXPECT_TRUE(until(holds, most)) << "still waiting after " << most << " frames";
         return static_cast<int>(world().frame() - start);

@@ -13,10 +13,10 @@ class attacks : public stage {
 protected:
     attacks() { worn().reset_bonuses(); }
 
-    equipment_record& worn() { return game.data().equipment; }
-    concepts_record& concepts() { return game.data().concepts; }
-    common_record& common() { return game.data().common; }
-    attack* first(std::string_view kind) { return rt::instance_cast<attack>(game.first(kind)); }
+    equipment_record& worn() { return data().equipment; }
+    concepts_record& concepts() { return data().concepts; }
+    common_record& common() { return data().common; }
+    attack* first(std::string_view kind) { return rt::instance_cast<attack>(driver::first(kind)); }
 
     void wield(concept_kind family, int level) {
         concepts().level[family] = level;
@@ -24,19 +24,19 @@ protected:
     }
     void press_with_charge(double charge) {
         common().charge_counter = charge;
-        game.press(button::x);
+        press(button::x);
     }
     /// Counts the frames in which the target loses health.
-    int hits_on(post& target, int frames) {
+    int hits_on(post& target, int duration) {
         int hits = 0;
-        for (; frames > 0; --frames, game.frames())
+        for (; duration > 0; --duration, frames())
             hits += std::exchange(target.hp_current, 1000) < 1000 ? 1 : 0;
         return hits;
     }
     void lift_player() {
         stats().upgrade[apparel_slot::feet] = true;
         player().y -= 400;
-        game.frames(8);
+        frames(8);
     }
 };
 
@@ -51,20 +51,20 @@ TEST_F(attacks, a_one_two_punch_goes_through_its_stages_and_hits_twice) {
     EXPECT_EQ(frames_until([&] { return punch->sprite == spr::pa_phy_emptiness_aoe; }), 5);
     EXPECT_TRUE(player().pose.right_arm.attacking);
     EXPECT_EQ(hits_on(target, 60), 2);
-    EXPECT_EQ(game.world().count<attack>(), 0);
+    EXPECT_EQ(world().count<attack>(), 0);
 }
 
 TEST_F(attacks, ki_mastery_strengthens_its_own_press_decays_by_stacks_and_ends_with_the_room) {
     wield(concept_kind::emptiness, 4);
     press_with_charge(40);
     EXPECT_GE(first("pa_phy_emptiness_level_3")->base_damage, 24);
-    game.frames(100);
+    frames(100);
     press_with_charge(40);
     EXPECT_EQ(frames_until([&] { return common().damage_bonus == 10; }), 300);
     EXPECT_EQ(frames_until([&] { return common().damage_bonus == 0; }), 600);
 
     press_with_charge(40);
-    game.room(rm::fir_a_00_00, start);
+    room(rm::fir_a_00_00, start);
     EXPECT_EQ(common().damage_bonus, 0);
 }
 
@@ -72,16 +72,16 @@ TEST_F(attacks, a_fading_buff_is_revived_by_a_recast) {
     for (const concept_kind family : {concept_kind::wind, concept_kind::swords}) {
         wield(family, 4);
         press_with_charge(40);
-        auto* buff = game.world().first<stacking_buff>();
+        auto* buff = world().first<stacking_buff>();
         const rt::instance_id id = buff->id();
-        game.frames(590);
+        frames(590);
         const double full_alpha = buff->alpha;
-        game.frames(15);
+        frames(15);
         EXPECT_LT(buff->alpha, full_alpha);
         press_with_charge(40);
-        game.frames(60);
-        ASSERT_EQ(game.world().count<stacking_buff>(), 1);
-        ASSERT_NE(game.world().find(id), nullptr);
+        frames(60);
+        ASSERT_EQ(world().count<stacking_buff>(), 1);
+        ASSERT_NE(world().find(id), nullptr);
         EXPECT_EQ(buff->buff_stacks, 1);
         EXPECT_EQ(buff->alpha, full_alpha);
         buff->destroy();
@@ -93,13 +93,13 @@ TEST_F(attacks, circling_swords_relay_a_press_one_after_another) {
     worn().concept_supertime = 6000;
     for (int stack = 0; stack < 3; ++stack) {
         press_with_charge(40);
-        game.frames(30);
+        frames(30);
     }
-    game.frames(150);
+    frames(150);
     wield(concept_kind::fire, 0);
     press_with_charge(0);
     std::vector<int> delays;
-    for (stacking_buff& sword : game.world().all<stacking_buff>())
+    for (stacking_buff& sword : world().all<stacking_buff>())
         delays.push_back(frames_until([&] { return sword.sprite == spr::pa_nor_swords_charge; }));
     EXPECT_THAT(delays, ::testing::ElementsAre(23, 24, 24));
 }
@@ -108,12 +108,12 @@ TEST_F(attacks, each_stage_of_a_held_combo_hits_once_and_poses_the_arm) {
     wield(concept_kind::swords, 0);
     post& target = place_post(start + rt::vec2{45, 0});
     common().charge_counter = 0;
-    game.hold(button::x);
+    hold(button::x);
     EXPECT_EQ(hits_on(target, 60), 3);
-    game.release(button::x);
-    game.frames(16);
+    release(button::x);
+    frames(16);
     EXPECT_EQ(arm_animation(player()), arm_pose::punch) << "the slash is over, and the stab is next";
-    game.frames(30);
+    frames(30);
     EXPECT_EQ(count("pa_nor_swords_combo"), 0);
     EXPECT_EQ(arm_animation(player()), arm_pose::think);
 }
@@ -127,21 +127,21 @@ TEST_F(attacks, a_charged_fan_starts_at_the_press_and_faces_as_the_dreamer_does_
     worn().concept_chargedproj = 1;
     player().face(-1);
     player().x += 50;
-    game.frames(5);
+    frames(5);
 
     const rt::vec2 places[]{{-137.87, 24.31}, {-140, 0}, {-137.87, -24.31}};
-    ASSERT_EQ(game.world().count(shots::cyclone_cannon.kind), 3);
+    ASSERT_EQ(world().count(shots::cyclone_cannon.kind), 3);
     int number = 0;
-    for (const projectile& shot : game.world().all<projectile>(shots::cyclone_cannon.kind)) {
+    for (const projectile& shot : world().all<projectile>(shots::cyclone_cannon.kind)) {
         EXPECT_NEAR(shot.x - start.x, places[number].x, 0.01);
         EXPECT_NEAR(shot.y - start.y, places[number].y, 0.01);
         EXPECT_EQ(shot.angle, 10 - 10 * number++);
         EXPECT_TRUE(shot.knockback);
         EXPECT_EQ(shot.charge_steal, 0.25);
     }
-    EXPECT_TRUE(game.world().sound().is_playing(snd::se_air_wind));
-    game.frames(180);
-    EXPECT_FALSE(game.world().sound().is_playing(snd::se_air_wind));
+    EXPECT_TRUE(world().sound().is_playing(snd::se_air_wind));
+    frames(180);
+    EXPECT_FALSE(world().sound().is_playing(snd::se_air_wind));
 }
 
 TEST_F(attacks, a_dive_hurts_and_bounces_once_and_boss_parts_keep_the_aerials) {
@@ -152,8 +152,8 @@ TEST_F(attacks, a_dive_hurts_and_bounces_once_and_boss_parts_keep_the_aerials) {
         common().kick_counter = 9;
         post& target = place_post(player().position() + rt::vec2{90, 220}, 0, *family);
         target.scale.x = 8;
-        game.hold(button::down);
-        game.press(button::a);
+        hold(button::down);
+        press(button::a);
         frames_until([&] { return player().jump_speed < 0; });
         EXPECT_EQ(common().kick_counter, 10);
         EXPECT_FALSE(player().jump_kick);
@@ -167,32 +167,32 @@ TEST_F(attacks, kicks_that_meet_nothing_run_out) {
     lift_player();
     post& unready = place_post(player().position() + rt::vec2{0, 80}, 0, large_enemies);
     unready.attackable = false;
-    game.press(button::a);
+    press(button::a);
     EXPECT_EQ(frames_until([&] { return count("pa_phy_jumpkick_player") == 0; }), 6);
     EXPECT_EQ(common().kick_counter, 0);
-    EXPECT_THAT(game.take_sounds(), ::testing::Contains(snd::se_all_whiffingjump));
+    EXPECT_THAT(take_sounds(), ::testing::Contains(snd::se_all_whiffingjump));
 
-    game.hold(button::down);
-    game.press(button::a);
+    hold(button::down);
+    press(button::a);
     frames_until([&] { return !player().jumping; });
     EXPECT_EQ(first("pa_phy_dropkick_player")->base_damage, 0);
-    game.frames(20);
+    frames(20);
     EXPECT_EQ(count("pa_phy_dropkick_player"), 0);
 }
 
 TEST_F(attacks, kills_raise_the_concept_of_the_attack) {
     const auto punch_to_death = [&] {
         for (int victim = 0; victim < 2; ++victim) place_post(start + rt::vec2{40, 0}).hp_current = 1;
-        game.spawn("pa_phy_emptiness_level_0", start);
-        game.frames(25);
+        spawn("pa_phy_emptiness_level_0", start);
+        frames(25);
     };
     concepts().exp[concept_kind::emptiness] = 78;
     punch_to_death();
     EXPECT_EQ(concepts().exp[concept_kind::emptiness], 79) << "two kills in one frame are one point";
     punch_to_death();
     EXPECT_EQ(concepts().active_level, 4);
-    EXPECT_THAT(game.texts(), ::testing::HasSubstr("Emptiness Lvl 4!"));
-    auto* banner = game.world().first<ui_gui_rankuptext>();
+    EXPECT_THAT(texts(), ::testing::HasSubstr("Emptiness Lvl 4!"));
+    auto* banner = world().first<ui_gui_rankuptext>();
     ASSERT_NE(banner, nullptr);
     EXPECT_EQ(banner->rankup_text[0], "Concept refined! Law of Emptiness achieved! ");
     EXPECT_EQ(banner->rankup_text[1], "You've learned Ki Mastery! ");
@@ -203,13 +203,13 @@ TEST_F(attacks, kills_raise_the_concept_of_the_attack) {
     punch_to_death();
     EXPECT_EQ(concepts().level[concept_kind::emptiness], 5);
     EXPECT_EQ(concepts().active_level, 1);
-    EXPECT_EQ(game.world().count<ui_gui_rankuptext>(), 0);
-    EXPECT_THAT(game.take_sounds(), ::testing::Contains(snd::se_all_newitem));
+    EXPECT_EQ(world().count<ui_gui_rankuptext>(), 0);
+    EXPECT_THAT(take_sounds(), ::testing::Contains(snd::se_all_newitem));
 }
 
 TEST_F(attacks, the_everything_attack_grows_with_its_own_level) {
     concepts().level[concept_kind::wind] = 1000;
-    EXPECT_LT(rt::instance_cast<attack>(&game.spawn("pa_all_everything_placeholder", start))->base_damage, 9);
+    EXPECT_LT(rt::instance_cast<attack>(&spawn("pa_all_everything_placeholder", start))->base_damage, 9);
 }
 
 } // namespace

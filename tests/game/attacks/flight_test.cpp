@@ -11,12 +11,12 @@ namespace {
 class flights : public stage {
 protected:
     projectile& launch(trajectory style, double heading = 0) {
-        game.data().equipment.concept_basicmotion = index_of(style);
-        auto& shot = game.world().create<projectile>(start, attack_depth, shots::air_cutter);
+        data().equipment.concept_basicmotion = index_of(style);
+        auto& shot = world().create<projectile>(start, attack_depth, shots::air_cutter);
         shot.aim(heading);
         return shot;
     }
-    projectile* echo() { return game.world().first<projectile>(shots::air_cutter.echo_kind); }
+    projectile* echo() { return world().first<projectile>(shots::air_cutter.echo_kind); }
 };
 
 TEST_F(flights, each_trajectory_reaches_its_point_on_either_facing) {
@@ -40,7 +40,7 @@ TEST_F(flights, each_trajectory_reaches_its_point_on_either_facing) {
         for (const flight_case& each : cases) {
             SCOPED_TRACE(index_of(each.style) * facing);
             projectile& shot = launch(each.style, 30);
-            game.frames(each.frames);
+            frames(each.frames);
             EXPECT_NEAR(shot.x - start.x, each.offset.x * facing, 0.001);
             EXPECT_NEAR(shot.y - start.y, each.offset.y, 0.001);
             EXPECT_NEAR(shot.angle, each.angle * facing, 0.001);
@@ -52,14 +52,14 @@ TEST_F(flights, homing_turns_five_degrees_a_frame_toward_prey_in_range_and_stays
     post& target = place_post(start + rt::vec2{0, -180}, 0, kickable_enemies);
     projectile& shot = launch(trajectory::homing);
     shot.path.wander = {100, 0};
-    game.frames(3);
+    frames(3);
     EXPECT_EQ(shot.angle, 15);
     EXPECT_EQ(shot.position(), start + (rt::vec2{21, -4}));
 
     target.y -= 300;
-    game.frames();
+    frames();
     EXPECT_EQ(shot.angle, 10);
-    game.frames(60);
+    frames(60);
     EXPECT_LT(rt::distance(shot.position(), start + shot.path.wander), 170);
 }
 
@@ -76,18 +76,18 @@ TEST_F(flights, a_wave_lives_seventy_frames_and_hits_twice) {
     int hits = 0;
     EXPECT_EQ(frames_until([&] {
                   hits += std::exchange(target.hp_current, 1000) < 1000 ? 1 : 0;
-                  return !game.world().find(shot);
+                  return !world().find(shot);
               }),
               70);
     EXPECT_EQ(hits, 2);
 }
 
 TEST_F(flights, an_echo_shadows_its_source_with_mastery_and_feeds_the_eclipse) {
-    records& all = game.data();
+    records& all = data();
     all.equipment.concept_eclipsechance = 100;
     all.thoughts.buff[thought::eclipse] = buff_unconscious_off;
     launch(trajectory::orbital);
-    game.frames();
+    frames();
     EXPECT_EQ(echo(), nullptr);
 
     all.thoughts.buff[thought::eclipse] = 110;
@@ -95,8 +95,8 @@ TEST_F(flights, an_echo_shadows_its_source_with_mastery_and_feeds_the_eclipse) {
     all.stats.player_attribute[attribute::mastery] = 200;
     player().face(-1);
     const projectile& source = launch(trajectory::orbital);
-    game.frames(30);
-    ASSERT_EQ(game.world().count(shots::air_cutter.echo_kind), 1);
+    frames(30);
+    ASSERT_EQ(world().count(shots::air_cutter.echo_kind), 1);
     EXPECT_NEAR(echo()->x, source.x, 0.001);
     EXPECT_NEAR(echo()->y, source.y + 20, 0.001);
     EXPECT_GE(echo()->base_damage, 109);
@@ -104,7 +104,7 @@ TEST_F(flights, an_echo_shadows_its_source_with_mastery_and_feeds_the_eclipse) {
     EXPECT_EQ(echo()->ele_affinity, element::tho);
 
     echo()->report_kill();
-    game.frames();
+    frames();
     EXPECT_EQ(all.thoughts.buff[thought::eclipse], 115);
     EXPECT_EQ(all.concepts.exp[concept_kind::swords], 1);
 }

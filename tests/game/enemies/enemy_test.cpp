@@ -69,38 +69,38 @@ protected:
     // The critical roll is then always 1.5.
     enemy_frame() {
         stats().player_attribute[attribute::agility] = 80;
-        game.data().equipment.bonus_attribute.fill(0);
+        data().equipment.bonus_attribute.fill(0);
     }
 
     dummy& make(const enemy_row& row = plain_row, const enemy_variant& variant = placed, rt::vec2 at = spot) {
-        dummy& made = game.world().create<dummy>(at, 900, row, variant);
+        dummy& made = world().create<dummy>(at, 900, row, variant);
         made.asleep = false;
         return made;
     }
     poke& strike(double damage, element affinity = element::phy, rt::vec2 at = spot) {
-        poke& made = game.world().create<poke>(at, attack_depth);
+        poke& made = world().create<poke>(at, attack_depth);
         made.sprite = square;
         made.base_damage = damage;
         made.ele_affinity = affinity;
         return made;
     }
-    common_record& common() { return game.data().common; }
+    common_record& common() { return data().common; }
 };
 
 TEST_F(enemy_frame, an_attack_hits_once_until_its_list_is_cleared) {
     dummy& target = make();
     poke& blow = strike(3);
-    game.frames(5);
+    frames(5);
     EXPECT_EQ(target.hp_current, 35.5);
     EXPECT_EQ(target.timers[enemy::flinch_timer], 11);
     EXPECT_EQ(target.run_speed, 6) << "shoved from behind";
-    EXPECT_THAT(game.texts(), HasSubstr("5!"));
+    EXPECT_THAT(texts(), HasSubstr("5!"));
 
     blow.forget_hits();
     blow.ele_affinity = element::air;
     blow.charge_steal = 0.5;
     blow.charge_type = steal_kind::stars;
-    game.frames();
+    frames();
     EXPECT_EQ(target.hp_current, 35.5 - 6.75);
     EXPECT_EQ(stats().player_stars, 6.75 / 2);
     EXPECT_TRUE(blow.knockback && target.knockback);
@@ -113,12 +113,12 @@ TEST_F(enemy_frame, a_sleeper_out_of_view_is_not_even_registered) {
     dummy& target = make(plain_row, placed, far);
     target.asleep = true;
     poke& blow = strike(2, element::phy, far);
-    game.frames(3);
+    frames(3);
     EXPECT_EQ(target.hp_current, 40);
 
     target.move_to(spot);
     blow.move_to(spot);
-    game.frames();
+    frames();
     EXPECT_EQ(target.hp_current, 37);
     EXPECT_FALSE(target.asleep);
 }
@@ -128,32 +128,32 @@ TEST_F(enemy_frame, blocked_hits_show_one_miss_at_a_time) {
     target.invulnerable = true;
     strike(5);
     strike(5);
-    game.frames();
+    frames();
     EXPECT_EQ(count("ui_gui_largefloatingtext"), 1);
-    EXPECT_THAT(game.texts(), HasSubstr("MISS"));
+    EXPECT_THAT(texts(), HasSubstr("MISS"));
     target.invulnerable = false;
-    game.frames();
+    frames();
     EXPECT_EQ(target.hp_current, 40) << "both attacks are spent";
 }
 
 TEST_F(enemy_frame, a_kill_pays_once_and_keeps_a_tracked_enemy_away) {
     common().base_ratexp = 1.5;
-    game.data().equipment.bonus_xpgain = 0.5;
-    game.data().thoughts.buff[thought::notreal] = buff_unconscious_on;
+    data().equipment.bonus_xpgain = 0.5;
+    data().thoughts.buff[thought::notreal] = buff_unconscious_on;
     const rt::instance_id id = make().id();
     poke& first = strike(100);
     poke& second = strike(100);
-    game.frames();
+    frames();
     EXPECT_EQ(common().enemy_defeated, 0);
-    game.frames();
+    frames();
     EXPECT_EQ(common().enemy_defeated, 1);
     EXPECT_EQ(stats().player_totalxp, 10);
     EXPECT_GT(player().notreal_cooldown, 290);
     EXPECT_EQ(first.credits, 1);
     EXPECT_EQ(second.credits, 0);
-    EXPECT_NE(game.world().find(id), nullptr);
-    game.frames();
-    EXPECT_EQ(game.world().find(id), nullptr);
+    EXPECT_NE(world().find(id), nullptr);
+    frames();
+    EXPECT_EQ(world().find(id), nullptr);
     EXPECT_EQ(common().map_enemies.mark(id), spawn_map::gone);
 }
 
@@ -161,8 +161,8 @@ TEST_F(enemy_frame, a_sweep_takes_large_enemies_and_none_twice) {
     make().frames_to_linger = 200;
     const dummy& part = make(part_row, limb);
     for (int sweep = 0; sweep < 3; ++sweep) {
-        sweep_large_enemies(game.world());
-        game.frames(5);
+        sweep_large_enemies(world());
+        frames(5);
     }
     EXPECT_EQ(common().enemy_defeated, 1);
     EXPECT_EQ(stats().player_totalxp, 5);
@@ -175,11 +175,11 @@ TEST_F(enemy_frame, parts_pass_a_share_to_their_head_and_only_one_lands_the_kill
     for (dummy* part : parts) part->head = &head;
 
     strike(100);
-    game.frames();
+    frames();
     EXPECT_EQ(head.hp_current, 10);
-    EXPECT_THAT(game.texts(), Not(HasSubstr("15!")));
+    EXPECT_THAT(texts(), Not(HasSubstr("15!")));
     strike(100, element::air);
-    game.frames();
+    frames();
     EXPECT_EQ(head.killing_blows, 1);
     EXPECT_TRUE(head.dying() && parts[0]->dying());
     EXPECT_FALSE(parts[1]->dying());
@@ -189,7 +189,7 @@ TEST_F(enemy_frame, a_bag_goes_on_taking_hits_when_empty) {
     const dummy& bag = make(bag_row);
     strike(100);
     poke& second = strike(100);
-    game.frames(3);
+    frames(3);
     EXPECT_EQ(bag.hp_current, 0);
     EXPECT_EQ(count("ui_gui_largefloatingtext"), 2);
     EXPECT_FALSE(bag.dying());
@@ -201,11 +201,11 @@ TEST_F(enemy_frame, a_summoned_enemy_scales_fades_in_and_leaves_no_mark) {
     common().enemy_growth = 0.5;
     dummy& target = make(plain_row, summoned);
     EXPECT_EQ(target.hp_max, 290);
-    game.frames(25);
+    frames(25);
     EXPECT_EQ(target.alpha, 1);
     EXPECT_EQ(target.player_damage, 0);
     EXPECT_FALSE(target.attackable);
-    game.frames();
+    frames();
     EXPECT_TRUE(target.attackable);
     EXPECT_NEAR(target.player_damage, 55, 2);
 
@@ -217,7 +217,7 @@ TEST_F(enemy_frame, a_summoned_enemy_scales_fades_in_and_leaves_no_mark) {
 TEST_F(enemy_frame, two_at_one_point_drift_apart) {
     const dummy& older = make();
     const dummy& younger = make();
-    game.frames(3);
+    frames(3);
     EXPECT_EQ(older.position(), spot - (rt::vec2{3, 3}));
     EXPECT_EQ(younger.position(), spot + (rt::vec2{3, 3}));
 }
@@ -227,12 +227,12 @@ TEST_F(enemy_frame, a_walker_stands_still_while_paused_and_then_settles_on_the_f
     target.falls = target.knockback = true;
     target.timers.arm(0, 10);
     common().enemy_paused = true;
-    game.frames(30);
+    frames(30);
     EXPECT_EQ(target.position(), spot);
     EXPECT_EQ(target.timers[0], 10);
 
     common().enemy_paused = false;
-    game.frames(90);
+    frames(90);
     EXPECT_EQ(target.y + target.body.bottom_bb + 1, floor_y);
     EXPECT_FALSE(target.knockback);
 }

@@ -16,12 +16,12 @@ TEST_F(look, every_pose_has_all_seven_layers_in_both_looks) {
                     const body_sprites& body = pose.sprites;
                     for (const rt::sprite_id layer : {body.rearleg, body.frontleg, body.torso, body.back,
                                                       body.head, pose.left_arm.sprite, pose.right_arm.sprite})
-                        ASSERT_TRUE(game.assets().find(layer)) << name_of(anim) << ' ' << name_of(attack);
+                        ASSERT_TRUE(assets().find(layer)) << name_of(anim) << ' ' << name_of(attack);
                 }
 }
 
 TEST_F(look, a_still_dreamer_nods_off_in_two_stages) {
-    game.press(button::down);
+    press(button::down);
     EXPECT_EQ(frames_until([&] { return player().pose.sprites.head == spr::pc_all_cloth_head_idling_na; }),
               96);
     EXPECT_EQ(frames_until([&] { return player().pose.sprites.head == spr::pc_all_cloth_head_idle_na; }), 96);
@@ -29,22 +29,22 @@ TEST_F(look, a_still_dreamer_nods_off_in_two_stages) {
 
 TEST_F(look, the_charge_fills_as_far_as_the_concept_level_allows) {
     for (const auto& [level, full] : {std::pair{1, 0}, {3, 20}, {4, 40}, {7, 40}}) {
-        game.data().concepts.active_level = level;
-        game.data().common.charge_counter = 0;
-        game.frames(300);
-        EXPECT_EQ(game.data().common.charge_counter, full);
+        data().concepts.active_level = level;
+        common().charge_counter = 0;
+        frames(300);
+        EXPECT_EQ(common().charge_counter, full);
     }
 }
 
 TEST_F(look, a_held_attack_repeats_without_dropping_the_arm) {
-    game.hold(button::x);
-    game.frames();
-    const int first = player().timers[pc_all_nilo::left_arm_timer];
-    game.frames(22);
+    hold(button::x);
+    frames();
+    const int period = player().timers[pc_all_nilo::left_arm_timer];
+    frames(22);
     EXPECT_TRUE(player().pose.left_arm.attacking);
-    game.frames();
-    EXPECT_EQ(player().timers[pc_all_nilo::left_arm_timer], first);
-    EXPECT_EQ(game.data().common.charge_counter, 0);
+    frames();
+    EXPECT_EQ(player().timers[pc_all_nilo::left_arm_timer], period);
+    EXPECT_EQ(common().charge_counter, 0);
 }
 
 } // namespace

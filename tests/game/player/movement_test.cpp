@@ -17,10 +17,10 @@ TEST_F(movement, reaches_as_far_as_the_maps_expect) {
         double rise;
         double distance;
     };
-    const auto jump = [&] { game.hold(button::a); };
+    const auto jump = [&] { hold(button::a); };
     const auto dash_and_jump = [&] {
-        game.press(button::b);
-        game.frames(10);
+        press(button::b);
+        frames(10);
         jump();
     };
     const reach table[] = {
@@ -34,13 +34,13 @@ TEST_F(movement, reaches_as_far_as_the_maps_expect) {
     for (const reach& row : table) {
         SCOPED_TRACE(row.move);
         clear_stage();
-        game.hold(button::right);
-        game.frames(30);
+        hold(button::right);
+        frames(30);
         row.prepare();
 
         const rt::vec2 take_off = player().position();
         double peak = take_off.y;
-        game.frames();
+        frames();
         if (row.jumps_twice) {
             frames_until([&] { return player().jump_speed + 0.3 > 0; }); // The last frame of the rise.
             press_anew(button::a);
@@ -55,39 +55,39 @@ TEST_F(movement, reaches_as_far_as_the_maps_expect) {
 }
 
 TEST_F(movement, gathers_speed_slowly_and_stops_quickly) {
-    game.hold(button::right);
-    game.frames();
+    hold(button::right);
+    frames();
     EXPECT_EQ(player().x, start.x + 1);
-    game.frames(29);
+    frames(29);
     EXPECT_EQ(player().run_current, 6);
 
     const double released_at = player().x;
-    game.release(button::right);
-    game.frames(10);
+    release(button::right);
+    frames(10);
     EXPECT_EQ(player().x, released_at + 5 + 4 + 3 + 2 + 1);
     EXPECT_TRUE(player().timers.idle(pc_all_nilo::run_timer));
 }
 
 TEST_F(movement, the_newer_direction_wins_and_the_older_takes_over_again) {
-    game.hold(button::right);
-    game.frames(5);
-    game.hold(button::left);
-    game.frames(5);
+    hold(button::right);
+    frames(5);
+    hold(button::left);
+    frames(5);
     EXPECT_EQ(player().anim_dir, -1);
-    game.release(button::left);
-    game.frames();
+    release(button::left);
+    frames();
     EXPECT_EQ(player().anim_dir, 1);
 }
 
 TEST_F(movement, letting_go_cuts_a_jump_and_a_press_stalls_a_fall) {
-    game.hold(button::a);
-    game.frames(10);
-    game.release(button::a);
-    game.frames();
+    hold(button::a);
+    frames(10);
+    release(button::a);
+    frames();
     EXPECT_EQ(player().jump_speed, 0.3);
 
-    game.frames(10);
-    game.press(button::a);
+    frames(10);
+    press(button::a);
     EXPECT_EQ(player().jump_speed, 0.3);
     EXPECT_TRUE(player().jumping);
 }
@@ -95,19 +95,19 @@ TEST_F(movement, letting_go_cuts_a_jump_and_a_press_stalls_a_fall) {
 TEST_F(movement, a_ceiling_stops_a_jump_but_a_ledge_is_jumped_through_and_dropped_from) {
     const rt::rect overhead{512, floor_y - 128, 768, floor_y - 96};
     fill(overhead, solid);
-    game.hold(button::a);
+    hold(button::a);
     frames_until([&] { return player().jump_speed > 0; });
     EXPECT_EQ(player().y + player().body.top_bb, overhead.bottom);
 
     clear_stage();
     fill(overhead, one_way);
-    game.hold(button::a);
-    game.frames(90);
+    hold(button::a);
+    frames(90);
     EXPECT_EQ(player().y, start.y - 128);
 
-    game.hold(button::down);
+    hold(button::down);
     press_anew(button::a);
-    game.frames(60);
+    frames(60);
     EXPECT_EQ(player().y, start.y);
 }
 
@@ -119,13 +119,13 @@ TEST_F(movement, runs_over_a_hill_at_full_speed_without_leaving_the_ground) {
         fill({row.left, row.top, row.left + cell, row.bottom}, slope_up);
         fill({row.right - cell, row.top, row.right, row.bottom}, slope_down);
     }
-    game.hold(button::right);
-    game.frames(25);
+    hold(button::right);
+    frames(25);
 
     double highest = start.y;
     while (player().x < 1400) {
         const double before = player().x;
-        game.frames();
+        frames();
         ASSERT_EQ(player().x - before, 6) << "at " << before;
         ASSERT_FALSE(player().jumping) << "at " << before;
         highest = std::min(highest, player().y);
@@ -143,9 +143,9 @@ TEST_F(movement, slides_down_and_jumps_off_walls_unless_they_are_slick) {
     for (const wall_case row : {wall_case{solid, false, -4.2}, {solid, true, -5.6}, {slick, false, 0}}) {
         clear_stage();
         fill({672, 0, 704, floor_y}, row.wall);
-        game.hold(button::right);
-        game.hold(button::a);
-        game.frames(50);
+        hold(button::right);
+        hold(button::a);
+        frames(50);
         EXPECT_EQ(player().x + player().body.right_bb, 671);
         if (row.wall == slick) {
             EXPECT_EQ(player().pose.anim, move_word::fall);
@@ -155,8 +155,8 @@ TEST_F(movement, slides_down_and_jumps_off_walls_unless_they_are_slick) {
         EXPECT_EQ(player().jump_speed, 1);
         EXPECT_EQ(player().anim_dir, -1);
 
-        if (row.dash_first) game.press(button::b);
-        game.release(button::right);
+        if (row.dash_first) press(button::b);
+        release(button::right);
         press_anew(button::a);
         EXPECT_DOUBLE_EQ(player().run_current, row.push);
         EXPECT_DOUBLE_EQ(player().jump_speed, -9.7);
@@ -165,49 +165,49 @@ TEST_F(movement, slides_down_and_jumps_off_walls_unless_they_are_slick) {
 
 TEST_F(movement, air_dashes_are_one_free_and_one_for_each_whole_maneuver) {
     stats().upgrade[apparel_slot::body] = true;
-    game.data().thoughts.buff[thought::aerial] = 200;
-    game.data().common.max_aerials = 2.5;
-    game.frames();
+    data().thoughts.buff[thought::aerial] = 200;
+    common().max_aerials = 2.5;
+    frames();
     player().y = 100;
-    game.frames();
+    frames();
 
     for (const bool allowed : {true, true, true, false}) {
         const double height = player().y;
-        game.press(button::b);
+        press(button::b);
         ASSERT_EQ(player().dashing, allowed);
         if (!allowed) break;
         EXPECT_EQ(frames_until([&] { return !player().dashing; }), 14);
         EXPECT_EQ(player().y, height);
-        game.frames(pc_all_nilo::dash_cooldown);
+        frames(pc_all_nilo::dash_cooldown);
     }
 }
 
 TEST_F(movement, a_hover_holds_its_height_until_the_meter_runs_out) {
     stats().upgrade[apparel_slot::head] = true;
     player().y = 100;
-    game.frames();
-    game.press(button::y);
+    frames();
+    press(button::y);
     EXPECT_EQ(frames_until([&] { return !player().hovering; }), 77);
     EXPECT_EQ(player().y, 100);
 
-    game.press(button::y);
+    press(button::y);
     EXPECT_FALSE(player().hovering);
 }
 
 TEST_F(movement, ghosts_and_listener_follow_a_carried_dreamer) {
     player().carry({960, 0});
-    game.world().go_to(game.world().room().id());
-    game.frames(2);
-    EXPECT_EQ(game.world().sound().listener, player().position());
+    world().go_to(world().room().id());
+    frames(2);
+    EXPECT_EQ(world().sound().listener, player().position());
 
     // An earlier crossing without ghosts must not count toward this one.
     clear_stage();
-    game.press(button::b);
-    game.frames(2);
+    press(button::b);
+    frames(2);
     const double oldest = player().ghosts[0].x;
     player().carry({320, 0});
-    game.world().go_to(game.world().room().id());
-    game.frames();
+    world().go_to(world().room().id());
+    frames();
     EXPECT_EQ(player().ghosts[0].x, oldest + 320);
 }
 

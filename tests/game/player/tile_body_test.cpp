@@ -47,7 +47,7 @@ TEST_F(tiles, a_one_way_cell_holds_only_from_above) {
     player().stand_at({352, 320});
     EXPECT_FALSE(body.on_ground());
 
-    const rt::tile_layer& layer = game.world().room().tiles;
+    const rt::tile_layer& layer = world().room().tiles;
     EXPECT_TRUE(check_platform(layer, {330, 320}));
     EXPECT_FALSE(check_platform(layer, {330, 321}));
     EXPECT_FALSE(check_solid(layer, {330, 320}));
@@ -70,7 +70,7 @@ TEST_F(tiles, movers_take_whole_pixels_and_meet_only_facing_slopes_at_the_diagon
 }
 
 TEST_F(tiles, a_platform_object_bears_anyone_but_notices_only_the_standing_dreamer) {
-    plank& platform = game.world().create<plank>({320, 500}, 0);
+    plank& platform = world().create<plank>({320, 500}, 0);
     const double top = platform.shape().bounds().top;
 
     post& other = place_post({320, top});
@@ -79,9 +79,9 @@ TEST_F(tiles, a_platform_object_bears_anyone_but_notices_only_the_standing_dream
     EXPECT_FALSE(platform.trodden);
 
     player().stand_at({320, top - 50});
-    game.frames();
+    frames();
     frames_until([&] { return !player().jumping; });
-    game.frames();
+    frames();
     EXPECT_EQ(player().y + player().body.bottom_bb, top);
     EXPECT_TRUE(platform.trodden);
 }

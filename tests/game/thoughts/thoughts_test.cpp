@@ -9,7 +9,6 @@ namespace nilo::testing {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::HasSubstr;
 
 class thoughts : public stage {
 protected:
@@ -17,26 +16,26 @@ protected:
     void cast(thought which, double mana = 500) {
         stats().player_currentspell = which;
         stats().player_currentmp = mana;
-        mods_mastery(game.data());
-        game.frames();
-        game.hold(button::y);
-        game.frames(36);
-        game.release(button::y);
+        mods_mastery(data());
+        frames();
+        hold(button::y);
+        frames(36);
+        release(button::y);
     }
 
     std::vector<rt::instance*> all(std::string_view kind) {
         std::vector<rt::instance*> found;
-        for (rt::instance& each : game.world().all(game.kind_named(kind))) found.push_back(&each);
+        for (rt::instance& each : world().all(kind_named(kind))) found.push_back(&each);
         return found;
     }
 
-    thoughts_record& mind = game.data().thoughts;
-    equipment_record& bonuses = game.data().equipment;
+    thoughts_record& mind = data().thoughts;
+    equipment_record& bonuses = data().equipment;
 };
 
 TEST_F(thoughts, a_cast_takes_exactly_its_cost_or_names_what_is_lacking) {
     cast(thought::satellite, 12.4);
-    EXPECT_THAT(game.texts(), HasSubstr("I need 8 more MP to do that!"));
+    EXPECT_TRUE(shows("I need 8 more MP to do that!"));
     EXPECT_EQ(mind.buff[thought::satellite], 0);
 
     cast(thought::satellite, 20);
@@ -58,7 +57,7 @@ TEST_F(thoughts, a_mastered_buff_is_toggled_for_free) {
 
     cast(thought::eclipse, 0);
     EXPECT_EQ(mind.buff[thought::eclipse], 100);
-    EXPECT_THAT(game.texts(), HasSubstr("Think I'll clear my mind."));
+    EXPECT_TRUE(shows("Think I'll clear my mind."));
     cast(thought::eclipse, 0);
     EXPECT_EQ(mind.buff[thought::eclipse], 200);
     EXPECT_EQ(stats().player_currentmp, 0);
@@ -71,19 +70,32 @@ TEST_F(thoughts, a_kill_heals_for_five_seconds_but_only_for_one_once_mastered) {
         player().buff_duration[thought::notreal] = 1800;
         player().notreal_cooldown = 300;
         stats().player_currenthp = 50;
-        game.frames(400);
+        frames(400);
         EXPECT_NEAR(stats().player_currenthp, 50 + healed, 1e-9);
     }
 }
 
+TEST_F(thoughts, only_a_kill_without_thought_splits_but_any_kill_heals) {
+    mind.buff[thought::splitter] = mind.buff[thought::notreal] = 200;
+    bonuses.bonus_splitterchance = 100;
+    common().charge_counter = 0; // A punch, not a shout all round.
+    place_post(start + rt::vec2{30, 0}).hp_current = 1;
+    place_post(start + rt::vec2{-60, 0}).hp_current = 1;
+    press(button::x);
+    frames(25);
+    EXPECT_EQ(count("pa_tho_starsplitter"), 1);
+    EXPECT_EQ(common().enemy_defeated, 2);
+    EXPECT_GT(player().notreal_cooldown, 240);
+}
+
 TEST_F(thoughts, a_recast_lengthens_the_aura_and_may_raise_its_level) {
     cast(thought::dreamer);
-    const int left = game.first("pa_tho_iamthedreamer")->timers[0];
+    const int left = first("pa_tho_iamthedreamer")->timers[0];
     mind.exp[thought::dreamer] = 19;
     cast(thought::dreamer);
     EXPECT_EQ(count("pa_tho_iamthedreamer"), 1);
-    EXPECT_EQ(game.first("pa_tho_iamthedreamer")->timers[0], left - 37 + 180);
-    EXPECT_THAT(game.texts(), HasSubstr("I am the dreamer! Lvl 1!"));
+    EXPECT_EQ(first("pa_tho_iamthedreamer")->timers[0], left - 37 + 180);
+    EXPECT_TRUE(shows("I am the dreamer! Lvl 1!"));
 }
 
 TEST_F(thoughts, beams_fan_out_and_follow_a_turn) {
@@ -94,8 +106,8 @@ TEST_F(thoughts, beams_fan_out_and_follow_a_turn) {
     EXPECT_LT(beams[1]->angle, 0);
     EXPECT_DOUBLE_EQ(beams[2]->angle - beams[0]->angle, 20);
 
-    game.press(button::left);
-    game.frames(30);
+    press(button::left);
+    frames(30);
     EXPECT_LT(beams[0]->scale.x, 0);
     EXPECT_EQ(beams[0]->scale.y, 1);
     EXPECT_EQ(beams[0]->x, player().x - 20);
@@ -106,35 +118,35 @@ TEST_F(thoughts, a_spell_hits_again_and_its_kill_feeds_its_thought) {
     foe.hp_current = 20;
     cast(thought::cosmic);
     EXPECT_EQ(foe.hp_current, 13);
-    game.frames(45);
+    frames(45);
     EXPECT_EQ(mind.exp[thought::cosmic], 2);
 }
 
 TEST_F(thoughts, satellites_spread_evenly_and_break_on_harmful_enemies_only) {
     mind.buff[thought::satellite] = 200;
     bonuses.bonus_satelliteorb = 3;
-    for (int star = 0; star < 4; ++star) orbit_collected_star(game.game());
-    game.frames(60);
+    for (int star = 0; star < 4; ++star) orbit_collected_star(game());
+    frames(60);
     const auto orbs = all("pa_tho_satellitestar");
     ASSERT_EQ(orbs.size(), 3U);
     for (std::size_t orb = 0; orb < orbs.size(); ++orb)
         EXPECT_NEAR(rt::distance(orbs[orb]->position(), orbs[(orb + 1) % 3]->position()), 86.6, 1.5);
 
     post& foe = place_post(start + rt::vec2{50, 0});
-    game.frames(90);
+    frames(90);
     EXPECT_LT(foe.hp_current, foe.hp_max);
     EXPECT_EQ(count("pa_tho_satellitestar"), 3);
     foe.player_damage = 1;
-    game.frames(120);
+    frames(120);
     EXPECT_EQ(count("pa_tho_satellitestar"), 0);
 }
 
 TEST_F(thoughts, a_shooting_star_brings_its_bonus_stars_only_while_the_buff_is_on) {
     bonuses.bonus_shootingproj = 2;
-    call_shooting_star(game.game(), start);
+    call_shooting_star(game(), start);
     mind.buff[thought::shooting] = 200;
-    call_shooting_star(game.game(), start);
-    game.frames(30);
+    call_shooting_star(game(), start);
+    frames(30);
     EXPECT_THAT((std::array{count("pa_tho_shootingstar"), count("pa_tho_shootingbonus")}), ElementsAre(1, 2));
 }
 

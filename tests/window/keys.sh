@@ -19,9 +19,6 @@ game=$!
 started+=("$game")
 wait_for "the window" xdotool search --name Nilo
 
-# TODO(frontend): drop this skip, and SKIP_RETURN_CODE in CMakeLists.txt, once the title is drawn.
-printf 'boot\nuntil texts != "" 2000\n' | "$2/playtest" || exit 77
-
 wait_for "the title" shows_a_picture
 wait_for "the new slot" keys_have_named_a_slot
 wait_for "another picture" picture_has_changed

@@ -47,14 +47,14 @@ void title_input::read() {
     game& played = owner_.game();
     if (!played.world().input().focused) return;
 
-    const pointer_zone under_pointer = point_at(played, zone_on_screen());
-    if (click_link(under_pointer)) return;
+    mouse_anim = point_at(played, zone_on_screen());
+    if (click_link(mouse_anim)) return;
     poll_buttons(played, fixed_bindings(played.data.controls), sliding_presses::none);
-    if (switching.update(played, under_pointer) || dispatch()) return;
+    if (switching.update(played, mouse_anim) || dispatch()) return;
 
     if (screens_.screen() == startup_screen::file_select) file_deletion = 0;
-    if (screens_.screen() == startup_screen::naming && take_naming_input(under_pointer)) return;
-    turn_volume_knob(played, under_pointer);
+    if (screens_.screen() == startup_screen::naming && take_naming_input(mouse_anim)) return;
+    turn_volume_knob(played, mouse_anim);
 }
 
 pointer_zone title_input::zone_on_screen() const {

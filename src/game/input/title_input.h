@@ -47,6 +47,7 @@ public:
     button_handlers handlers;
     method_switch switching;
 
+    pointer_zone mouse_anim = pointer_zone::nothing; ///< What lies under the pointer.
     bool mouse_privacy = false; ///< The link that was clicked is the privacy policy's, not the website's.
     int temp_key = 0;           ///< The key that was typed on the naming screen,
     char32_t temp_char = 0;     ///< and the character that this very press produced, if any.

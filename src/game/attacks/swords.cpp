@@ -110,7 +110,15 @@ private:
                 release(shots::air_cutter, total_proj_, equipment().concept_basicspread);
             if (!swinging()) alpha = std::max(alpha - fade_per_beat * beat_step(), 0.0);
         }
+        if (swinging()) lead_arm(player.pose.left_arm);
         anim_frame += beat_step();
+    }
+
+    /// A held key presses a little before each stage, which would leave the hand a whole swing behind the
+    /// hilt.
+    void lead_arm(player_arm& arm) const {
+        arm.pose = swing().arm;
+        arm.index = anim_frame;
     }
 
     std::size_t stage_ = 0;

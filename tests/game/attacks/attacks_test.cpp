@@ -109,7 +109,9 @@ TEST_F(attacks, each_stage_of_a_held_combo_hits_once_and_poses_the_arm) {
     post& target = place_post(start + rt::vec2{45, 0});
     common().charge_counter = 0;
     hold(button::x);
-    EXPECT_EQ(hits_on(target, 60), 3);
+    EXPECT_EQ(hits_on(target, 40), 2);
+    EXPECT_EQ(player().pose.left_arm.pose, arm_pose::punch) << "the hand goes with the stab";
+    EXPECT_EQ(hits_on(target, 20), 1);
     release(button::x);
     frames(16);
     EXPECT_EQ(arm_animation(player()), arm_pose::punch) << "the slash is over, and the stab is next";

@@ -50,7 +50,8 @@ numeric_value take_apart(std::string_view text) {
         double number = 0;
         const auto read = std::from_chars(at, end, number);
         if (read.ec == std::errc{} && std::isfinite(number)) {
-            value.pattern += value.pattern.ends_with('}') ? " {:.4f}" : "{:.4f}";
+            // Whole numbers must stay whole: the flags of an arc are single digits.
+            value.pattern += value.pattern.ends_with('}') ? " {:.7g}" : "{:.7g}";
             value.numbers.push_back(number);
             at = read.ptr;
         } else {

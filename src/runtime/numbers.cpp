@@ -15,6 +15,10 @@ constexpr double quarter_turn = 90;
 
 } // namespace
 
+double approach(double value, double goal, double rate) {
+    return value < goal ? std::min(value + rate, goal) : std::max(value - rate, goal);
+}
+
 double wrap(double value, double period) {
     const double rest = mod(value, period);
     if (rest >= 0) return rest;

@@ -26,6 +26,9 @@ inline double div(double value, double divisor) {
 /// `value` brought into [0, period).
 double wrap(double value, double period);
 
+/// `value` moved by `rate` toward `goal`, and never past it.
+double approach(double value, double goal, double rate);
+
 /// -1, 0 or 1.
 constexpr int sign(double value) {
     return static_cast<int>(value > 0) - static_cast<int>(value < 0);

@@ -29,10 +29,6 @@ constexpr int first_hit_period = 40;
 constexpr double resting_hit_period = 80;
 constexpr double hit_period_per_spin = 10;
 
-double approach(double value, double target, double step) {
-    return std::clamp(target, value - step, value + step);
-}
-
 class circling_sword final : public stacking_buff {
 public:
     static constexpr rt::kind class_kind{"pa_nor_swords_special", &stacking_buff::class_kind};
@@ -147,15 +143,15 @@ void circling_sword::keep_up(pc_all_nilo& player) {
     if (clone_number_ == 1)
         listen_to(player);
     else
-        theta_current_ = approach(theta_current_, wanted_theta(), spacing_speed);
+        theta_current_ = rt::approach(theta_current_, wanted_theta(), spacing_speed);
     animate_move();
 }
 
 void circling_sword::circle(const pc_all_nilo& player) {
     const bool moved = std::exchange(player_was_at_, player.position()) != player.position();
     face_like(player);
-    angle = approach(angle, moved ? -largest_tilt * move_dir : 0, 1);
-    x_offset_ = approach(x_offset_, -orbit_setback * move_dir, orbit_swing_speed);
+    angle = rt::approach(angle, moved ? -largest_tilt * move_dir : 0, 1);
+    x_offset_ = rt::approach(x_offset_, -orbit_setback * move_dir, orbit_swing_speed);
     depth = depth_beside_player((rt::mod(theta_current_, 360) < 180) == (move_dir > 0));
     take_place(player);
 

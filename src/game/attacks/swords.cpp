@@ -110,15 +110,12 @@ private:
                 release(shots::air_cutter, total_proj_, equipment().concept_basicspread);
             if (!swinging()) alpha = std::max(alpha - fade_per_beat * beat_step(), 0.0);
         }
-        if (swinging()) lead_arm(player.pose.left_arm);
+        // A held key presses a little before each stage, which would leave the hand a whole swing behind the
+        // hilt.
+        player_arm& arm = player.pose.left_arm;
+        if (swinging()) arm.index = anim_frame;
         anim_frame += beat_step();
-    }
-
-    /// A held key presses a little before each stage, which would leave the hand a whole swing behind the
-    /// hilt.
-    void lead_arm(player_arm& arm) const {
-        arm.pose = swing().arm;
-        arm.index = anim_frame;
+        if (swinging() || chain_combo_) arm.pose = sword_combo_swings[stage_for_arm()].arm;
     }
 
     std::size_t stage_ = 0;

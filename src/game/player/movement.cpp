@@ -22,17 +22,13 @@ constexpr double slide_speed = 1;
 constexpr double slide_friction = 0.2;
 constexpr int wall_grace_frames = 10;
 
-double approach(double value, double goal, double rate) {
-    return value < goal ? std::min(value + rate, goal) : std::max(value - rate, goal);
-}
-
 void steer(pc_all_nilo& player, int side) {
     player.wall_detected(-side) = false;
     const double forward = player.run_current * side;
     double rate = forward < 0 ? braking : acceleration;
     if (player.pushed()) rate = pushed_acceleration;
     if (forward > player.run_speed) rate = braking;
-    player.run_current = side * approach(forward, player.run_speed, rate);
+    player.run_current = side * rt::approach(forward, player.run_speed, rate);
 }
 
 void drive_dash(pc_all_nilo& player) {
@@ -40,7 +36,7 @@ void drive_dash(pc_all_nilo& player) {
         finish_dash(player);
         player.run_current = 0;
     } else if (const double forward = player.run_current * player.anim_dir; forward < dash_speed) {
-        player.run_current = player.anim_dir * approach(forward, dash_speed, dash_acceleration);
+        player.run_current = player.anim_dir * rt::approach(forward, dash_speed, dash_acceleration);
     }
 }
 
@@ -51,7 +47,7 @@ bool change_speed(pc_all_nilo& player) {
     } else if (player.act_moveright || player.act_moveleft) {
         steer(player, player.act_moveright ? 1 : -1);
     } else if (!player.pushed()) {
-        player.run_current = approach(player.run_current, 0, braking);
+        player.run_current = rt::approach(player.run_current, 0, braking);
         return player.run_current != 0;
     }
     return true;
@@ -110,7 +106,7 @@ void fly(pc_all_nilo& player) {
 
     if (player.forced_zero) return;
     if (player.on_wall() && player.jump_speed >= 0)
-        player.jump_speed = approach(player.jump_speed, slide_speed, slide_friction);
+        player.jump_speed = rt::approach(player.jump_speed, slide_speed, slide_friction);
     else
         accelerate_fall(player);
 }

@@ -60,6 +60,10 @@ TEST_F(sprites, animations_are_sampled_once_a_frame) {
         {"",
          "<path fill='red'><animate attributeName='d' values='M0 0h1v1h-1z;M4,0 h1v1h-1z'/></path>",
          {0, 1, 2, 3}},
+        {"",
+         "<path fill='red'><animate attributeName='d' values='M0 0a0 0 0 0 1 1 0v1h-1z;M4 0a0 0 0 0 1 1 "
+         "0v1h-1z'/></path>",
+         {0, 1, 2, 3}},
         {"", "<use href='#dot' data-only='0 2-3'/>", {0, 8, 0, 0}},
     };
     for (const auto& each : cases) {

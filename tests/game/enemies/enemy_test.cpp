@@ -1,9 +1,12 @@
 #include "game/attacks/attack.h"
+#include "game/enemies/drop_table.h"
 #include "game/enemies/walker.h"
 #include "game/player/stage.h"
 #include "game/progression/thought_rules.h"
 
 #include <gmock/gmock.h>
+
+#include <cmath>
 
 namespace nilo::testing {
 namespace {
@@ -155,6 +158,41 @@ TEST_F(enemy_frame, a_kill_pays_once_and_keeps_a_tracked_enemy_away) {
     frames();
     EXPECT_EQ(world().find(id), nullptr);
     EXPECT_EQ(common().map_enemies.mark(id), spawn_map::gone);
+}
+
+TEST_F(enemy_frame, drops_come_at_their_odds) {
+    stats().player_score = 60;
+    data().equipment.bonus_droprates = 40;
+    const std::pair<std::string_view, double> chances_in_99[]{{"ao_all_minorawareness_untracked", 12},
+                                                              {"ao_all_majorawareness_untracked", 5},
+                                                              {"ao_pickup_parent", 25},
+                                                              {"ao_all_life_combat_untracked", 2},
+                                                              {"ao_all_rainboworb_untracked", 1},
+                                                              {"ui_gui_starfountain", 60}};
+    constexpr int hundreds = 200;
+    for (int roll = 0; roll < 99 * hundreds; ++roll) enemy_drop_table(game(), spot, 2, "air");
+    for (const auto& [kind, chance] : chances_in_99)
+        EXPECT_NEAR(count(kind), chance * hundreds, 3 * std::sqrt(chance * hundreds)) << kind;
+}
+
+TEST_F(enemy_frame, punching_leads_all_the_way_to_a_level_and_a_saved_weapon) {
+    static constexpr enemy_row carrier_row{
+        .sprite = square, .hp_base = 1, .ele_type = "air", .arms = {.harmful = false}};
+    stats().player_score = 100;
+    hold(button::x);
+    const auto armed = [this] { return data().concepts.active_slot == concept_kind::wind; };
+    for (int victim = 0; victim < 2000 && !(armed() && stats().player_level > 1); ++victim) {
+        const rt::instance_id id = make(carrier_row, placed, start + rt::vec2{20, 0}).id();
+        frames_until([&] { return !world().find(id); });
+    }
+
+    data().init_player();
+    data().init_items();
+    game().load_slot();
+    EXPECT_TRUE(armed());
+    EXPECT_GT(stats().player_level, 1);
+    EXPECT_FALSE(data().items.equipment[item_kind::wind].empty());
+    EXPECT_GT(data().equipment.tier[item_kind::wind], 0);
 }
 
 TEST_F(enemy_frame, a_sweep_takes_large_enemies_and_none_twice) {

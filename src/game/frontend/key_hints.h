@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/buttons.h"
-#include "runtime/geometry.h"
+#include "game/input/key_glyph.h"
 
 #include <span>
 
@@ -30,12 +30,13 @@ struct hint_context {
     int picture_frame() const { return keyboard() ? 0 : 1; }
 };
 
-void draw_hints(rt::canvas& target, std::span<const key_hint> hints, double clock, double alpha = 1);
+void draw_hints(rt::canvas& target, std::span<const key_hint> hints, double clock,
+                const glyph_style& style = {});
 
 /// Whichever of the two suits the control method; touch shows the pad's.
 inline void draw_hints(rt::canvas& target, const hint_context& now, std::span<const key_hint> keys,
-                       std::span<const key_hint> buttons, double alpha = 1) {
-    draw_hints(target, now.keyboard() ? keys : buttons, now.clock, alpha);
+                       std::span<const key_hint> buttons, const glyph_style& style = {}) {
+    draw_hints(target, now.keyboard() ? keys : buttons, now.clock, style);
 }
 
 } // namespace nilo

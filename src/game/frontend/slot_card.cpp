@@ -3,6 +3,7 @@
 #include "game/frontend/slot_summary.h"
 #include "game/frontend/title_view.h"
 #include "game/presentation/outlined_text.h"
+#include "game/presentation/pip_bar.h"
 #include "game/progression/levels.h"
 #include "ids/art_interface.h"
 #include "ids/art_items.h"
@@ -70,17 +71,22 @@ constexpr concept_icon concept_icons[] = {
     {concept_kind::chaos, spr::pa_unk_chaos_icon},
 };
 
-struct small_bar {
-    rt::sprite_id pip;
-    rt::sprite_id cap;
-    rt::rect fill; ///< Of a filling without length, from the first pip.
-    rt::colour colour;
-};
-constexpr double pip_width = 5, cap_depth = 2;
-constexpr small_bar health_bar{
-    spr::ui_gui_player_appoint_1x, spr::ui_gui_player_apcap_1x, {0, 1, 0, 13}, rt::rgb(0xFF0000)};
-constexpr small_bar mana_bar{health_bar.pip, health_bar.cap, health_bar.fill, rt::rgb(0x9797FF)};
-constexpr small_bar experience_bar{spr::ui_gui_player_xpbar_1x, {}, {1, 1, 1, 2}, rt::rgb(0xFFFF00)};
+constexpr pip_bar_look pool_look(rt::colour fill) {
+    return {.pip = spr::ui_gui_player_appoint_1x,
+            .cap = spr::ui_gui_player_apcap_1x,
+            .fill_top = 1,
+            .fill_bottom = 13,
+            .fill = fill,
+            .pip_width = 5,
+            .cap_depth = 2};
+}
+constexpr pip_bar_look health_look = pool_look(rt::rgb(0xFF0000)), mana_look = pool_look(rt::rgb(0x9797FF));
+constexpr pip_bar_look experience_look{.pip = spr::ui_gui_player_xpbar_1x,
+                                       .fill_top = 1,
+                                       .fill_bottom = 2,
+                                       .fill = rt::rgb(0xFFFF00),
+                                       .pip_width = 5,
+                                       .cap_depth = -1};
 
 std::string play_time_text(const stats_record& stats) {
     if (stats.slot_is_empty()) return "_:__";
@@ -119,28 +125,17 @@ struct card_painter {
         sprite(spr::pa_all_everything_pause, tier[item_kind::everything], everything_at);
     }
 
-    void bar(const small_bar& look, rt::vec2 at, int pips, double length) const {
-        const auto draw_pips = [&](int frame) {
-            for (int pip = 0; pip < pips; ++pip) sprite(look.pip, frame, at + rt::vec2{pip_width * pip, 0});
-        };
-        const rt::rect fill = look.fill.moved(at + shift);
-        draw_pips(0);
-        if (length > 0)
-            target.rectangle({fill.left, fill.top}, {fill.left + std::max(length - 1, 0.0), fill.bottom - 1},
-                             {.colours = look.colour});
-        sprite(look.cap, 0, at + rt::vec2{pip_width * pips, 0});
-        draw_pips(1);
+    void bar(const pip_bar_look& look, rt::vec2 at, int pips, double amount, double full) const {
+        pip_bar drawn{look, at + shift, {1, 1}, pips};
+        drawn.fill_length = std::floor(drawn.full_length() * amount / full);
+        drawn.draw(target);
     }
 
     void bars() const {
-        const auto pool = [&](const small_bar& look, rt::vec2 at, int pips, double level) {
-            bar(look, at, pips, (pip_width * pips + cap_depth) * level);
-        };
-        pool(health_bar, health_at, stats.player_basehp, stats.player_currenthp / stats.player_maxhp);
-        pool(mana_bar, mana_at, stats.player_basemp, stats.player_currentmp / stats.player_maxmp);
-        bar(experience_bar, experience_at, stats.player_basexp,
-            std::floor((pip_width * stats.player_basexp - 1) * stats.player_totalxp /
-                       experience_to_leave(stats.player_level)));
+        bar(health_look, health_at, stats.player_basehp, stats.player_currenthp, stats.player_maxhp);
+        bar(mana_look, mana_at, stats.player_basemp, stats.player_currentmp, stats.player_maxmp);
+        bar(experience_look, experience_at, stats.player_basexp, stats.player_totalxp,
+            experience_to_leave(stats.player_level));
         sprite(spr::ui_gui_player_apbar_1x, 0, holder_at);
     }
 
@@ -151,9 +146,9 @@ struct card_painter {
             letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
         label(initial_at, initial, centre);
         label(health_at + bar_label_offset, "HP " + rt::to_text(std::ceil(stats.player_currenthp)), left,
-              health_bar.colour);
+              health_look.fill);
         label(mana_at + bar_label_offset, "MP " + rt::to_text(std::ceil(stats.player_currentmp)), left,
-              mana_bar.colour);
+              mana_look.fill);
 
         const std::string stars = rt::to_text(std::floor(stats.player_stars));
         label(lives_end, fmt::format("{}x", stats.player_lives), right);

@@ -7,6 +7,8 @@
 #include "runtime/canvas.h"
 #include "runtime/input.h"
 
+#include <algorithm>
+
 namespace nilo {
 namespace {
 
@@ -43,15 +45,18 @@ void draw_link(rt::canvas& target, const link_place& link, std::string_view text
     constexpr double underline_drop = 11;
     constexpr rt::vec2 rim{1, 1};
     const rt::colour colour = under_pointer == link.zone ? rt::rgb(0xFF0000) : palette::dream_blue;
-    const rt::vec2 from = link.text_at + rt::vec2{0, underline_drop}, to{link.underline_right, from.y};
+    const rt::vec2 from = link.text_at + rt::vec2{0, underline_drop};
+    const rt::vec2 to{std::max(link.underline_right, from.x + target.text_width(text, fnt::small_1x) - 1),
+                      from.y};
     target.rectangle(from - rim, to + rim, {.colours = rt::black, .alpha = alpha});
-    target.rectangle(from, to, {.colours = colour, .alpha = alpha});
     target.text(link.text_at, text,
                 {.font = fnt::small_1x,
                  .align = rt::align::left,
                  .colours = colour,
                  .alpha = alpha,
                  .outlined = true});
+    // Last, or the letters' rim would hide it.
+    target.rectangle(from, to, {.colours = colour, .alpha = alpha});
 }
 
 } // namespace
@@ -72,8 +77,10 @@ void title_card::draw(rt::canvas& target, const hint_context& hints, pointer_zon
     draw_link(target, privacy_link, "privacypolicy", under_pointer, title_alpha);
 
     draw_plates(target, hints.method);
-    draw_hints(target, asides[hints.method], hints.clock, aside_alpha * title_alpha);
-    draw_hints(target, hints, confirm_key, confirm_button, title_alpha);
+    // A dimmed cap is as grey as the usual label.
+    draw_hints(target, asides[hints.method], hints.clock,
+               {.alpha = aside_alpha * title_alpha, .ink = rt::black});
+    draw_hints(target, hints, confirm_key, confirm_button, {.alpha = title_alpha});
 }
 
 void title_card::draw_plates(rt::canvas& target, control_method in_use) const {

@@ -15,7 +15,6 @@ namespace {
 constexpr std::size_t small_cap_letters = 3;
 constexpr rt::vec2 small_cap_label{-12, -12};
 constexpr rt::vec2 large_cap_label{-30, -12};
-constexpr rt::colour label_grey = rt::rgb(0x808080);
 constexpr std::array<double, 4> bobs{0, 2, 4, 2};
 
 } // namespace
@@ -63,7 +62,7 @@ void draw_key_glyph(rt::canvas& target, const key_glyph& glyph, rt::vec2 anchor,
     target.text(anchor + offset * style.scale, glyph.label,
                 {.font = fnt::small_1x,
                  .align = rt::align::left,
-                 .colours = label_grey,
+                 .colours = style.ink,
                  .alpha = style.alpha,
                  .scale = scale});
 }

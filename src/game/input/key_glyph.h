@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/buttons.h"
+#include "runtime/colour.h"
 #include "runtime/geometry.h"
 #include "runtime/ids.h"
 
@@ -37,6 +38,7 @@ double label_bob(double frame);
 struct glyph_style {
     double scale = 1;
     double alpha = 1;
+    rt::colour ink = rt::rgb(0x808080); ///< Of a cap's label.
 };
 
 /// Centred on `anchor`. `frame` is the animation counter of the interface in front.

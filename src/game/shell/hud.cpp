@@ -2,9 +2,9 @@
 
 #include "game/core/records.h"
 #include "game/presentation/palette.h"
+#include "game/presentation/pip_bar.h"
 #include "game/progression/levels.h"
 #include "game/progression/thought_rules.h"
-#include "game/shell/pip_bar.h"
 #include "game/shell/shell_state.h"
 #include "ids/art_interface.h"
 #include "ids/fonts.h"
@@ -148,7 +148,7 @@ void hud::draw_bars(rt::canvas& target, const records& all) {
 
     // The filling grows in whole pixels, and starts under the first segment's one-pixel frame.
     pip_bar experience{experience_look, experience_at * s, {s, s}, stats.player_basexp};
-    const double room = pip_bar::pip_width * experience.pips - 1;
+    const double room = experience_look.pip_width * experience.pips - 1;
     if (stats.player_totalxp > 0)
         experience.fill_length =
             1 + std::floor(room * stats.player_totalxp / experience_to_leave(stats.player_level));
@@ -162,7 +162,7 @@ void draw_boss_bar(rt::canvas& target, const records& all, boss_bar& boss) {
     const double s = all.common.game_scale;
     const rt::vec2 corner{all.common.win_width, 0};
     const auto length_of = [](double pips) {
-        return pips > 0 ? pip_bar::pip_width * pips + pip_bar::cap_depth : 0;
+        return pips > 0 ? health_look.pip_width * pips + health_look.cap_depth : 0;
     };
     const double trail =
         advance_trail(boss.boss_drawnhp, boss.boss_currenthp / boss_bar::pips, boss_trail_speed);

@@ -1,9 +1,9 @@
 #include "game/core/records.h"
+#include "game/presentation/pip_bar.h"
 #include "game/shell/dialog/dialog_page.h"
 #include "game/shell/dialog/portrait.h"
 #include "game/shell/grading.h"
 #include "game/shell/hud.h"
-#include "game/shell/pip_bar.h"
 #include "game/shell/view.h"
 
 #include <gtest/gtest.h>

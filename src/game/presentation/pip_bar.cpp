@@ -1,8 +1,9 @@
-#include "game/shell/pip_bar.h"
+#include "game/presentation/pip_bar.h"
 
 #include "runtime/canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace nilo {
 
@@ -12,12 +13,13 @@ void pip_bar::draw(rt::canvas& target) const {
     };
     const auto draw_pips = [&](int picture) {
         for (int pip = 0; pip < pips; ++pip)
-            target.sprite(look.pip, picture, place(pip_width * pip, 0), {.scale = scale});
+            target.sprite(look.pip, picture, place(look.pip_width * pip, 0), {.scale = scale});
     };
     const auto fill = [&](double length, rt::colour colour) {
         constexpr rt::vec2 last_pixel{1, 1};
         if (length <= 0) return;
-        target.rectangle(place(0, look.fill_top), place(length, look.fill_bottom) - last_pixel,
+        target.rectangle(place(0, look.fill_top),
+                         place(std::max(length, 1 / std::abs(scale.x)), look.fill_bottom) - last_pixel,
                          {.colours = colour});
     };
 
@@ -25,7 +27,7 @@ void pip_bar::draw(rt::canvas& target) const {
     fill(trail_length, look.trail);
     fill(fill_length, look.fill);
     draw_pips(1);
-    target.sprite(look.cap, 0, place(pip_width * pips, 0), {.scale = scale});
+    target.sprite(look.cap, 0, place(look.pip_width * pips, 0), {.scale = scale});
 }
 
 double advance_trail(double& trail, double level, double speed) {

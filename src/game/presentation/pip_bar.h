@@ -18,22 +18,20 @@ struct pip_bar_look {
     double fill_bottom = 0;
     rt::colour fill;
     rt::colour trail;
+    double pip_width = 7;
+    double cap_depth = 3; ///< The filling of a full bar reaches this far into the cap.
 };
 
 /// A row of pips with a filling, as it is to be drawn in this frame.
 struct pip_bar {
-    static constexpr double pip_width = 7;
-    /// The filling of a full bar reaches this far into the cap.
-    static constexpr double cap_depth = 3;
-
     const pip_bar_look& look;
-    rt::vec2 origin; ///< In window pixels.
+    rt::vec2 origin; ///< In the pixels of the target.
     rt::vec2 scale;  ///< A negative x makes the bar grow to the left.
     int pips = 0;
     double fill_length = 0;
     double trail_length = 0; ///< Of what was lost a moment ago.
 
-    double full_length() const { return pip_width * pips + cap_depth; }
+    double full_length() const { return look.pip_width * pips + look.cap_depth; }
     void draw(rt::canvas& target) const;
 };
 

@@ -1,0 +1,158 @@
+#include "game/frontend/credits_text.h"
+#include "game/frontend/intro_script.h"
+#include "game/frontend/ui_gui_startup.h"
+#include "ids/fonts.h"
+#include "ids/sounds.h"
+#include "playtest/driver.h"
+#include "runtime/canvas.h"
+
+#include <gmock/gmock.h>
+
+namespace nilo {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+namespace key = rt::key;
+
+class startup_test : public ::testing::Test, public playtest::driver {
+public:
+    startup_test() { open_file_select(); }
+
+    void open_file_select() {
+        boot();
+        frames(20);
+        tap(key::enter);
+        tap(key::enter);
+    }
+
+    void tap(int code, char32_t typed = 0) {
+        devices.keyboard.set(code, true);
+        devices.keyboard.type(typed);
+        frames();
+        devices.keyboard.set(code, false);
+        frames(2);
+    }
+
+    /// The first text of the naming screen, where only the caret follows an empty name.
+    std::string name() { return std::string(texts().substr(0, texts().find('\t'))); }
+    startup_screen screen() { return world().first<ui_gui_startup>()->startup_menu(); }
+    double width(std::string_view text, rt::font_id font) { return world().canvas().text_width(text, font); }
+
+    void save_slot(int slot, int story_unlocked) {
+        data().init_player();
+        data().gameplay.game_filecurrent = slot;
+        data().stats.player_name = "slot " + std::to_string(slot);
+        data().stats.player_playtime = 65.5;
+        data().stats.player_stars = 77;
+        data().progress.story_unlocked = story_unlocked;
+        game().saves.save_player();
+    }
+};
+
+TEST_F(startup_test, boot_summarises_every_slot_and_rewinds_an_unfinished_prologue) {
+    save_slot(0, 2);
+    save_slot(1, 1);
+    data().gameplay.game_filecursor = 1;
+    game().saves.save_settings();
+    open_file_select();
+
+    EXPECT_THAT(texts(), HasSubstr("3x\t77\t1:05\t0\tLevel 1: slot 0"));
+    EXPECT_THAT(texts(), HasSubstr("3x\t0\t1:05\t0\tLevel 1: slot 1"));
+    EXPECT_THAT(texts(), HasSubstr("3x\t0\t_:__\t0\tLevel 1: \t"));
+    EXPECT_EQ(data().gameplay.game_filecurrent, 1);
+}
+
+TEST_F(startup_test, a_missing_settings_file_wipes_the_slots_until_the_tenth_frame_has_saved_one) {
+    game().saves.delete_settings();
+    boot();
+    frames(9);
+    save_slot(0, 2);
+    open_file_select();
+    EXPECT_THAT(texts(), Not(HasSubstr("slot 0")));
+
+    save_slot(0, 2);
+    open_file_select();
+    EXPECT_THAT(texts(), HasSubstr("slot 0"));
+}
+
+TEST_F(startup_test, nightmare_stays_marked_after_backing_out_but_is_not_on_the_empty_card) {
+    data().gameplay.game_victoryachieved = true;
+    const std::string empty_cards(texts());
+    for (const int code : {key::enter, key::enter, key::right, key::escape, key::escape}) tap(code);
+    EXPECT_EQ(texts(), empty_cards);
+
+    for (const int code : {key::enter, key::enter, key::enter}) tap(code);
+    EXPECT_THAT(texts(), HasSubstr("0:00\t1\tLevel 1: Nilo"));
+    game().saves.load_player();
+    EXPECT_TRUE(data().stats.difficulty_nightmare);
+    EXPECT_EQ(data().stats.difficulty_unlocked, 1);
+}
+
+TEST_F(startup_test, a_letter_key_adds_only_what_this_press_typed_and_the_fonts_hold) {
+    tap(key::enter);
+    tap('Q', U'a'); // Another layout.
+    tap('W');       // A dead key.
+    tap('E', U'\u20ac');
+    tap('C', 3); // With Control.
+    EXPECT_EQ(name(), "Niloa");
+}
+
+TEST_F(startup_test, symbols_that_the_grid_lacks_are_refused_in_silence) {
+    tap(key::enter);
+    take_sounds();
+    type("@#*~\"");
+    EXPECT_THAT(take_sounds(), IsEmpty());
+    type("(|\\  `");
+    EXPECT_EQ(name(), "Nilo(|\\ `");
+}
+
+TEST_F(startup_test, a_full_name_replaces_its_last_character_but_never_doubles_a_space) {
+    tap(key::enter);
+    while (width(name() + " ", fnt::small_1x) + width("m", fnt::small_1x) < 150) type("m");
+    const std::string start = name();
+    type(" mx");
+    ASSERT_EQ(name(), start + " x");
+    type(" ");
+    EXPECT_EQ(name(), start + " x");
+}
+
+TEST_F(startup_test, an_empty_name_takes_no_space_and_cannot_be_finished) {
+    tap(key::enter);
+    for (int erased = 0; erased < 5; ++erased) tap(key::backspace);
+    take_sounds();
+    type(" ");
+    tap(key::enter);
+    EXPECT_EQ(screen(), startup_screen::naming);
+    EXPECT_THAT(take_sounds(), ElementsAre(snd::ms_gui_clickon, snd::ms_gui_clickon));
+}
+
+TEST_F(startup_test, the_legend_and_the_credits_fit_the_view) {
+    for (const legend_verse& verse : legend) {
+        EXPECT_LE(verse.words.first_line.size(), 53u);
+        EXPECT_LE(verse.words.second_line.size(), 53u);
+    }
+    for (const auto& row : credits_text::tracks)
+        for (const auto& track : row.columns)
+            EXPECT_LE(width("``" + std::string(track.title) + "''", fnt::large_1x), 305) << track.title;
+}
+
+TEST_F(startup_test, the_intro_brings_the_moon_back_to_where_it_began) {
+    intro_scene scene;
+    rt::particle_system particles(world().random(), assets(), 0);
+    for (int frame = 1; frame <= 6500; ++frame) {
+        play_intro_frame(frame, scene, particles);
+        particles.update();
+        if (frame == 1140) {
+            EXPECT_NEAR(scene.scene_moon, -0.08, 1e-6);
+        }
+    }
+    EXPECT_NEAR(scene.scene_offset, 0, 35);
+    EXPECT_NEAR(scene.scene_moon, 1, 0.002);
+    EXPECT_EQ(particles.count(), 0);
+}
+
+} // namespace
+} // namespace nilo

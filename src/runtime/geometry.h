@@ -23,6 +23,7 @@ struct rect {
 
     constexpr double width() const { return right - left; }
     constexpr double height() const { return bottom - top; }
+    constexpr vec2 centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
     constexpr bool empty() const { return right <= left || bottom <= top; }
     constexpr rect moved(vec2 by) const { return {left + by.x, top + by.y, right + by.x, bottom + by.y}; }
     constexpr bool contains(vec2 p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }

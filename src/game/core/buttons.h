@@ -10,6 +10,14 @@ template <>
 inline constexpr auto names_of<button> = words("up", "down", "left", "right", "select", "start", "y", "a",
                                                "x", "b");
 
+constexpr bool is_sideways(button which) {
+    return which == button::left || which == button::right;
+}
+
+constexpr bool is_direction(button which) {
+    return which == button::up || which == button::down || is_sideways(which);
+}
+
 /// Also the frame of the button's picture on the touch pad.
 enum class button_state {
     released,

@@ -45,6 +45,13 @@ inline constexpr auto every = [] {
     return values;
 }();
 
+/// The value `steps` places on, going round from the last to the first.
+template <class Enum>
+constexpr Enum cycled(Enum from, int steps) {
+    constexpr int count = count_of<Enum>;
+    return static_cast<Enum>((index_of(from) + steps % count + count) % count);
+}
+
 /// An array with one element for each value of an enum.
 template <class Enum, class T>
 struct by_enum {

@@ -63,6 +63,11 @@ std::optional<button> play_input::fire(int slot) {
     return std::nullopt;
 }
 
+void play_input::hold_off(button which) {
+    for (const handler_row& row : handler_rows)
+        if (row.answers == which) handlers.hold_off(row.slot);
+}
+
 bool play_input::capture_key() {
     if (!menu_select || owner_.timers.running(play_timer::key_capture)) return false;
     const rt::input_snapshot& devices = owner_.world().input();

@@ -32,6 +32,8 @@ public:
     void read(const play_situation& now);
     /// The owner's `on_timer`, for a button's handler. Gives the button if this firing acts.
     std::optional<button> fire(int slot);
+    /// Makes a button's handler busy as if it had just acted.
+    void hold_off(button which);
 
     button_handlers handlers;
     method_switch switching;

@@ -59,16 +59,61 @@ by_enum<button, pad_button> placed_buttons(const records& all) {
     }}};
 }
 
+constexpr double scale_step = 0.1;
+
+/// A length that has to fit into another.
+struct fit {
+    double needed;
+    double room;
+};
+
+/// Of the pad at a scale of 1, along the way in which this window is tighter.
+fit pad_fit(const common_record& common) {
+    const double zoom = common.game_scale;
+    if (is_narrow_display(common.win_width, common.win_height))
+        return {2 * side_width, common.win_width - 2 * frame_thickness * zoom};
+    return {bar_height + cross_height, common.win_height - (title_bar_height + frame_thickness) * zoom};
+}
+
+constexpr by_enum<pad_margin, double window_record::*> margins{
+    {&window_record::win_top, &window_record::win_left, &window_record::win_right,
+     &window_record::win_bottom}};
+
+/// Of the window's frame, a margin and the buttons that it pushes.
+fit margin_fit(const records& all, pad_margin which) {
+    const common_record& common = all.common;
+    const double size = all.window.win_scale;
+    const double margin = all.window.*margins[which];
+    if (which == pad_margin::left || which == pad_margin::right)
+        return {2 * frame_thickness * common.game_scale + side_width * size + margin, common.win_width};
+    const double buttons = which == pad_margin::top ? bar_height : cross_height;
+    return {(title_bar_height + frame_thickness) * common.game_scale + buttons * size + margin,
+            common.win_height};
+}
+
 } // namespace
 
 double fitted_pad_scale(const common_record& common) {
-    constexpr double step = 0.1;
-    const double zoom = common.game_scale;
-    const bool narrow = is_narrow_display(common.win_width, common.win_height);
-    const double room = narrow ? common.win_width - 2 * frame_thickness * zoom
-                               : common.win_height - (title_bar_height + frame_thickness) * zoom;
-    const double needed = narrow ? 2 * side_width : bar_height + cross_height;
-    return step * std::floor(room / (needed * step));
+    const auto [needed, room] = pad_fit(common);
+    return scale_step * std::floor(room / (needed * scale_step));
+}
+
+bool pad_scale_can_grow(const records& all) {
+    const auto [needed, room] = pad_fit(all.common);
+    return needed * all.window.win_scale + needed * scale_step <= room;
+}
+
+bool pad_margin_can_grow(const records& all, pad_margin which) {
+    const auto [needed, room] = margin_fit(all, which);
+    return needed < room;
+}
+
+void pull_in_pad_margins(records& all) {
+    for (const pad_margin which : every<pad_margin>) {
+        const auto [needed, room] = margin_fit(all, which);
+        if (needed > room)
+            all.window.*margins[which] -= pad_margin_step * std::ceil((needed - room) / pad_margin_step);
+    }
 }
 
 void lay_out_touch_pad(records& all) {

@@ -2,9 +2,8 @@
 
 #include "game/core/enums.h"
 #include "game/menu/menu_text.h"
-#include "game/presentation/outlined_text.h"
 #include "ids/art_menu.h"
-#include "ids/fonts.h"
+#include "runtime/canvas.h"
 #include "runtime/numbers.h"
 
 namespace nilo {
@@ -40,6 +39,12 @@ void draw_plate(rt::canvas& target, plate look, rt::rect area) {
     draw_sliced(target, look, area, 1);
 }
 
+void draw_button(rt::canvas& target, rt::rect area, std::string_view label, plate look) {
+    draw_plate(target, look, area);
+    write_plain(target, area.centre() - rt::vec2{0, small_capitals_middle}, label,
+                look == plate::chosen ? ink::chosen : rt::white, rt::align::centre);
+}
+
 void draw_cursor(rt::canvas& target, rt::rect area, double clock) {
     constexpr double reach = 3, dimmest = 0.65;
     draw_sliced(target, plate::ring,
@@ -54,11 +59,16 @@ void draw_arrow(rt::canvas& target, arrow way, rt::vec2 centre, double clock) {
                   centre + rt::vec2{rt::round(nod.x), rt::round(nod.y)});
 }
 
+void draw_side_arrows(rt::canvas& target, rt::rect area, double clock) {
+    constexpr double gap = 12;
+    draw_arrow(target, arrow::left, {area.left - gap, area.centre().y}, clock);
+    draw_arrow(target, arrow::right, {area.right + gap, area.centre().y}, clock);
+}
+
 void draw_popup(rt::canvas& target, std::string_view title) {
-    constexpr rt::vec2 crest{page_middle, 141};
+    constexpr rt::vec2 crest{page_middle, 131};
     target.sprite(spr::ao_gui_status_popup, 0, page_origin);
-    draw_text_outlined(target, crest, title, ink::chosen, 1,
-                       {.font = fnt::large_1x, .align = rt::align::centre});
+    write_large(target, crest, title, ink::chosen, rt::align::centre);
 }
 
 void draw_exp_bar(rt::canvas& target, rt::vec2 at, int percent) {

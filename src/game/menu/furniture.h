@@ -28,6 +28,8 @@ enum class plate {
 
 /// A rounded plate of any size from 20 x 20 up.
 void draw_plate(rt::canvas& target, plate look, rt::rect area);
+/// A plate with a label in its middle.
+void draw_button(rt::canvas& target, rt::rect area, std::string_view label, plate look);
 /// The cursor's ring around `area`, pulsing with the prompt clock.
 void draw_cursor(rt::canvas& target, rt::rect area, double clock);
 
@@ -36,6 +38,8 @@ enum class arrow { up, down, left, right };
 
 /// Says that a direction does something here. It nods that way with the prompt clock.
 void draw_arrow(rt::canvas& target, arrow way, rt::vec2 centre, double clock);
+/// One on either side of `area`.
+void draw_side_arrows(rt::canvas& target, rt::rect area, double clock);
 
 /// The sheet that the options and the vaults lay over the status page, with a title of up to 16 letters on
 /// its crest. It has room from (40, 166) to (640, 466).

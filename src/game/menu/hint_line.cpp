@@ -1,9 +1,10 @@
 #include "game/menu/hint_line.h"
 
 #include "game/menu/menu_context.h"
-#include "game/presentation/outlined_text.h"
+#include "game/menu/menu_text.h"
 #include "game/shell/prompt_glyph.h"
 #include "ids/fonts.h"
+#include "runtime/canvas.h"
 
 #include <cmath>
 
@@ -22,10 +23,6 @@ struct glyph_layout {
 } // namespace
 
 void draw_hint_line(rt::canvas& target, const menu_context& menu, const hint_line& hint) {
-    const auto write = [&](rt::vec2 at, const std::string& words) {
-        draw_text_outlined(target, at, words, palette::dream_blue, 1,
-                           {.font = fnt::large_1x, .align = rt::align::left});
-    };
     const double name_width = target.text_width(hint.name, fnt::large_1x);
     const double lead = name_width + target.text_width(hint.text, fnt::large_1x);
 
@@ -33,9 +30,9 @@ void draw_hint_line(rt::canvas& target, const menu_context& menu, const hint_lin
     const glyph_layout picture{text_left + std::floor(glyph.width() / 2), text_top - 1};
     const auto layout = glyph.pick<glyph_layout>({{57, text_top}, {75, text_top}, picture, picture});
     glyph.draw(target, {lead + layout.centre, glyph_middle});
-    write({lead + end_left + glyph.width(), layout.end_top}, hint.end);
-    write({name_left, text_top}, hint.name);
-    write({text_left + name_width, text_top}, hint.text);
+    write_large(target, {lead + end_left + glyph.width(), layout.end_top}, hint.end);
+    write_large(target, {name_left, text_top}, hint.name);
+    write_large(target, {text_left + name_width, text_top}, hint.text);
 }
 
 } // namespace nilo

@@ -13,9 +13,11 @@ public:
         offset_ = std::floor(offset_ + speed) <= length ? offset_ + speed : 1;
     }
 
-    /// The padded name, from the letter that the scrolling has reached.
+    /// The padded name, turned round to begin at the letter that the scrolling has reached.
     std::string shown(std::string_view name) const {
-        return (std::string(lead) += name).erase(0, static_cast<std::size_t>(offset_) - 1);
+        const std::string padded = std::string(lead) += name;
+        const std::size_t passed = (static_cast<std::size_t>(offset_) - 1) % padded.size();
+        return padded.substr(passed) + padded.substr(0, passed);
     }
 
 private:

@@ -29,6 +29,10 @@ void write_outlined(rt::canvas& target, rt::vec2 at, std::string_view words, rt:
     draw_text_outlined(target, at, words, shade, 1, {.font = fnt::small_1x, .align = align});
 }
 
+void write_large(rt::canvas& target, rt::vec2 at, std::string_view words, rt::colour shade, rt::align align) {
+    draw_text_outlined(target, at, words, shade, 1, {.font = fnt::large_1x, .align = align});
+}
+
 void write_plain(rt::canvas& target, rt::vec2 at, std::string_view words, rt::colour colour,
                  rt::align align) {
     target.text(at, words, {.font = fnt::small_1x, .align = align, .colours = colour});

@@ -9,7 +9,7 @@ namespace rt {
 class canvas;
 }
 
-// How the pause pages write. Everything here is in the small font.
+// How the pause pages write. All but `write_large` use the small font.
 namespace nilo {
 
 namespace ink {
@@ -22,10 +22,16 @@ inline constexpr rt::colour chosen = rt::rgb(0xFFD54A);
 } // namespace ink
 
 inline constexpr double line_height = 15;
+// How far the middle of a capital lies below the top of its text.
+inline constexpr double small_capitals_middle = 7;
+inline constexpr double large_capitals_middle = 10;
 
 /// Outlined, with a sheen from white to `shade`.
 void write_outlined(rt::canvas& target, rt::vec2 at, std::string_view words, rt::colour shade = ink::body,
                     rt::align align = rt::align::left);
+/// Likewise.
+void write_large(rt::canvas& target, rt::vec2 at, std::string_view words, rt::colour shade = ink::body,
+                 rt::align align = rt::align::left);
 void write_plain(rt::canvas& target, rt::vec2 at, std::string_view words, rt::colour colour = ink::label,
                  rt::align align = rt::align::left);
 

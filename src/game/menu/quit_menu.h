@@ -1,10 +1,6 @@
 #pragma once
 
-#include "game/core/buttons.h"
-
-namespace rt {
-class canvas;
-}
+#include "game/menu/hint_line.h"
 
 namespace nilo {
 
@@ -12,20 +8,15 @@ enum class quit_choice { cancel, wake_up, reboot };
 template <>
 inline constexpr auto names_of<quit_choice> = words("CANCEL", "WAKE UP", "REBOOT");
 
-/// The hint line of a choice. The glyph of the confirm button stands before `end`.
-struct quit_hint {
-    std::string_view name;
-    std::string_view text;
-    std::string_view end;
-};
-
-/// A ring of three choices.
+/// A ring of three choices. It is drawn in place of the page that it was opened on.
 class quit_menu {
 public:
     /// By left or right.
     void turn(button way);
     quit_choice choice() const { return choice_; }
-    quit_hint hint() const;
+
+    void draw(rt::canvas& target, const menu_context& menu) const;
+    hint_line hint() const;
 
 private:
     quit_choice choice_ = quit_choice::cancel;

@@ -80,9 +80,12 @@ void mods_awareness(records& all, rt::room_id current_room) {
         stats.player_currenthp = stats.player_maxhp;
 }
 
+double aerial_moves(const records& all, int base) {
+    return aerials_per_mastery * all.total(attribute::mastery) + base;
+}
+
 void mods_mastery(records& all) {
-    all.common.max_aerials =
-        aerials_per_mastery * all.total(attribute::mastery) + all.equipment.bonus_aerialmaneuvers;
+    all.common.max_aerials = aerial_moves(all, all.equipment.bonus_aerialmaneuvers);
     for (const thought each : every<thought>) all.thoughts.cost[each] = thought_cost(all, each);
     select_thought(all, all.stats.player_currentspell);
 }

@@ -16,6 +16,8 @@ void rebuild_equipment(records& all, rt::room_id current_room);
 void mods_awareness(records& all, rt::room_id current_room);
 /// Aerial moves and the cost of every thought.
 void mods_mastery(records& all);
+/// The extra moves in the air that mastery makes of `base` of them.
+double aerial_moves(const records& all, int base);
 /// Maximum MP.
 void mods_stamina(records& all);
 

@@ -75,10 +75,13 @@ void select_thought(records& all, thought which) {
     all.thoughts.active_cost = all.thoughts.cost[which];
 }
 
+int credits_to_leave(int level) {
+    return credits_for_first_level + further_credits_per_level * level;
+}
+
 bool credit_levelled_thought(thoughts_record& thoughts, thought which) {
     thoughts.exp[which] += 1;
-    if (thoughts.exp[which] < credits_for_first_level + further_credits_per_level * thoughts.level[which])
-        return false;
+    if (thoughts.exp[which] < credits_to_leave(thoughts.level[which])) return false;
     thoughts.exp[which] = 0;
     ++thoughts.level[which];
     return true;

@@ -39,6 +39,8 @@ double thought_cost(const records& all, thought which);
 /// Makes a thought the current one, with its cost.
 void select_thought(records& all, thought which);
 
+/// The uses that take a levelled thought from `level` to the next.
+int credits_to_leave(int level);
 /// One use of a levelled thought. True when that raises its level.
 bool credit_levelled_thought(thoughts_record& thoughts, thought which);
 

@@ -1,6 +1,7 @@
 #include "game/shell/results_screen.h"
 
 #include "game/presentation/outlined_text.h"
+#include "game/shell/grade_portrait.h"
 #include "game/shell/prompt_glyph.h"
 #include "ids/art_interface.h"
 #include "ids/fonts.h"
@@ -74,12 +75,8 @@ void results_screen::draw_verdict(rt::canvas& target) const {
     draw_text_outlined(target, confidence_at, "SELF-CONFIDENCE: " + rt::to_text(score) + "%",
                        palette::dream_blue, 1, {.font = fnt::large_2x, .align = rt::align::left});
 
-    target.sprite(spr::ui_gui_portrait, complete_ ? stats.player_grade : undecided_portrait, portrait_at,
-                  portrait_style);
-    for (const auto& [slot, overlay] : {std::pair{apparel_slot::body, spr::ui_gui_bodyupgrade},
-                                        std::pair{apparel_slot::head, spr::ui_gui_headupgrade},
-                                        std::pair{apparel_slot::neck, spr::ui_gui_neckupgrade}})
-        if (stats.upgrade[slot]) target.sprite(overlay, 0, portrait_at, portrait_style);
+    draw_grade_portrait(target, stats, complete_ ? stats.player_grade : undecided_portrait, portrait_at,
+                        portrait_style);
 }
 
 } // namespace nilo

@@ -37,7 +37,7 @@ constexpr int frames_to_first_reboot_pass = 5, frames_to_second_reboot_pass = 85
 struct ui_all_nilo::parts {
     explicit parts(ui_all_nilo& shell)
         : input(shell, shell.interaction), flow(shell.game()), results(shell.game()),
-          teleports(shell, flow, results), talk(shell.game()), menu(shell), pausing(shell) {}
+          teleports(shell, flow, results), talk(shell.game()), menu(shell, input), pausing(shell) {}
 
     play_input input;
     run_flow flow;

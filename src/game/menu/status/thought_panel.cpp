@@ -1,0 +1,150 @@
+#include "game/menu/status/thought_panel.h"
+
+#include "game/core/records.h"
+#include "game/enemies/hit_rolls.h"
+#include "game/menu/furniture.h"
+#include "game/menu/menu_text.h"
+#include "game/menu/status/row_panels.h"
+#include "game/progression/equipment.h"
+#include "game/progression/thought_rules.h"
+#include "game/thoughts/spell.h"
+#include "game/thoughts/spell_figures.h"
+#include "runtime/frame_rate.h"
+#include "runtime/numbers.h"
+
+#include <fmt/format.h>
+
+namespace nilo {
+namespace {
+
+/// The key number stands between `before` and `after`, and the thought's seconds wherever {} does.
+struct effect_text {
+    std::string_view opening;
+    std::string_view before;
+    std::string_view after;
+};
+
+struct thought_card {
+    std::string_view upper_name;
+    std::string_view lower_name;
+    effect_text cast;
+    effect_text passive{};
+};
+
+constexpr by_enum<thought, thought_card> cards{{{
+    {"I AM THE", "DREAMER!", {"+Restores your hit", "points at a rate of ", " HP/s for {}s."}},
+    {"SATELLITE",
+     "STAR!",
+     {"+For {}s, collecting", "|s makes a fragile ", " dmg orbital |."},
+     {"+Collecting |s makes", "a fragile ", " dmg orbital |."}},
+    {"STAR",
+     "SPLITTER!",
+     {"+For {}s, concept", "final blows may trigger a ", " dmg | explosion. 20% base chance."},
+     {"+Concept final blows", "may trigger a ", " dmg | explosion. 20% base chance."}},
+    {"SUPERNOVA", "STAR!", {"+Radiate |s dealing", "", " dmg per hit in all directions for {}s."}},
+    {"YOU'RE NOT",
+     "REAL!",
+     {"+For {}s, defeating", "an enemy grants ", " HP. Has a 5s cooldown."},
+     {"+Defeating an enemy", "grants ", " HP. Has a 5s cooldown."}},
+    {"SHOOTING",
+     "STAR!",
+     {"+For {}s, aerial kicks", "call down a ", " dmg shooting |."},
+     {"+Aerial kicks call down", "a ", " dmg shooting |."}},
+    {"METEOR", "STORM!", {"+Call down a swarm of", "", " dmg meteors for {}s."}},
+    {"I KNOW YOUR",
+     "WEAKNESS!",
+     {"+For {}s, concepts", "have an additional +", "% critical dmg. 20% base chance."},
+     {"+Concepts have an", "additional +", "% critical dmg. 20% base chance."}},
+    {"ELEMENTAL",
+     "ECLIPSE!",
+     {"+For {}s, concept", "projectiles may cast a ", " dmg shadow. 20% base chance."},
+     {"+Concept projectiles", "may cast a ", " dmg shadow. 20% base chance."}},
+    {"COSMIC", "BEAM!", {"+Unleash a beam of", "cosmic energy that deals ", " dmg/s for {}s."}},
+    {"AERIAL",
+     "ACROBATICS!",
+     {"+For {}s, aerial", "maneuvers may be performed an extra ", " times."},
+     {"+Aerial maneuvers may", "be performed an extra ", " times."}},
+}}};
+
+constexpr double cost_top = 250, type_top = 285, body_width = 130;
+constexpr rt::vec2 exp_label_at{349, 250}, exp_bar_at{352, 262};
+constexpr int full_bar = 100;
+
+double key_number(const records& all, thought which) {
+    const damage_range hit = spell_damage(all, which);
+    const double mean_hit = (hit.minimum + hit.maximum) / 2;
+    switch (which) {
+    case thought::dreamer: return dreamer_healing(all);
+    case thought::notreal: return notreal_healing(all);
+    case thought::weakness: return weakness_bonus_percent(all);
+    case thought::cosmic: return mean_hit * rt::frames_per_second / spell::rehit_frames;
+    case thought::aerial: return aerial_moves(all, equipment_record{}.bonus_aerialmaneuvers);
+    default: return mean_hit;
+    }
+}
+
+/// The second decimal is dropped, and not rounded in.
+std::string key_number_text(double value) {
+    std::string text = rt::to_text(value);
+    if (text.find('.') != std::string::npos) text.pop_back();
+    return text;
+}
+
+int seconds_of(const records& all, thought which) {
+    const int longer = which == thought::cosmic ? all.equipment.bonus_projduration : 0;
+    return (thought_frames(all, which) + longer) / rt::frames_per_second;
+}
+
+int progress_percent(const thoughts_record& thoughts, thought which) {
+    if (is_buff(which)) return rt::floor_to_int(rt::mod(thoughts.buff[which], full_bar));
+    return rt::floor_to_int(full_bar * thoughts.exp[which] / credits_to_leave(thoughts.level[which]));
+}
+
+std::string cost_text(double cost) {
+    return cost == std::floor(cost) ? fmt::format("-{:.0f} MP", cost) : fmt::format("-{:.1f} MP", cost);
+}
+
+std::string_view type_label(thought which) {
+    if (is_buff(which)) return "SUPPORTIVE THOUGHT:";
+    return which == thought::dreamer ? "SOOTHING THOUGHT:" : "HARMFUL THOUGHT:";
+}
+
+/// A heading, and the line under it.
+void write_entry(rt::canvas& target, double top, std::string_view heading, std::string_view line) {
+    write_outlined(target, {middle_panel::heading_left, top}, heading, ink::heading);
+    write_outlined(target, {middle_panel::paragraph_left, top + line_height}, line);
+}
+
+} // namespace
+
+bool current_thought_is_passive(const records& all) {
+    return is_buff(all.stats.player_currentspell) && all.thoughts.active_cost == unconscious_cost;
+}
+
+void draw_thoughts_info(rt::canvas& target, const records& all) {
+    const thought which = all.stats.player_currentspell;
+    const thought_card& card = cards[which];
+    const bool passive = current_thought_is_passive(all);
+
+    const std::string level =
+        passive ? "|" : std::to_string(is_levelled(which) ? all.thoughts.level[which] : 0);
+    draw_exp_bar(target, exp_bar_at, passive ? full_bar : progress_percent(all.thoughts, which));
+    draw_panel_title(target, card.upper_name, fmt::format("{} [+{}]", card.lower_name, level));
+    if (passive)
+        write_entry(target, cost_top, "PASSIVE:", buff_is_on(all.thoughts, which) ? "- ON -" : "- OFF -");
+    else
+        write_entry(target, cost_top, "COST:", cost_text(all.thoughts.active_cost));
+    write_outlined(target, exp_label_at, "EXP:", ink::heading);
+
+    const effect_text& effect = passive ? card.passive : card.cast;
+    const auto timed = [seconds = seconds_of(all, which)](std::string_view words) {
+        return fmt::format(fmt::runtime(words), seconds);
+    };
+    write_entry(target, type_top, passive ? "UNCONSCIOUS THOUGHT:" : type_label(which),
+                timed(effect.opening));
+    write_figured(target, {middle_panel::continued_left, type_top + 2 * line_height},
+                  {std::string(effect.before), key_number_text(key_number(all, which)), timed(effect.after)},
+                  body_width);
+}
+
+} // namespace nilo

@@ -11,10 +11,11 @@ inline constexpr int spell_depth = 500;
 
 /// An attack that a thought brought into being. It deals that thought's damage, and its kills feed it.
 class spell : public attack {
-protected:
+public:
     /// How often a spell that lingers can hit the same enemy.
     static constexpr int rehit_frames = 20;
 
+protected:
     spell(const rt::kind& own_kind, thought source) : attack(own_kind), source_(source) {}
 
     void on_create() override;

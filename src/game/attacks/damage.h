@@ -19,7 +19,10 @@ struct damage_range {
     double maximum = 0;
 };
 
-/// The range that a rule gives right now. The level of the attack's concept raises only its upper end.
+/// The range that a rule gives with so many points in its attribute. The level of the attack's concept raises
+/// only its upper end.
+damage_range range_with(const damage_rule& rule, int points, int level);
+/// The range that a rule gives right now, with any passing bonus.
 damage_range range_of(const damage_rule& rule, const records& all, int level);
 
 /// The damage of a concept's basic attack, as its card shows it.

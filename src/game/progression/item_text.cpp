@@ -23,10 +23,6 @@ std::string level_tag(int level) {
     return fmt::format("[Lv.{}]", level);
 }
 
-std::string stars_text(double stars) {
-    return fmt::format("|{}", rt::floor_to_int(stars));
-}
-
 std::string style_line(std::string_view attack, attack_style style, std::optional<int> trajectory) {
     if (style == attack_style::melee) return fmt::format("> {} Style: Melee", attack);
     if (trajectory && (*trajectory < 0 || *trajectory >= trajectory_count)) return {};
@@ -71,6 +67,10 @@ std::string primary_range_text(std::optional<attribute> primary, int level) {
 }
 
 } // namespace
+
+std::string stars_text(double stars) {
+    return fmt::format("|{}", rt::floor_to_int(stars));
+}
 
 std::string_view level_word(int concept_level) {
     const bool named = concept_level >= 0 && concept_level < top_concept_level;

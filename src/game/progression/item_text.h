@@ -12,6 +12,9 @@ struct fusion_picks;
 struct records;
 struct stats_record;
 
+/// "|120", rounded down.
+std::string stars_text(double stars);
+
 /// "THEORY OF"
 std::string_view level_word(int concept_level);
 /// "THEORY OF EMPTINESS" or "YOUR SOCKS"

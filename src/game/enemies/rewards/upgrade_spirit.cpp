@@ -4,8 +4,8 @@
 #include "game/npcs/ao_interaction_parent.h"
 #include "game/player/player.h"
 #include "game/presentation/rankup_banner.h"
+#include "game/progression/item_card.h"
 #include "game/progression/pickups/bobbing.h"
-#include "game/progression/pickups/item_panel.h"
 #include "game/progression/pickups/refill.h"
 #include "game/progression/pickups/rising_card.h"
 #include "game/progression/rewards.h"
@@ -82,7 +82,7 @@ private:
 
     /// The amulet is also the first neck item, whose details stay up for a while.
     struct gift {
-        item_panel panel;
+        item_card panel;
         rt::vec2 at;
         double alpha = upgrade_card.y_alpha;
     };
@@ -155,7 +155,7 @@ private:
         equipment().tier[item_kind::neck] = amulet.item_qualitytier;
         saves().save_items();
         mods_equipment(game());
-        gift_ = {item_panel::of(item_kind::neck, amulet, stats()), met_at_};
+        gift_ = {item_card::of(item_kind::neck, amulet, stats()), met_at_};
         gift_->panel.name = "Dream Amulet ------- [Lv." + std::to_string(amulet.item_qualitylevel) + "]";
     }
 
@@ -191,7 +191,8 @@ private:
 
     void on_draw_end(rt::canvas& target) override {
         if (stage_ != stage::granted || !data().gameplay.game_showpickupdetails) return;
-        if (gift_ && gift_->alpha > 0) gift_->panel.draw(target, gift_->at, std::min(gift_->alpha, 1.0));
+        if (gift_ && gift_->alpha > 0)
+            gift_->panel.draw_found(target, gift_->at, std::min(gift_->alpha, 1.0));
         if (card_.shown())
             draw_card_row(target, card_at_, spr::ui_gui_player_health, card_text_, card_.opacity());
     }

@@ -36,7 +36,7 @@ void item_pickup::on_create() {
 void item_pickup::roll() {
     const int tier = gift_ ? 1 : roll_tier(stats().player_maxspell, random());
     item_ = roll_item(kind_, tier, data(), random());
-    panel_ = item_panel::of(kind_, item_, stats());
+    panel_ = item_card::of(kind_, item_, stats());
     card = {.y_alpha = reading_time(kind_, tier), .fade = panel_fade};
     sprite = look_of(kind_, stats()).pickup;
     image_index = tier;
@@ -109,7 +109,7 @@ void item_pickup::on_draw(rt::canvas& target) {
 }
 
 void item_pickup::draw_card(rt::canvas& target) const {
-    panel_.draw(target, position(), card.opacity());
+    panel_.draw_found(target, position(), card.opacity());
 }
 
 } // namespace nilo

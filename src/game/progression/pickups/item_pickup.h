@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/progression/item_card.h"
 #include "game/progression/pickups/bobbing.h"
-#include "game/progression/pickups/item_panel.h"
 #include "game/progression/pickups/light_beam.h"
 #include "game/progression/pickups/pickup.h"
 
@@ -69,7 +69,7 @@ private:
     item_kind kind_;
     bool gift_;
     item_record item_;
-    item_panel panel_;
+    item_card panel_;
     bobbing bob_;
     light_beam beam_;
 };

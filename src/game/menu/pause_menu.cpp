@@ -1,6 +1,7 @@
 #include "game/menu/pause_menu.h"
 
 #include "game/menu/status/status_layer.h"
+#include "game/menu/vault/vault_page.h"
 #include "game/shell/ui_all_nilo.h"
 #include "ids/sounds.h"
 
@@ -18,9 +19,10 @@ void pause_menu::follow(const page_change& change) {
         page_ = &status_;
     } else if (std::holds_alternative<to_options>(change)) {
         page_ = &options_;
+    } else if (const auto* wanted = std::get_if<to_vault>(&change)) {
+        vault_ = std::make_unique<vault_page>(context_, wanted->kind);
+        page_ = vault_.get();
     }
-    // TODO(vault): else if to_vault: vault_ = std::make_unique<vault_page>(context_, kind); page_ =
-    // vault_.get();
 }
 
 void pause_menu::press_in_quit_menu(button which) {

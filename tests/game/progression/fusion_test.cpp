@@ -4,6 +4,7 @@
 #include "game/progression/item_roll.h"
 #include "game/progression/item_text.h"
 #include "game/progression/items.h"
+#include "game/progression/modifiers.h"
 #include "runtime/random.h"
 
 #include <gmock/gmock.h>
@@ -13,7 +14,9 @@ namespace nilo {
 namespace {
 
 using test::item_with;
+using ::testing::AnyOf;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 TEST(fusion, three_picks_become_one_item_for_stars) {
     records all;
@@ -98,6 +101,64 @@ TEST(fusion, rolls_differ_from_those_of_a_pickup) {
     EXPECT_TRUE(primaries.contains(attribute::strength));
     EXPECT_TRUE(feet_types.contains(21));
     for (const int never : {12, 13, 23}) EXPECT_FALSE(feet_types.contains(never));
+}
+
+/// Returns how many modifiers the forecast was sure of.
+int expect_within_forecast(const item_record& fused, const fusion_picks& picks) {
+    const int tier = picks.result_tier();
+    EXPECT_EQ(fused.item_qualitytier, tier);
+    EXPECT_EQ(fusion_title_text(picks), "[Lv." + std::to_string(fused.item_qualitylevel) + "]");
+    EXPECT_EQ(fused.item_stattype, picks.fusion_primary.value_or(fused.item_stattype));
+    EXPECT_GE(primary_bonus(fused), picks.result_level());
+    EXPECT_LE(primary_bonus(fused), picks.result_level() + primary_bonus_span);
+
+    const item_lines forecast = describe_fusion(picks);
+    const item_lines card = describe_item(picks.kind, fused);
+    EXPECT_EQ(card.modifiers.size(), forecast.modifiers.size());
+    for (std::size_t line = 0; line < forecast.styles.size(); ++line)
+        EXPECT_THAT(forecast.styles[line], AnyOf(card.styles[line], HasSubstr("Unknown")));
+
+    int known = 0;
+    for (int place = 0; place < modifiers_of_tier(tier); ++place) {
+        const modifier_row* promised = picks.kept_modifier(place);
+        if (!promised) continue;
+        ++known;
+        const auto index = static_cast<std::size_t>(place);
+        EXPECT_EQ(find_modifier(picks.kind, fused.item_modtype[index], fused), promised);
+        EXPECT_GE(fused.item_modpotency[index], least_kept_potency(tier));
+        EXPECT_LE(fused.item_modpotency[index], potency_limit(tier));
+    }
+    return known;
+}
+
+TEST(fusion, every_kind_fuses_within_its_forecast) {
+    records all;
+    all.stats.player_maxspell = 10;
+    all.stats.upgrade.fill(true);
+    all.concepts.level.fill(top_concept_level);
+    rt::random_source random(17);
+    for (const item_kind kind : every<item_kind>) {
+        SCOPED_TRACE(name_of(kind));
+        const auto found = [&] {
+            all.stats.player_level = random.choose({1, 7, 20, 53});
+            return roll_item(kind, random.choose({1, 2, 3, 4, 5}), all, random);
+        };
+        int known = 0;
+        for (int round = 0; round < 200; ++round) {
+            // Strangers share little, so some of the picks are twins.
+            const item_record first = found();
+            const item_record second = round % 2 == 0 ? first : found();
+            const item_record third = round % 4 == 0 ? first : found();
+            item_list& list = all.items.equipment[kind] = {};
+            for (const item_record& item : {item_record{}, third, second, first}) list.add(item);
+
+            const fusion_picks picks = fusion_picks(kind, first).with(second).with(third);
+            all.stats.player_stars = 0;
+            known += expect_within_forecast(list[fuse(all, picks, random)], picks);
+            EXPECT_EQ(describe_fusion(picks).value, stars_text(-all.stats.player_stars));
+        }
+        EXPECT_GT(known, 100);
+    }
 }
 
 } // namespace

@@ -25,7 +25,7 @@ struct two_looks {
 
 struct doll_part {
     two_looks picture;
-    rt::vec2 mark_offset; ///< From the middle of the slot.
+    rt::vec2 lettering_offset; ///< From the middle of the slot.
 };
 
 constexpr by_enum<apparel_slot, doll_part> paper_doll{{{
@@ -46,24 +46,27 @@ rt::sprite_id picture_of(item_kind kind, const stats_record& stats) {
     return slot ? paper_doll[*slot].picture.pick(stats.upgrade[*slot]) : concept_icons[*concept_of(kind)];
 }
 
-rt::vec2 mark_place(item_kind kind) {
+rt::vec2 lettering_place(item_kind kind) {
     constexpr rt::vec2 on_ring_icon{-2, -2}, on_middle_icon{11, 11};
     const rt::vec2 middle = area_of(cell_of(kind)).centre();
-    if (const auto slot = apparel_of(kind)) return middle + paper_doll[*slot].mark_offset;
+    if (const auto slot = apparel_of(kind)) return middle + paper_doll[*slot].lettering_offset;
     return middle + (kind == item_kind::everything ? on_middle_icon : on_ring_icon);
 }
 
 void draw_slots(rt::canvas& target, const records& all) {
-    constexpr rt::vec2 active_offset{-1, -4}, badge_offset{-2, 6}; // From the mark.
+    constexpr rt::vec2 active_offset{-1, -4}, badge_offset{-2, 6}; // From the lettering's place.
+    constexpr rt::vec2 mark_inset{11, 11};
     for (const item_kind kind : every<item_kind>) {
-        target.sprite(picture_of(kind, all.stats), all.equipment.tier[kind], area_of(cell_of(kind)).centre());
-        // TODO(vault): if (const item_record* worn = all.items.equipment[kind].equipped())
-        // target.sprite(spr::ao_gui_items_mark, index_of(worn->item_sortingmark), mark_place(kind));
+        const rt::rect slot = area_of(cell_of(kind));
+        target.sprite(picture_of(kind, all.stats), all.equipment.tier[kind], slot.centre());
+        if (const item_record* worn = all.items.equipment[kind].equipped())
+            target.sprite(spr::ao_gui_items_mark, index_of(worn->item_sortingmark),
+                          rt::vec2{slot.left, slot.top} + mark_inset);
     }
-    write_outlined(target, mark_place(item_kind_of(all.concepts.active_index)) + active_offset, "E");
+    write_outlined(target, lettering_place(item_kind_of(all.concepts.active_index)) + active_offset, "E");
     for (const item_kind kind : every<item_kind>)
         if (all.items.unviewed[kind] > 0)
-            write_outlined(target, mark_place(kind) + badge_offset, "NEW", rt::white);
+            write_outlined(target, lettering_place(kind) + badge_offset, "NEW", rt::white);
 }
 
 struct figure_layer {

@@ -7,6 +7,7 @@
 #include "game/menu/status/row_panels.h"
 #include "game/menu/status/thought_panel.h"
 #include "game/menu/status/thought_wheel.h"
+#include "game/menu/vault/slot_panel.h"
 #include "game/progression/equipment.h"
 #include "game/progression/rewards.h"
 #include "game/progression/thought_rules.h"
@@ -129,7 +130,7 @@ void status_page::switch_thought() {
 // What it shows
 
 hint_line status_page::hint() const {
-    // TODO(vault): if (const std::optional<item_kind> kind = slot_of(cell_)) return slot_hint(menu_, *kind);
+    if (const std::optional<item_kind> kind = slot_of(cell_)) return slot_hint(menu_, *kind);
     if (const points_row* row = points_row_of(cell_))
         return {row->title(), "- BOOSTS " + std::string(row->boosts) + " (PRESS ", " TO CHANGE)"};
     if (cell_ == status_cell::options) return {"OPTIONS MENU", "- VIEW GAME SETTINGS (PRESS ", " TO SWITCH)"};
@@ -156,8 +157,7 @@ void status_page::draw(rt::canvas& target) const {
 }
 
 void status_page::draw_middle_panel(rt::canvas& target) const {
-    // TODO(vault): if (const std::optional<item_kind> kind = slot_of(cell_)) return draw_slot_panel(target,
-    // menu_, *kind);
+    if (const std::optional<item_kind> kind = slot_of(cell_)) return draw_slot_panel(target, menu_, *kind);
     if (const points_row* row = points_row_of(cell_))
         return draw_points_panel(target, menu_.data(), row->raises);
     cell_ == status_cell::options ? draw_options_panel(target) : draw_thoughts_info(target, menu_.data());

@@ -5,42 +5,31 @@
 #include "game/menu/furniture.h"
 #include "game/menu/menu_context.h"
 #include "game/menu/menu_text.h"
+#include "game/menu/status/row_panels.h"
 #include "game/menu/vault/concept_damage.h"
 #include "game/menu/vault/item_prompts.h"
 #include "game/menu/vault/slot_words.h"
 #include "game/progression/item_card.h"
 #include "game/progression/item_kinds.h"
 #include "ids/art_menu.h"
-#include "ids/fonts.h"
 #include "runtime/canvas.h"
 #include "runtime/numbers.h"
-
-#include <algorithm>
 
 namespace nilo {
 namespace {
 
-constexpr double title_y = 215;
-constexpr double heading_x = 275, heading_y = 250;
-constexpr double body_x = 280, body_y = 265;
-constexpr double indent_x = 294, right_limit = 422;
+using namespace middle_panel;
+
+constexpr double heading_y = 250, body_y = 265;
 constexpr rt::vec2 card_top{344, 200};
 constexpr double hide_button_gap = 5;
 
-void write_title(rt::canvas& target, std::string_view upper, std::string_view lower) {
-    write_outlined(target, {page_middle, title_y}, upper, ink::title, rt::align::centre);
-    write_outlined(target, {page_middle, title_y + line_height}, lower, ink::title, rt::align::centre);
-}
-
-/// Later lines are indented as far as the panel allows. Returns the top of the next row.
+/// Returns the top of the next row.
 double write_paragraph(rt::canvas& target, rt::vec2 at, const paragraph& lines) {
-    double indent = indent_x;
-    for (std::size_t line = 1; line < lines.size(); ++line)
-        indent = std::min(indent, right_limit - target.text_width(lines[line], fnt::small_1x));
     for (const std::string_view line : lines) {
         if (line.empty()) break;
         write_outlined(target, at, line);
-        at = {indent, at.y + line_height};
+        at = {continued_left, at.y + line_height};
     }
     return at.y;
 }
@@ -48,7 +37,7 @@ double write_paragraph(rt::canvas& target, rt::vec2 at, const paragraph& lines) 
 /// Returns the top of the Show button.
 double draw_concept_info(rt::canvas& target, const menu_context& menu, concept_kind family) {
     constexpr rt::vec2 exp_heading_at{349, heading_y}, exp_bar_at{352, 262};
-    constexpr rt::vec2 element_at{274, 285}, world_at{343, 285}, quote_at{heading_x, 302};
+    constexpr rt::vec2 element_at{274, 285}, world_at{343, 285}, quote_at{heading_left, 302};
     constexpr double source_right = 407, source_height = 17;
 
     const records& all = menu.data();
@@ -57,11 +46,11 @@ double draw_concept_info(rt::canvas& target, const menu_context& menu, concept_k
     const int level = owned ? all.concepts.level[family] : 0;
     const double experience = owned ? all.concepts.exp[family] : 0;
 
-    write_title(target, owned ? level_word(level) : "CONCEPT",
-                std::string(owned ? look_of(kind, all.stats).title : "SLOT") + " [+" + std::to_string(level) +
-                    "]");
-    write_outlined(target, {heading_x, heading_y}, "DAMAGE:", ink::heading);
-    write_outlined(target, {body_x, body_y}, owned ? concept_damage_text(all, family) : "0 - 0");
+    draw_panel_title(target, owned ? level_word(level) : "CONCEPT",
+                     std::string(owned ? look_of(kind, all.stats).title : "SLOT") + " [+" +
+                         std::to_string(level) + "]");
+    write_outlined(target, {heading_left, heading_y}, "DAMAGE:", ink::heading);
+    write_outlined(target, {paragraph_left, body_y}, owned ? concept_damage_text(all, family) : "0 - 0");
     write_outlined(target, exp_heading_at, "EXP:", ink::heading);
     draw_exp_bar(target, exp_bar_at, rt::floor_to_int(100 * experience / kills_to_leave(level)));
     target.sprite(spr::ao_gui_concept_element, index_of(family), element_at);
@@ -79,7 +68,7 @@ void draw_midair_keys(rt::canvas& target, const menu_context& menu, const appare
     constexpr double text_y = 337, key_x = 285, key_y = 339, held_key_x = 290, plus_width = 29;
     double x = key_x;
     if (about.held_key) {
-        write_outlined(target, {body_x, text_y}, "(");
+        write_outlined(target, {paragraph_left, text_y}, "(");
         x = draw_inline_glyph(target, menu, *about.held_key, {held_key_x, key_y});
         write_outlined(target, {x, text_y}, ") +");
         x += plus_width;
@@ -92,16 +81,16 @@ double draw_apparel_info(rt::canvas& target, const menu_context& menu, apparel_s
     constexpr double midair_y = 315, advice_y = 284, button_y = 364;
 
     const apparel_words& about = words_of(slot);
-    write_title(target, in_capitals(name_of(slot)), "EQUIPMENT");
-    write_outlined(target, {heading_x, heading_y}, "BONUS:", ink::heading);
+    draw_panel_title(target, in_capitals(name_of(slot)), "EQUIPMENT");
+    write_outlined(target, {heading_left, heading_y}, "BONUS:", ink::heading);
     if (menu.data().stats.upgrade[slot]) {
-        write_paragraph(target, {body_x, body_y}, about.bonus);
-        write_outlined(target, {heading_x, midair_y}, "WHILE MIDAIR:", ink::heading);
+        write_paragraph(target, {paragraph_left, body_y}, about.bonus);
+        write_outlined(target, {heading_left, midair_y}, "WHILE MIDAIR:", ink::heading);
         draw_midair_keys(target, menu, about);
     } else {
-        write_outlined(target, {body_x, body_y}, "+None");
-        write_outlined(target, {heading_x, advice_y}, "ADVICE:", ink::heading);
-        write_paragraph(target, {body_x, advice_y + line_height},
+        write_outlined(target, {paragraph_left, body_y}, "+None");
+        write_outlined(target, {heading_left, advice_y}, "ADVICE:", ink::heading);
+        write_paragraph(target, {paragraph_left, advice_y + line_height},
                         {about.advice, "by exploring new", "places."});
     }
     return button_y;
@@ -126,7 +115,7 @@ void draw_slot_panel(rt::canvas& target, const menu_context& menu, item_kind kin
     if (menu.input().menu_showitem)
         draw_equipped_card(target, menu, kind, *item);
     else
-        show_button.draw(target, menu, {heading_x, button_y}, item->item_qualitytier);
+        show_button.draw(target, menu, {heading_left, button_y}, item->item_qualitytier);
 }
 
 hint_line slot_hint(const menu_context& menu, item_kind kind) {

@@ -62,7 +62,7 @@ void vault::cycle_mark() {
     item_record* item = list().find(entry_of(cursor_));
     if (!item) return;
     sorting_mark& mark = item->item_sortingmark;
-    mark = from_index<sorting_mark>(index_of(mark) + 1).value_or(sorting_mark::none);
+    mark = cycled(mark, 1);
     menu_.play(mark == sorting_mark::none ? snd::ms_gui_clickoff : snd::ms_gui_clickon);
     menu_.saves().save_items();
 }

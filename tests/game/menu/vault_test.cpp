@@ -1,0 +1,174 @@
+#include "game/menu/vault/concept_damage.h"
+#include "game/presentation/floating_text.h"
+#include "game/progression/equipment.h"
+#include "ids/sounds.h"
+#include "support/playing.h"
+
+#include <gmock/gmock.h>
+
+namespace nilo {
+namespace {
+
+using enum button;
+using ::testing::ElementsAre;
+
+/// Items are told apart by their levels.
+item_record stock(int level, sorting_mark mark = sorting_mark::none, int tier = 1) {
+    return {.item_sortingmark = mark, .item_qualitytier = tier, .item_qualitylevel = level};
+}
+
+class vault_menu : public playing {
+protected:
+    static constexpr item_kind kind = item_kind::emptiness;
+
+    item_list& list() { return data().items.equipment[kind]; }
+    int unviewed() { return data().items.unviewed[kind]; }
+    void find(const item_record& item) { store_item(data(), kind, item); }
+
+    void taps(std::initializer_list<button> buttons) {
+        for (const button each : buttons) tap(each);
+    }
+    void toggle_pause() {
+        tap(start);
+        finish_transition();
+        frames(20);
+    }
+    void open_with(std::initializer_list<item_record> items) {
+        for (const item_record& item : items) find(item);
+        toggle_pause();
+        taps({up, right, y});
+        ASSERT_TRUE(shows("EMPTINESS VAULT"));
+    }
+
+    /// Of the equipped item and then the stored ones, as the items file has them.
+    std::vector<int> saved_levels() {
+        const items_record in_play = data().items;
+        data().init_items();
+        EXPECT_FALSE(game().saves.load_items(world().random()));
+        EXPECT_EQ(data().items, in_play);
+        std::vector<int> levels;
+        for (const item_record& item : list()) levels.push_back(item.item_qualitylevel);
+        return levels;
+    }
+    /// The words that rise from the cursor when it confirms.
+    std::string answer() {
+        frames_until([this] { return !world().first<ui_gui_pausefloatingtext>(); });
+        tap(a);
+        const auto* text = world().first<ui_gui_pausefloatingtext>();
+        return text ? text->floating_text : "";
+    }
+};
+
+TEST_F(vault_menu, the_cursor_wraps_in_its_row_or_column_and_sees_what_it_meets) {
+    for (int level = 1; level <= 36; ++level) find(stock(level));
+    open_with({});
+    const std::pair<button, int> route[]{{left, 6}, {up, 36}, {right, 31}, {down, 1}, {down, 7}};
+    for (const auto& [way, level] : route) {
+        tap(way);
+        EXPECT_TRUE(shows("Emptiness [Lv." + std::to_string(level) + "]")) << level;
+    }
+    EXPECT_EQ(unviewed(), 31);
+    saved_levels();
+}
+
+TEST_F(vault_menu, confirming_does_what_the_mark_says) {
+    item_record junk = stock(2, sorting_mark::salvage);
+    junk.item_salvagevalue = 123.5;
+    open_with({stock(1, sorting_mark::favourite, 3), junk, stock(3)});
+    tap(a);
+    EXPECT_EQ(data().equipment.tier[kind], 3);
+    EXPECT_EQ(list()[0].item_sortingmark, sorting_mark::favourite);
+
+    tap(right);
+    EXPECT_TRUE(shows(" TO SELL)"));
+    EXPECT_EQ(answer(), "Salvaged |123");
+    EXPECT_EQ(stats().player_stars, 123.5);
+    EXPECT_THAT(saved_levels(), ElementsAre(1, 0, 3));
+    EXPECT_EQ(unviewed(), 0);
+
+    tap(right);
+    take_sounds();
+    taps({a, y});
+    EXPECT_TRUE(take_sounds().empty());
+    EXPECT_TRUE(shows("TIPS AND TRICKS") && shows(" TO CANCEL)"));
+}
+
+TEST_F(vault_menu, an_item_found_under_the_cursor_is_seen_before_it_is_sold) {
+    open_with({});
+    toggle_pause();
+    find(stock(1));
+    toggle_pause();
+    taps({y, y, y, a});
+    EXPECT_EQ(list().size(), 1);
+    EXPECT_EQ(unviewed(), 0);
+}
+
+TEST_F(vault_menu, a_refused_pick_names_what_is_lacking) {
+    open_with({stock(1, sorting_mark::fusion), stock(2, sorting_mark::none, 2)});
+    const struct {
+        int tablets;
+        double stars;
+        const char* words;
+    } tries[]{{1, 0, "Requires: 2 Thought Tablets"},
+              {2, 499, "Requires: |500"},
+              {2, 500, ""},
+              {2, 500, "Requires: |1000"},
+              {3, 1000, "Requires: 4 Thought Tablets"},
+              {4, 1000, "Requires: Fusion Marking"}};
+    for (const auto& [tablets, stars, words] : tries) {
+        stats().player_maxspell = tablets;
+        stats().player_stars = stars;
+        EXPECT_EQ(answer(), words);
+        EXPECT_EQ(times_heard(snd::ms_gui_clickwrong), *words ? 1 : 0);
+        EXPECT_EQ(stats().player_stars, stars);
+    }
+}
+
+TEST_F(vault_menu, picks_wait_at_the_end_until_they_are_fused_or_dropped) {
+    constexpr auto marked = sorting_mark::fusion;
+    stats().player_maxspell = 4;
+    stats().player_stars = 1200;
+    open_with({stock(10, marked), stock(11, marked), stock(1), stock(12, marked, 2)});
+    taps({a, a, b});
+    EXPECT_TRUE(shows("EMPTINESS VAULT"));
+    EXPECT_THAT(saved_levels(), ElementsAre(0, 1, 12, 11, 10));
+
+    taps({right, a});
+    EXPECT_TRUE(shows("ITEM FUSION"));
+    toggle_pause();
+    toggle_pause();
+    EXPECT_TRUE(shows("EMPTINESS VAULT"));
+
+    taps({a, a, right, a});
+    EXPECT_TRUE(shows("VAULT SLOT")) << "a pick can't be picked again";
+    tap(left);
+    EXPECT_TRUE(shows("[Lv.14]") && shows("|1000"));
+    EXPECT_EQ(answer(), "Spent |1000");
+    EXPECT_TRUE(shows("Emptiness [Lv.14]"));
+    EXPECT_EQ(stats().player_stars, 200);
+    EXPECT_THAT(saved_levels(), ElementsAre(0, 1, 14));
+}
+
+TEST(concept_damage, counts_the_shown_concepts_item_in_place_of_the_active_ones) {
+    const auto giving_strength = [](int points) {
+        return item_record{.item_qualitylevel = points, .item_stattype = attribute::strength};
+    };
+    records all;
+    all.stats.player_attribute[attribute::strength] = 10;
+    all.equipment.bonus_attribute[attribute::strength] = 6;
+    all.items.equipment[item_kind::emptiness].add(giving_strength(4));
+    all.items.equipment[item_kind::swords].add(giving_strength(2));
+    EXPECT_EQ(concept_damage_text(all, concept_kind::emptiness), "15 - 22");
+    EXPECT_EQ(concept_damage_text(all, concept_kind::swords), "16 - 20");
+    EXPECT_EQ(concept_damage_text(all, concept_kind::light), "5 - 9");
+
+    const std::pair<int, const char*> chaos_by_frame[]{
+        {59, "9 - 19"}, {60, "3 - 13"}, {119, "3 - 13"}, {120, "9 - 19"}};
+    for (const auto& [frame, text] : chaos_by_frame) {
+        all.common.paused_frame = frame;
+        EXPECT_EQ(concept_damage_text(all, concept_kind::chaos), text) << frame;
+    }
+}
+
+} // namespace
+} // namespace nilo

@@ -44,19 +44,22 @@ item_card item_card::of(item_kind kind, const item_record& item, const stats_rec
     return {item_icon::of(kind, item, stats), padded_item_name(kind, item, stats), describe_item(kind, item)};
 }
 
-rt::rect item_card::draw_boxed(rt::canvas& target, rt::vec2 top, const card_box& box) const {
-    const double reach = half_width(target, name);
+rt::rect item_card::area(const rt::canvas& ruler, rt::vec2 top, const card_box& box) const {
+    const double reach = half_width(ruler, name);
     const int rows = static_cast<int>(lines.styles.size()) + modifiers_of_tier(icon.tier);
-    const rt::rect area{top.x - reach - box.icon_margin, top.y, top.x + reach + name_margin,
-                        top.y + bare_height + row_height * rows};
-    draw_card_box(target, area, icon.tier, box);
+    return {top.x - reach - box.icon_margin, top.y, top.x + reach + name_margin,
+            top.y + bare_height + row_height * rows};
+}
+
+void item_card::draw_boxed(rt::canvas& target, rt::vec2 top, const card_box& box) const {
+    const rt::rect edges = area(target, top, box);
+    draw_card_box(target, edges, icon.tier, box);
     draw_heading(target, top, box.opacity);
 
     const card_pen pen{target, icon.tier, box.opacity};
-    const double value_y =
-        pen.write_lines(rt::vec2{top.x - reach, top.y} + primary_offset, lines, area.right - least_margin);
-    pen.write_up_to({top.x + reach, value_y}, lines.value);
-    return area;
+    const rt::vec2 primary_at = rt::vec2{edges.left + box.icon_margin, top.y} + primary_offset;
+    const double value_y = pen.write_lines(pen.fitted(primary_at, lines, edges.right - least_margin), lines);
+    pen.write_up_to({edges.right - name_margin, value_y}, lines.value);
 }
 
 void item_card::draw_found(rt::canvas& target, rt::vec2 spot, double opacity) const {
@@ -79,15 +82,16 @@ void card_pen::write_up_to(rt::vec2 top_right, std::string_view words) const {
     write(top_right - rt::vec2{width_of(target, words), 0}, words);
 }
 
-double card_pen::write_lines(rt::vec2 at, const item_lines& lines, double right_limit) const {
-    const std::array groups{&lines.styles, &lines.modifiers};
+rt::vec2 card_pen::fitted(rt::vec2 at, const item_lines& lines, double right_limit) const {
     double widest = width_of(target, lines.primary);
-    for (const auto* group : groups)
+    for (const auto* group : {&lines.styles, &lines.modifiers})
         for (const std::string& line : *group) widest = std::max(widest, row_indent + width_of(target, line));
-    at.x = std::min(at.x, right_limit - widest);
+    return {std::min(at.x, right_limit - widest), at.y};
+}
 
+double card_pen::write_lines(rt::vec2 at, const item_lines& lines) const {
     write(at, lines.primary);
-    for (const auto* group : groups) {
+    for (const auto* group : {&lines.styles, &lines.modifiers}) {
         for (const std::string& line : *group) {
             at.y += row_height;
             write({at.x + row_indent, at.y}, line);

@@ -39,8 +39,8 @@ struct item_card {
     /// With the padded name, which gives the box its width.
     static item_card of(item_kind kind, const item_record& item, const stats_record& stats);
 
-    /// Returns the box's area.
-    rt::rect draw_boxed(rt::canvas& target, rt::vec2 top, const card_box& box = {}) const;
+    rt::rect area(const rt::canvas& ruler, rt::vec2 top, const card_box& box = {}) const;
+    void draw_boxed(rt::canvas& target, rt::vec2 top, const card_box& box = {}) const;
     /// Over the spot of the world where the item was found, and less dark.
     void draw_found(rt::canvas& target, rt::vec2 spot, double opacity) const;
     /// Only the icon and the name.
@@ -55,9 +55,10 @@ struct card_pen {
 
     void write(rt::vec2 at, std::string_view words) const;
     void write_up_to(rt::vec2 top_right, std::string_view words) const;
-    /// The primary line at `at` and the styles and modifiers under it, all moved left by as much as the
-    /// longest would pass `right_limit`. Returns the top of the next row.
-    double write_lines(rt::vec2 at, const item_lines& lines, double right_limit) const;
+    /// The primary line at `at`, and the styles and modifiers under it. Returns the top of the next row.
+    double write_lines(rt::vec2 at, const item_lines& lines) const;
+    /// `at`, moved left by as much as the longest line would pass `right_limit`.
+    rt::vec2 fitted(rt::vec2 at, const item_lines& lines, double right_limit) const;
 };
 
 /// A dark rectangle with a rim in a tier's colour.

@@ -36,7 +36,7 @@ protected:
     void open_with(std::initializer_list<item_record> items) {
         for (const item_record& item : items) find(item);
         toggle_pause();
-        taps({up, right, y});
+        taps({left, left, left, y});
         ASSERT_TRUE(shows("EMPTINESS VAULT"));
     }
 

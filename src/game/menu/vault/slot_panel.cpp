@@ -12,24 +12,31 @@
 #include "game/progression/item_card.h"
 #include "game/progression/item_kinds.h"
 #include "ids/art_menu.h"
+#include "ids/fonts.h"
 #include "runtime/canvas.h"
 #include "runtime/numbers.h"
+
+#include <algorithm>
+#include <span>
 
 namespace nilo {
 namespace {
 
 using namespace middle_panel;
 
-constexpr double heading_y = 250, body_y = 265;
+constexpr double heading_y = 250, body_y = 265, right_limit = 441;
 constexpr rt::vec2 card_top{344, 200};
 constexpr double hide_button_gap = 5;
 
-/// Returns the top of the next row.
+/// Later lines are indented as far as the panel allows. Returns the top of the next row.
 double write_paragraph(rt::canvas& target, rt::vec2 at, const paragraph& lines) {
+    double indent = continued_left;
+    for (const std::string_view line : std::span(lines).subspan(1))
+        indent = std::min(indent, right_limit - target.text_width(line, fnt::small_1x));
     for (const std::string_view line : lines) {
         if (line.empty()) break;
         write_outlined(target, at, line);
-        at = {continued_left, at.y + line_height};
+        at = {indent, at.y + line_height};
     }
     return at.y;
 }
@@ -98,7 +105,9 @@ double draw_apparel_info(rt::canvas& target, const menu_context& menu, apparel_s
 
 void draw_equipped_card(rt::canvas& target, const menu_context& menu, item_kind kind,
                         const item_record& item) {
-    const rt::rect box = item_card::of(kind, item, menu.data().stats).draw_boxed(target, card_top);
+    const item_card card = item_card::of(kind, item, menu.data().stats);
+    const rt::rect box = card.area(target, card_top);
+    card.draw_boxed(target, card_top);
     hide_button.draw(target, menu, {box.right - hide_button.width(menu), box.bottom + hide_button_gap},
                      item.item_qualitytier);
 }

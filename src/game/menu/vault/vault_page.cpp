@@ -11,6 +11,7 @@
 #include "ids/fonts.h"
 #include "ids/sounds.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace nilo {
@@ -24,10 +25,11 @@ constexpr double faint = 0.4; ///< An item that can't be picked yet, or one that
 // The sheet beside the grid.
 constexpr rt::vec2 hovered_card_top{481, 191};
 constexpr rt::vec2 primary_at{346, 229};
-constexpr double sheet_right = 636;
+constexpr double sheet_right = 638;
 constexpr rt::vec2 value_at{577, 400};
 constexpr rt::vec2 button_at{373, 401};
 constexpr rt::vec2 second_card_top{205, 191};
+constexpr double second_card_gap = 2;
 
 // The fusion box and the forecast's level share a row, and are centred together.
 constexpr rt::vec2 fusion_row{474, 194};
@@ -38,9 +40,12 @@ constexpr double place_pitch = 56;
 constexpr by_enum<sorting_mark, std::string_view> confirm_endings{
     words(" TO EQUIP)", " TO EQUIP)", " TO FUSE)", " TO SELL)")};
 
-void draw_sheet_lines(const card_pen& pen, const item_lines& lines) {
-    pen.write_lines(primary_at, lines, sheet_right);
+/// Returns the x at which they start.
+double draw_sheet_lines(const card_pen& pen, const item_lines& lines) {
+    const rt::vec2 start = pen.fitted(primary_at, lines, sheet_right);
+    pen.write_lines(start, lines);
     pen.write_up_to(value_at, lines.value);
+    return start.x;
 }
 
 } // namespace
@@ -108,8 +113,8 @@ void vault_page::draw_hovered(rt::canvas& target, const item_record& item) const
     const item_card card{icon_of(item), short_item_name(vault_.kind(), item, menu_.data().stats),
                          describe_item(vault_.kind(), item)};
     card.draw_heading(target, hovered_card_top);
-    draw_sheet_lines({target, item.item_qualitytier}, card.lines);
-    draw_second_card(target, *vault_.equipped(), compare_button);
+    const double lines_left = draw_sheet_lines({target, item.item_qualitytier}, card.lines);
+    draw_second_card(target, *vault_.equipped(), compare_button, lines_left);
 }
 
 void vault_page::draw_fusion(rt::canvas& target, const fusion_picks& picks) const {
@@ -128,17 +133,21 @@ void vault_page::draw_fusion(rt::canvas& target, const fusion_picks& picks) cons
     }
     const card_pen pen{target, forecast.result_tier()};
     pen.write_up_to({fusion_row.x + reach, fusion_title_y}, title);
-    draw_sheet_lines(pen, describe_fusion(forecast));
+    const double lines_left = draw_sheet_lines(pen, describe_fusion(forecast));
 
     if (!hovered) return;
-    draw_second_card(target, *hovered, show_button);
+    draw_second_card(target, *hovered, show_button, lines_left);
     icon_of(*hovered).draw(target, centre_of(picks.count), faint);
 }
 
-void vault_page::draw_second_card(rt::canvas& target, const item_record& item,
-                                  const card_button& opener) const {
+void vault_page::draw_second_card(rt::canvas& target, const item_record& item, const card_button& opener,
+                                  double lines_left) const {
     const bool shown = menu_.input().menu_showitem;
-    if (shown) item_card::of(vault_.kind(), item, menu_.data().stats).draw_boxed(target, second_card_top);
+    if (shown) {
+        const item_card card = item_card::of(vault_.kind(), item, menu_.data().stats);
+        const double overlap = card.area(target, second_card_top).right + second_card_gap - lines_left;
+        card.draw_boxed(target, second_card_top - rt::vec2{std::max(overlap, 0.0), 0});
+    }
     (shown ? hide_button : opener).draw(target, menu_, button_at, item.item_qualitytier);
 }
 

@@ -25,7 +25,9 @@ private:
     void draw_hovered(rt::canvas& target, const item_record& item) const;
     void draw_fusion(rt::canvas& target, const fusion_picks& picks) const;
     /// The button that brings up a second card over the grid, and that card while it is asked for.
-    void draw_second_card(rt::canvas& target, const item_record& item, const card_button& opener) const;
+    /// The card keeps clear of `lines_left`, where the lines beside it start.
+    void draw_second_card(rt::canvas& target, const item_record& item, const card_button& opener,
+                          double lines_left) const;
     item_icon icon_of(const item_record& item) const;
 
     menu_context menu_;

@@ -28,7 +28,7 @@ constexpr std::array<tip_line, 8> tips{{
     {374, "and it rolling a high potency."},
 }};
 
-constexpr rt::vec2 title_at{403, 198};
+constexpr rt::vec2 title_at{403, 190};
 constexpr double first_line_y = 229, line_pitch = 25;
 constexpr rt::vec2 mark_offset{-6, 13};
 constexpr double key_gap = 13;

@@ -65,6 +65,7 @@ void driver::begin_slot() {
     game().saves.delete_slot(0);
     data().init_player();
     data().stats.player_name = "Nilo";
+    data().stats.player_playtime = 0;
     data().progress.story_unlocked = after_prologue;
     game().saves.save_player();
 }

@@ -61,7 +61,7 @@ void draw_list(rt::canvas& target, const options_view& view) {
 std::string_view note_of(const options_view& view) {
     if (!view.row) return "Left and right turn the tabs. Down enters the list.";
     if (!view.changing) return view.row->note;
-    return view.row->as<key_row>() ? "Waiting for a key or button... Its own keeps it as it is."
+    return view.row->as<key_row>() ? "Press the new key or button, or the old one to keep it."
                                    : "Left lowers it, and right raises it.";
 }
 

@@ -35,6 +35,9 @@ enum class status_cell {
     options
 };
 
+/// From the middle of a concept's cell to the point that its marks are placed by.
+inline constexpr rt::vec2 icon_anchor_offset{7, 6};
+
 /// `way` is one of the four directions.
 status_cell neighbour_of(status_cell from, button way);
 rt::rect area_of(status_cell cell);

@@ -50,7 +50,7 @@ rt::vec2 lettering_place(item_kind kind) {
     constexpr rt::vec2 on_ring_icon{-2, -2}, on_middle_icon{11, 11};
     const rt::vec2 middle = area_of(cell_of(kind)).centre();
     if (const auto slot = apparel_of(kind)) return middle + paper_doll[*slot].lettering_offset;
-    return middle + (kind == item_kind::everything ? on_middle_icon : on_ring_icon);
+    return middle + icon_anchor_offset + (kind == item_kind::everything ? on_middle_icon : on_ring_icon);
 }
 
 void draw_slots(rt::canvas& target, const records& all) {

@@ -1,5 +1,6 @@
 #include "game/frontend/slot_card.h"
 
+#include "game/core/capitals.h"
 #include "game/frontend/slot_summary.h"
 #include "game/frontend/title_view.h"
 #include "game/presentation/outlined_text.h"
@@ -13,7 +14,6 @@
 #include "ids/fonts.h"
 #include "runtime/numbers.h"
 
-#include <cctype>
 #include <fmt/format.h>
 
 // Positions are those on the first card.
@@ -141,9 +141,7 @@ struct card_painter {
 
     void texts() const {
         using enum rt::align;
-        std::string initial = stats.player_name.substr(0, 1);
-        for (char& letter : initial)
-            letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+        const std::string initial = in_capitals(stats.player_name.substr(0, 1));
         label(initial_at, initial, centre);
         label(health_at + bar_label_offset, "HP " + rt::to_text(std::ceil(stats.player_currenthp)), left,
               health_look.fill);

@@ -3,8 +3,6 @@
 #include "game/presentation/outlined_text.h"
 #include "ids/fonts.h"
 
-#include <cctype>
-
 namespace nilo {
 namespace {
 
@@ -48,13 +46,6 @@ void write_figured(rt::canvas& target, rt::vec2 at, const figured_text& text, do
     if (text.figure.empty()) return;
     write_outlined(target, at + offset_of(target, words, text.before.size(), wrap_width), text.figure,
                    ink::figure);
-}
-
-std::string in_capitals(std::string_view words) {
-    std::string capitals(words);
-    for (char& letter : capitals)
-        letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    return capitals;
 }
 
 } // namespace nilo

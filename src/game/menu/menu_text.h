@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/capitals.h"
 #include "game/presentation/palette.h"
 #include "runtime/draw_style.h"
 
@@ -45,7 +46,5 @@ struct figured_text {
 /// Outlined, with the figure written again in green wherever the line breaks have put it.
 /// A `wrap_width` of 0 keeps the text on one line.
 void write_figured(rt::canvas& target, rt::vec2 at, const figured_text& text, double wrap_width = 0);
-
-std::string in_capitals(std::string_view words);
 
 } // namespace nilo

@@ -1,5 +1,6 @@
 #include "game/shell/hud.h"
 
+#include "game/core/capitals.h"
 #include "game/core/records.h"
 #include "game/presentation/palette.h"
 #include "game/presentation/pip_bar.h"
@@ -12,7 +13,6 @@
 #include "runtime/numbers.h"
 
 #include <algorithm>
-#include <cctype>
 #include <fmt/format.h>
 
 // Positions are view pixels from the window's top left corner, and for the boss from its top right.
@@ -78,8 +78,7 @@ rt::text_style label_style(rt::font_id font, rt::corner_colours colours, double 
 }
 
 void draw_labels(rt::canvas& target, const stats_record& stats, std::string_view timer, double star_drop) {
-    std::string initial = stats.player_name.substr(0, 1);
-    for (char& letter : initial) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    const std::string initial = in_capitals(stats.player_name.substr(0, 1));
     const double half_initial = std::floor((target.text_width(initial, fnt::large_1x) - letter_gap) / 2);
     const rt::text_style large = label_style(fnt::large_1x, rt::sheen(palette::dream_blue));
     target.text(initial_at - rt::vec2{half_initial, 0}, initial, large);

@@ -3,7 +3,7 @@
 #include "game/menu/furniture.h"
 #include "game/menu/menu_context.h"
 #include "game/menu/menu_text.h"
-#include "game/progression/levels.h"
+#include "game/presentation/dreamer_summary.h"
 #include "game/shell/grade_portrait.h"
 #include "game/shell/hud.h"
 #include "ids/art_interface.h"
@@ -25,58 +25,15 @@ constexpr rt::vec2 player_name_at{110, 54}, player_name_end{210, 54};
 constexpr rt::vec2 dream_name_middle{570, 81}, dream_name_end{638, 81};
 constexpr rt::vec2 cover_at{275, 40}, portrait_at{41, 61}, bar_holder_at{107, 85};
 
-constexpr double pip_width = 5;
-
-struct gauge {
-    rt::vec2 at;
-    rt::colour colour;
-    std::string_view label;
-};
-constexpr gauge health_gauge{{126, 87}, rt::rgb(0xFF0000), "HP "};
-constexpr gauge mana_gauge{{136, 103}, rt::rgb(0x9797FF), "MP "};
-
-/// A pip's first picture lies under the filling, its second over it.
-void draw_pips(rt::canvas& target, rt::sprite_id pip, int picture, rt::vec2 at, int count) {
-    for (int place = 0; place < count; ++place)
-        target.sprite(pip, picture, at + rt::vec2{pip_width * place, 0});
-}
-
-void draw_gauge(rt::canvas& target, const gauge& bar, int pips, double share) {
-    constexpr double cap_depth = 2, fill_top = 1, fill_bottom = 13;
-    const double length = pip_width * pips;
-    draw_pips(target, spr::ui_gui_player_appoint_1x, 0, bar.at, pips);
-    if (share > 0)
-        target.rectangle(bar.at + rt::vec2{0, fill_top},
-                         bar.at + rt::vec2{(length + cap_depth) * share, fill_bottom},
-                         {.colours = bar.colour});
-    target.sprite(spr::ui_gui_player_apcap_1x, 0, bar.at + rt::vec2{length, 0});
-    draw_pips(target, spr::ui_gui_player_appoint_1x, 1, bar.at, pips);
-}
-
-void draw_experience(rt::canvas& target, const stats_record& stats) {
-    constexpr rt::vec2 at{131, 101}, line_at{131, 102};
-    constexpr rt::colour yellow = rt::rgb(0xFFFF00);
-    const double length = std::floor((pip_width * stats.player_basexp - 1) * stats.player_totalxp /
-                                     experience_to_leave(stats.player_level));
-    draw_pips(target, spr::ui_gui_player_xpbar_1x, 0, at, stats.player_basexp);
-    if (stats.player_totalxp > 0)
-        target.rectangle(line_at, line_at + rt::vec2{length, 0}, {.colours = yellow});
-    draw_pips(target, spr::ui_gui_player_xpbar_1x, 1, at, stats.player_basexp);
-}
-
 void draw_bars(rt::canvas& target, const stats_record& stats) {
-    draw_gauge(target, health_gauge, stats.player_basehp, stats.player_currenthp / stats.player_maxhp);
-    draw_experience(target, stats);
-    draw_gauge(target, mana_gauge, stats.player_basemp, stats.player_currentmp / stats.player_maxmp);
-    target.sprite(spr::ui_gui_player_apbar_1x, 0, bar_holder_at);
-
-    const auto label = [&](const gauge& bar, double points) {
+    const auto label = [&](const small_bar& bar, std::string_view name, double points) {
         constexpr rt::vec2 inset{2, 2};
-        write_outlined(target, bar.at + inset, fmt::format("{}{}", bar.label, rt::ceil_to_int(points)),
-                       bar.colour);
+        write_outlined(target, bar_holder_at + bar.offset + inset,
+                       fmt::format("{} {}", name, rt::ceil_to_int(points)), bar.colour);
     };
-    label(health_gauge, stats.player_currenthp);
-    label(mana_gauge, stats.player_currentmp);
+    draw_small_bars(target, stats, bar_holder_at);
+    label(small_health_bar, "HP", stats.player_currenthp);
+    label(small_mana_bar, "MP", stats.player_currentmp);
 }
 
 void draw_standing(rt::canvas& target, const stats_record& stats) {

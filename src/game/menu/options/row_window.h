@@ -22,7 +22,10 @@ public:
         first_shown_ = std::clamp(first_shown_, next - rows_shown + 1, next);
     }
 
-    void to_header() { *this = {}; }
+    void to_header() {
+        row_.reset();
+        first_shown_ = 0;
+    }
 
 private:
     std::optional<int> row_;

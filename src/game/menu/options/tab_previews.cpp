@@ -108,9 +108,11 @@ void draw_bindings(rt::canvas& target, const options_view& view) {
         draw_plate(target, view.look_of(row, plate::panel), key_cap.moved(place.key_label));
         if (&row == view.row && view.changing)
             draw_cursor(target, key_cap.moved(place.key_label), view.clock);
-        target.text(
-            place.key_label, check_keyboard(controls.con_kb[bound]),
-            {.font = fnt::small_1x, .align = rt::align::centre, .colours = ink::body, .outlined = true});
+        target.text(place.key_label, check_keyboard(controls.con_kb[bound]),
+                    {.font = fnt::small_1x,
+                     .align = rt::align::centre,
+                     .colours = &row == view.row ? ink::chosen : ink::body,
+                     .outlined = true});
         target.sprite(spr::ao_gui_options_co_button, check_padanim(controls.con_gp[bound]), place.pad_button);
     }
 }

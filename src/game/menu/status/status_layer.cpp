@@ -4,46 +4,34 @@
 #include "game/menu/menu_context.h"
 #include "game/menu/menu_text.h"
 #include "game/menu/status/status_grid.h"
+#include "game/presentation/dreamer_summary.h"
 #include "game/presentation/music_box.h"
-#include "ids/art_items.h"
 #include "ids/art_menu.h"
-#include "ids/art_player.h"
 #include "ids/fonts.h"
 #include "runtime/canvas.h"
-#include "runtime/numbers.h"
 
 namespace nilo {
 namespace {
 
-/// One picture before a slot's upgrade is found, and one after.
-struct two_looks {
-    rt::sprite_id plain;
-    rt::sprite_id upgraded;
-
-    rt::sprite_id pick(bool found) const { return found ? upgraded : plain; }
-};
+constexpr rt::vec2 figure_at{539, 328};
 
 struct doll_part {
-    two_looks picture;
+    rt::sprite_id plain;
+    rt::sprite_id upgraded;
     rt::vec2 lettering_offset; ///< From the middle of the slot.
 };
 
 constexpr by_enum<apparel_slot, doll_part> paper_doll{{{
-    {{spr::ao_all_basicbody_pause, spr::ao_all_magicbody_pause}, {6, 24}},
-    {{spr::ao_all_basicfeet_pause, spr::ao_all_magicfeet_pause}, {6, 4}},
-    {{spr::ao_all_basichead_pause, spr::ao_all_magichead_pause}, {4, 8}},
-    {{{}, spr::ao_all_magicneck_pause}, {4, 20}},
+    {spr::ao_all_basicbody_pause, spr::ao_all_magicbody_pause, {6, 24}},
+    {spr::ao_all_basicfeet_pause, spr::ao_all_magicfeet_pause, {6, 4}},
+    {spr::ao_all_basichead_pause, spr::ao_all_magichead_pause, {4, 8}},
+    {{}, spr::ao_all_magicneck_pause, {4, 20}},
 }}};
-
-constexpr by_enum<concept_kind, rt::sprite_id> concept_icons{
-    {spr::pa_phy_emptiness_icon, spr::pa_psy_cats_icon, spr::pa_unk_chaos_icon, spr::pa_dar_darkness_icon,
-     spr::pa_spa_dimensions_icon, spr::pa_ear_earth_icon, spr::pa_fir_fire_icon, spr::pa_ice_ice_icon,
-     spr::pa_lig_light_icon, spr::pa_nor_swords_icon, spr::pa_wat_water_icon, spr::pa_air_wind_icon,
-     spr::pa_all_everything_pause}};
 
 rt::sprite_id picture_of(item_kind kind, const stats_record& stats) {
     const std::optional<apparel_slot> slot = apparel_of(kind);
-    return slot ? paper_doll[*slot].picture.pick(stats.upgrade[*slot]) : concept_icons[*concept_of(kind)];
+    if (!slot) return concept_icon(*concept_of(kind));
+    return stats.upgrade[*slot] ? paper_doll[*slot].upgraded : paper_doll[*slot].plain;
 }
 
 rt::vec2 lettering_place(item_kind kind) {
@@ -69,42 +57,6 @@ void draw_slots(rt::canvas& target, const records& all) {
             write_outlined(target, lettering_place(kind) + badge_offset, "NEW", rt::white);
 }
 
-struct figure_layer {
-    two_looks picture;
-    apparel_slot dressed_by;
-    rt::vec2 at;
-    bool breathes;
-};
-
-constexpr two_looks arm{spr::pc_all_cloth_arm_relax_ea, spr::pc_all_plate_arm_relax_ea};
-constexpr rt::vec2 figure_at{539, 328};
-constexpr figure_layer figure_layers[] = {
-    {arm, apparel_slot::body, {534, 323}, true},
-    {{spr::pc_all_cloth_legs_stand_rl, spr::pc_all_plate_legs_stand_rl},
-     apparel_slot::feet,
-     figure_at,
-     false},
-    {{spr::pc_all_cloth_torso_stand_na, spr::pc_all_plate_torso_stand_na},
-     apparel_slot::neck,
-     figure_at,
-     false},
-    {{spr::pc_all_cloth_back_stand_na, spr::pc_all_plate_back_stand_na},
-     apparel_slot::body,
-     figure_at,
-     false},
-    {{spr::pc_all_cloth_head_stand_na, spr::pc_all_plate_head_stand_na}, apparel_slot::head, figure_at, true},
-    {arm, apparel_slot::body, {543, 332}, true},
-};
-
-void draw_dreamer(rt::canvas& target, const stats_record& stats, double frame) {
-    constexpr double breath_frames = 16, breathes_in_at = 10;
-    constexpr rt::vec2 breath{1, -1};
-    const bool breathing_in = rt::mod(frame, breath_frames) >= breathes_in_at;
-    for (const figure_layer& layer : figure_layers)
-        target.sprite(layer.picture.pick(stats.upgrade[layer.dressed_by]), frame,
-                      layer.breathes && breathing_in ? layer.at + breath : layer.at, {.scale = {-1, 1}});
-}
-
 void draw_points_row(rt::canvas& target, const records& all, const points_row& row) {
     constexpr double title_drop = 5;
     constexpr rt::vec2 emblem_offset{19, 29};
@@ -127,7 +79,7 @@ void draw_status_layer(rt::canvas& target, const menu_context& menu) {
     const records& all = menu.data();
     target.sprite(spr::bg_gui_status, 0, page_origin);
     draw_slots(target, all);
-    draw_dreamer(target, all.stats, music_box_frame(menu.game().world()));
+    draw_standing_dreamer(target, all.stats, figure_at, music_box_frame(menu.game().world()), {.facing = -1});
     for (const points_row& row : points_rows) draw_points_row(target, all, row);
 }
 

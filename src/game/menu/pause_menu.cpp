@@ -47,7 +47,7 @@ void pause_menu::press_in_quit_menu(button which) {
 }
 
 void pause_menu::draw(rt::canvas& target) const {
-    draw_status_layer(target, context_);
+    draw_status_layer(target, context_, status_.hovered_slot());
     header_.draw_under_page(target);
     quitting() ? quit_menu_->draw(target, context_) : page_->draw(target);
     header_.draw_over_page(target);

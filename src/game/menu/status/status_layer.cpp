@@ -75,9 +75,10 @@ void draw_points_row(rt::canvas& target, const records& all, const points_row& r
 
 } // namespace
 
-void draw_status_layer(rt::canvas& target, const menu_context& menu) {
+void draw_status_layer(rt::canvas& target, const menu_context& menu, std::optional<item_kind> hovered) {
     const records& all = menu.data();
     target.sprite(spr::bg_gui_status, 0, page_origin);
+    if (hovered) draw_cursor(target, area_of(cell_of(*hovered)), menu.prompt_clock());
     draw_slots(target, all);
     draw_standing_dreamer(target, all.stats, figure_at, music_box_frame(menu.game().world()), {.facing = -1});
     for (const points_row& row : points_rows) draw_points_row(target, all, row);

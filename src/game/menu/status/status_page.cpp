@@ -33,15 +33,15 @@ page_change status_page::press(button which) {
         menu_.play(snd::ms_gui_navigate);
     } else if (which == button::a) {
         return confirm();
-    } else if (which == button::y && slot_of(cell_)) {
+    } else if (which == button::y && hovered_slot()) {
         menu_.input().menu_showitem = false;
-        return open_vault(*slot_of(cell_));
+        return open_vault(*hovered_slot());
     }
     return stay_on_page{};
 }
 
 page_change status_page::confirm() {
-    if (const std::optional<item_kind> kind = slot_of(cell_)) {
+    if (const std::optional<item_kind> kind = hovered_slot()) {
         const std::optional<concept_kind> family = concept_of(*kind);
         return family && activate(*family) ? stay_on_page{} : open_vault(*kind);
     }
@@ -130,7 +130,7 @@ void status_page::switch_thought() {
 // What it shows
 
 hint_line status_page::hint() const {
-    if (const std::optional<item_kind> kind = slot_of(cell_)) return slot_hint(menu_, *kind);
+    if (const std::optional<item_kind> kind = hovered_slot()) return slot_hint(menu_, *kind);
     if (const points_row* row = points_row_of(cell_))
         return {row->title(), "- BOOSTS " + std::string(row->boosts) + " (PRESS ", " TO CHANGE)"};
     if (cell_ == status_cell::options) return {"OPTIONS MENU", "- VIEW GAME SETTINGS (PRESS ", " TO SWITCH)"};
@@ -151,13 +151,13 @@ void status_page::draw(rt::canvas& target) const {
         return;
     }
     draw_thought_row(target, menu_.data().stats);
-    draw_cursor(target, area_of(cell_), clock);
+    if (!hovered_slot()) draw_cursor(target, area_of(cell_), clock);
     if (in_row_) draw_side_arrows(target, area_of(cell_), clock);
     draw_middle_panel(target);
 }
 
 void status_page::draw_middle_panel(rt::canvas& target) const {
-    if (const std::optional<item_kind> kind = slot_of(cell_)) return draw_slot_panel(target, menu_, *kind);
+    if (const std::optional<item_kind> kind = hovered_slot()) return draw_slot_panel(target, menu_, *kind);
     if (const points_row* row = points_row_of(cell_))
         return draw_points_panel(target, menu_.data(), row->raises);
     cell_ == status_cell::options ? draw_options_panel(target) : draw_thoughts_info(target, menu_.data());

@@ -15,6 +15,9 @@ public:
     void draw(rt::canvas& target) const override;
     hint_line hint() const override;
 
+    /// Nothing while the cursor is on a row.
+    std::optional<item_kind> hovered_slot() const { return slot_of(cell_); }
+
 private:
     page_change confirm();
     page_change open_vault(item_kind kind);

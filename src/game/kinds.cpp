@@ -3,6 +3,7 @@
 namespace nilo {
 
 void register_kinds(rt::registry& kinds) {
+    register_air_enemy_kinds(kinds);
     register_attack_kinds(kinds);
     register_enemy_kinds(kinds);
     register_frontend_kinds(kinds);

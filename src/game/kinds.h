@@ -8,6 +8,7 @@ class registry;
 namespace nilo {
 
 void register_kinds(rt::registry& kinds);
+void register_air_enemy_kinds(rt::registry& kinds);
 void register_attack_kinds(rt::registry& kinds);
 void register_enemy_kinds(rt::registry& kinds);
 void register_frontend_kinds(rt::registry& kinds);

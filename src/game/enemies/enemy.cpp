@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace nilo {
 namespace {
@@ -72,11 +73,18 @@ void enemy::fade_in() {
     }
 }
 
+void enemy::fade_with(int slot, int frames) {
+    constexpr double fade_step = 0.1;
+    if (timers[slot] < frames) alpha = std::max(alpha - fade_step, 0.0);
+}
+
 void enemy::on_timer(int slot) {
     switch (slot) {
     case fade_in_timer: fade_in(); break;
     case death_timer: die(); break;
     case removal_timer: on_removal(); break;
+    case freeze_timer:
+    case slow_timer:
     case flinch_timer: break;
     default: on_own_timer(slot);
     }
@@ -107,9 +115,18 @@ void enemy::wake_in_view() {
     if (asleep && in_wake_area()) asleep = false;
 }
 
-int enemy::side_of_player() const {
+rt::vec2 enemy::player_position() const {
     const pc_all_nilo* player = player_of(world());
-    return player && player->x < x ? -1 : 1;
+    return player ? player->position() : position();
+}
+
+double enemy::gap_to_player() const {
+    const pc_all_nilo* player = player_of(world());
+    return player ? gap_to(*player) : std::numeric_limits<double>::infinity();
+}
+
+int enemy::side_of_player() const {
+    return player_position().x < x ? -1 : 1;
 }
 
 void enemy::face(int direction) {
@@ -130,6 +147,7 @@ void enemy::part_from(const enemy& other) {
 }
 
 rt::shader enemy::hit_tint() const {
+    if (!row_.tinted) return rt::no_shader{};
     if (frozen) return flinching() ? frozen_flinch_tint : frozen_tint;
     if (!flinching()) return rt::no_shader{};
     return invulnerable ? row_.blocking_tint : row_.flinch_tint;

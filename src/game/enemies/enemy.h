@@ -28,14 +28,21 @@ struct enemy_variant {
 ///         void on_own_timer(int) override { face_player(); timers.arm(0, 60); }
 ///     };
 ///
-/// See enemy_trio.h for its three names, and walker.h for kinds that walk. A class with a single name gives
-/// itself a `class_kind` under one of the families and passes only its row.
+/// See enemy_trio.h for its three names, and walker.h and flyer.h for kinds that move. A class with a single
+/// name gives itself a `class_kind` under one of the families and passes only its row.
 class enemy : public actor {
 public:
     static constexpr const rt::kind& class_kind = damaging_enemies;
 
     /// The frame's timers. The others belong to the kind.
-    enum frame_timer { fade_in_timer = 6, death_timer = 9, removal_timer = 10, flinch_timer = 11 };
+    enum frame_timer {
+        fade_in_timer = 6,
+        freeze_timer = 7,
+        slow_timer = 8,
+        death_timer = 9,
+        removal_timer = 10,
+        flinch_timer = 11
+    };
 
     double hp_max = 0;
     double hp_current = 0;    ///< 0 from the killing blow on.
@@ -97,9 +104,17 @@ protected:
     /// Within the view, widened by half its picture.
     bool in_wake_area() const;
     void wake_in_view();
+    /// Awake, and not paused.
+    bool active() const { return !asleep && !paused(); }
+    /// Its own, while there is no player.
+    rt::vec2 player_position() const;
+    /// Between the two hit shapes; endless while there is no player.
+    double gap_to_player() const;
     /// -1 if the player is to its left, else 1.
     int side_of_player() const;
     void face_player() { face(side_of_player()); }
+    /// The place at `offset` from it, which is given facing right.
+    rt::vec2 ahead(rt::vec2 offset) const { return {x + offset.x * facing(), y + offset.y}; }
     /// What its row's scaling gives in the present dream.
     double scaled_health() const;
 
@@ -124,6 +139,8 @@ protected:
     virtual rt::vec2 number_point() const { return centre(); }
     /// Plays a sound from where it is, which goes on when it is gone.
     void sound_off(rt::sound_id sound) const;
+    /// Likewise, unless that sound is playing already.
+    void sound_off_once(rt::sound_id sound) const;
 
     // Death.
 
@@ -144,6 +161,8 @@ protected:
 
     // Drawing.
 
+    /// One frame of fading away, if a timer has fewer than `frames` left.
+    void fade_with(int slot, int frames = 10);
     /// Drawn through `hit_tint`.
     virtual void draw_body(rt::canvas& target) { draw_self(target); }
     /// The middle of the health bar's top edge.

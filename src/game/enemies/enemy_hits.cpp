@@ -84,6 +84,10 @@ void enemy::sound_off(rt::sound_id sound) const {
     if (sound) play_sound_at(world(), centre(), sound);
 }
 
+void enemy::sound_off_once(rt::sound_id sound) const {
+    if (!world().sound().is_playing(sound)) sound_off(sound);
+}
+
 void enemy::land_killing_blow(attack& blow, enemy& victim) {
     if (blow.ele_affinity != element::tho) try_star_splitter(game(), drop_point());
     if (row_.hits.pays) blow.report_kill();

@@ -134,6 +134,7 @@ struct enemy_row {
     rt::sound_id death_snd = snd::se_all_enemydefeat;
 
     bar_style bar{};
+    bool tinted = true; ///< Its colour shows that it is flinching or frozen.
     rt::tint_shader flinch_tint{0.5, 0, 0, 0.7};
     rt::tint_shader blocking_tint{1, 1, 0, 0.7}; ///< Flinching while invulnerable.
     bool drawn_when_dead = true;                 ///< Between its death and its removal.

@@ -1,5 +1,7 @@
 #include "game/enemies/walker.h"
 
+#include "runtime/numbers.h"
+
 #include <cmath>
 
 namespace nilo {
@@ -17,6 +19,31 @@ bool walker::fall() {
     y += step;
     if (jump_speed < top_speed_in_jumps * std::abs(jump_max)) jump_speed += gravity;
     return false;
+}
+
+void walker::start_walking(int slot) {
+    walk_timer_ = slot;
+    timers.arm(slot, 1);
+}
+
+void walker::on_own_timer(int slot) {
+    if (slot != walk_timer_) return;
+    timers.arm(slot, 1);
+    if (active()) on_walk();
+}
+
+void walker::steer(int direction, const pace& gait) {
+    constexpr double excess_loss = 0.3;
+    if (direction != heading()) {
+        run_speed = rt::approach(run_speed, direction * gait.brake, gait.brake);
+        return;
+    }
+    const double change = std::abs(run_speed) < gait.top ? gait.gain : excess_loss;
+    run_speed = rt::approach(run_speed, direction * gait.top, change);
+}
+
+void walker::watch_player_beyond(double slack) {
+    if (std::abs(player_position().x - x) > slack) face_player();
 }
 
 } // namespace nilo

@@ -4,8 +4,15 @@
 
 namespace nilo {
 
-/// An enemy that falls and walks on the tiles. Its `act` is the fall; it calls `walk` from a timer of its
-/// own, and then sets its speed by its own rule.
+/// How a walker gains and loses speed, in pixels per frame.
+struct pace {
+    double top = 3;
+    double gain = 0.3;
+    double brake = 0.2; ///< Against its motion. It brakes until it creeps the other way at this speed.
+};
+
+/// An enemy that falls and walks on the tiles. Its `act` is the fall. Once it has called `start_walking`, its
+/// `on_walk` takes a step with `walk` and sets the next one's speed with `steer`.
 class walker : public enemy {
 protected:
     using enemy::enemy;
@@ -20,6 +27,24 @@ protected:
     bool fall();
     /// One frame along floors and slopes at `run_speed`. At a wall it closes up and says so.
     step_outcome walk() { return body.walk_step(run_speed, {.grounded = jump_speed >= 0}); }
+
+    /// Gives one of the kind's timers to `on_walk`. The kind passes it on to `walker::on_own_timer`.
+    void start_walking(int slot);
+    void on_own_timer(int slot) override;
+    /// Every frame in which it is awake and not paused, before the fall.
+    virtual void on_walk() {}
+
+    /// The way it moves; right when it stands.
+    int heading() const { return run_speed < 0 ? -1 : 1; }
+    /// Brings `run_speed` one frame nearer to the top speed in `direction`.
+    void steer(int direction, const pace& gait);
+    /// Like `face_player`, except that it looks left at a player who is level with it.
+    void watch_player() { face(player_position().x > x ? 1 : -1); }
+    /// Turns only to a player who is more than `slack` to one side.
+    void watch_player_beyond(double slack);
+
+private:
+    int walk_timer_ = -1;
 };
 
 } // namespace nilo

@@ -121,7 +121,7 @@ std::vector<rt::room_asset> cut_rooms(const zone_map& map, const rt::catalogue& 
 }
 
 std::string sprite_name_of_class(std::string name) {
-    for (const std::string_view ending : {"_spawner", "_tracked", "_untracked"})
+    for (const std::string_view ending : {"_spawner", "_tracked", "_untracked", "_exploration"})
         if (name.ends_with(ending)) name.resize(name.size() - ending.size());
     return "spr_" + name;
 }

@@ -1,7 +1,9 @@
 #include "playtest/commands.h"
 
+#include "game/world/neighbours.h"
 #include "playtest/comparison.h"
 #include "playtest/driver.h"
+#include "playtest/pilot.h"
 #include "playtest/words.h"
 
 #include <ostream>
@@ -119,6 +121,34 @@ void await(call c, std::int64_t most_frames) {
         throw unmet_expectation("found " + shown(found));
 }
 
+void require_arrival(call c, bool arrived) {
+    if (arrived) return;
+    throw unmet_expectation("no way on from " + shown(read_value(c.game, "pc_all_nilo.x")) + " " +
+                            shown(read_value(c.game, "pc_all_nilo.y")));
+}
+
+void leave(call c) {
+    constexpr std::array headings{nilo::eastward, nilo::westward, nilo::northward, nilo::southward};
+    require_arrival(c, pilot(c.game).leave(headings[c.line.one_of({"east", "west", "north", "south"})]));
+}
+
+void touch_first(call c) {
+    const rt::instance* wanted = c.game.first(c.line.next());
+    if (wanted == nullptr) throw unmet_expectation("there is none");
+    require_arrival(c, pilot(c.game).go_to(wanted->position()));
+}
+
+void chase(call c) {
+    const rt::kind& family = c.game.kind_named(c.line.next());
+    c.line.one_of({"until"});
+    const std::int64_t most_frames = to_count(c.line.last());
+    const std::string name = c.line.next();
+    const comparison test(c.line);
+    if (!pilot(c.game).chase(
+            family, [&] { return test.holds_for(read_value(c.game, name)); }, most_frames))
+        throw unmet_expectation("found " + shown(read_value(c.game, name)));
+}
+
 struct command {
     std::string_view word;
     void (*run)(call);
@@ -150,6 +180,11 @@ constexpr std::array commands = std::to_array<command>({
     {"frames", [](call c) { c.game.frames(c.line.count()); }},
     {"until", [](call c) { await(c, to_count(c.line.last())); }},
     {"expect", [](call c) { await(c, 0); }},
+    {"goto", [](call c) { require_arrival(c, pilot(c.game).go_to(c.point())); }},
+    {"reach", touch_first},
+    {"leave", leave},
+    {"chase", chase},
+    {"listen", [](call c) { pilot(c.game).await_control(); }},
     {"set", set},
     {"spawn", spawn},
     {"print", [](call c) { c.out << shown(read_value(c.game, c.line.next())) << std::endl; }},

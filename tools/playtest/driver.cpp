@@ -30,7 +30,9 @@ rt::instance* first_if_any(const rt::world& world, std::string_view class_name) 
 
 } // namespace
 
-driver::driver() : data_folder_(platform::data_folder()), assets_(rt::load_catalogue(data_folder_)) {}
+driver::driver() : driver(rt::load_catalogue(platform::data_folder())) {}
+
+driver::driver(rt::catalogue assets) : data_folder_(platform::data_folder()), assets_(std::move(assets)) {}
 
 driver::~driver() = default;
 

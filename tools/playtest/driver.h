@@ -20,6 +20,8 @@ class photographer;
 class driver {
 public:
     driver();
+    /// With other assets than the baked ones.
+    explicit driver(rt::catalogue assets);
     ~driver();
 
     // Read at each start.

@@ -7,6 +7,8 @@ void register_kinds(rt::registry& kinds) {
     register_attack_kinds(kinds);
     register_enemy_kinds(kinds);
     register_frontend_kinds(kinds);
+    register_hub_kinds(kinds);
+    register_npc_kinds(kinds);
     register_player_kinds(kinds);
     register_progression_kinds(kinds);
     register_reward_kinds(kinds);

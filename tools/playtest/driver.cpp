@@ -69,6 +69,7 @@ void driver::begin_slot() {
     data().stats.player_name = "Nilo";
     data().stats.player_playtime = 0;
     data().progress.story_unlocked = after_prologue;
+    data().progress.story_current = after_prologue + 1; // Or the conscience would hold the dreamer up.
     game().saves.save_player();
 }
 

@@ -4,15 +4,22 @@
 
 namespace nilo {
 
-void scale_enemies(records& all) {
+double growth_at(int difficulty) {
     constexpr double growth_per_difficulty = 0.1;
-    constexpr double reward_per_difficulty = 0.2;
+    return growth_per_difficulty * difficulty;
+}
 
+double reward_at(int difficulty) {
+    constexpr double reward_per_difficulty = 0.2;
+    return 1 + reward_per_difficulty * difficulty;
+}
+
+void scale_enemies(records& all) {
     common_record& common = all.common;
     common.enemy_difficulty = all.stats.difficulty_tracked;
     common.enemy_level = all.stats.player_level;
-    common.enemy_growth = growth_per_difficulty * common.enemy_difficulty;
-    common.base_starvalue = 1 + reward_per_difficulty * common.enemy_difficulty;
+    common.enemy_growth = growth_at(common.enemy_difficulty);
+    common.base_starvalue = reward_at(common.enemy_difficulty);
     common.base_ratexp = common.base_starvalue;
 }
 

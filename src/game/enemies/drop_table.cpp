@@ -60,10 +60,11 @@ int stars_for(double roll, double luck, int cr_value) {
     return large_fountain.hit_by(roll, luck) ? least_large_fountain + cr_value : 0;
 }
 
-void enemy_drop_table(game& played, rt::vec2 at, int cr_value, std::string_view zone) {
+void enemy_drop_table(game& played, rt::vec2 at, int cr_value, std::string_view zone, prize best) {
     const double luck = played.data.stats.player_score + played.data.equipment.bonus_droprates;
     rt::world& world = played.world();
-    drop_prize(played, prize_for(world.random().real(0, drop_roll_limit), luck), at, zone);
+    const prize rolled = prize_for(world.random().real(0, drop_roll_limit), luck);
+    if (rolled <= best) drop_prize(played, rolled, at, zone);
 
     const int stars = stars_for(world.random().real(0, drop_roll_limit), luck, cr_value);
     if (stars > 0) shower_stars(world, at, stars);

@@ -18,7 +18,8 @@ inline constexpr double drop_roll_limit = 99;
 prize prize_for(double roll, double luck);
 int stars_for(double roll, double luck, int cr_value);
 
-/// Makes both rolls and drops what they give. An item is one of the zone's.
-void enemy_drop_table(game& played, rt::vec2 at, int cr_value, std::string_view zone);
+/// Makes both rolls and drops what they give. An item is one of the zone's; a prize above `best` is nothing.
+void enemy_drop_table(game& played, rt::vec2 at, int cr_value, std::string_view zone,
+                      prize best = prize::rainbow_orb);
 
 } // namespace nilo

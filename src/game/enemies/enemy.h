@@ -137,6 +137,8 @@ protected:
     virtual rt::vec2 centre() const { return position(); }
     /// The centre of the area in which damage numbers appear.
     virtual rt::vec2 number_point() const { return centre(); }
+    /// Where its drops and star splitters appear.
+    virtual rt::vec2 drop_point() const { return centre() - rt::vec2{0, row_.drop_lift}; }
     /// Plays a sound from where it is, which goes on when it is gone.
     void sound_off(rt::sound_id sound) const;
     /// Likewise, unless that sound is playing already.
@@ -190,7 +192,6 @@ private:
     void show_damage(double damage, bool strong) const;
     void show_over(std::string words, rt::colour colour) const;
     void land_killing_blow(attack& blow, enemy& victim);
-    rt::vec2 drop_point() const { return centre() - rt::vec2{0, row_.drop_lift}; }
 
     const enemy_row& row_;
     double player_minimum_ = 0;

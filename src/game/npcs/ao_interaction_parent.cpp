@@ -1,16 +1,13 @@
 #include "game/npcs/ao_interaction_parent.h"
 
-#include "game/input/key_glyph.h"
 #include "game/input/play_input.h"
+#include "game/npcs/prompt.h"
 #include "game/player/player.h"
-#include "game/presentation/palette.h"
 #include "game/shell/dialog/conversation.h"
 #include "game/shell/ui_all_nilo.h"
 #include "ids/art_portraits.h"
-#include "runtime/canvas.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace nilo {
 namespace {
@@ -32,6 +29,13 @@ ao_interaction_parent::ao_interaction_parent(const rt::kind& own_kind)
 
 void ao_interaction_parent::on_create() {
     depth = usual_depth;
+}
+
+void ao_interaction_parent::set_reach(const tile_box& box) {
+    left_bb = box.left_bb;
+    right_bb = box.right_bb;
+    top_bb = box.top_bb;
+    bottom_bb = box.bottom_bb;
 }
 
 void ao_interaction_parent::on_timer(int slot) {
@@ -130,20 +134,11 @@ void ao_interaction_parent::draw_hold_bar(rt::canvas& target, rt::vec2 top) cons
     const ui_all_nilo& shell = shell_of(world());
     const bool holding = shell.interaction.interaction_id == id() && shell.interaction.act_interacttalk;
     if (!available() || !holding || shell.timers.idle(play_timer::interact)) return;
-
-    constexpr rt::vec2 well_from{-15, -45}, well_to{15, -41}, rim{1, 1};
-    constexpr double pixels_per_frame = (well_to.x - well_from.x) / interaction_state::hold_frames;
-    const rt::vec2 missing{std::floor(pixels_per_frame * shell.timers[play_timer::interact]), 0};
-    target.rectangle(top + well_from - rim, top + well_to + rim, {.colours = palette::night_blue});
-    target.rectangle(top + well_from, top + well_to, {.colours = rt::black});
-    target.rectangle(top + well_from, top + well_to - missing, {.colours = rt::sheen(palette::dream_blue)});
+    draw_prompt_bar(target, top, shell.timers[play_timer::interact]);
 }
 
 void ao_interaction_parent::draw_key_hint(rt::canvas& target, rt::vec2 top) const {
-    constexpr rt::vec2 above{0, -24};
-    if (!available() || key_alpha <= 0) return;
-    draw_key_glyph(target, glyph_of(data().controls, action::interacttalk), top + above,
-                   shell_of(world()).prompt_clock(), {.alpha = key_alpha});
+    if (available() && key_alpha > 0) draw_prompt_key(target, game(), top, action::interacttalk, key_alpha);
 }
 
 } // namespace nilo

@@ -2,6 +2,7 @@
 
 #include "game/actor.h"
 #include "game/core/speakers.h"
+#include "game/player/tile_body.h"
 
 namespace nilo {
 
@@ -34,6 +35,8 @@ public:
 
 protected:
     explicit ao_interaction_parent(const rt::kind& own_kind);
+
+    void set_reach(const tile_box& box);
 
     /// True in every frame in which this member's conversation fades out.
     bool talk_is_ending() const;

@@ -36,6 +36,7 @@ struct dream_selection {
     int dream_target = 0;
     bool dream_beaten = false;
     bool dream_arcade = false;
+    bool arcade_empty = false; ///< The bonus list stands on no game, as none had been beaten.
     // The three words of the dream's title.
     std::string dream_encounter_name = "Kitty's";
     std::string dream_location_name = "Eldritch";

@@ -40,8 +40,10 @@ void ao_all_blockade::on_create() {
     timers.arm(closing, 1);
 }
 
-void ao_all_blockade::open() {
-    if (timers.idle(opening)) timers.arm(opening, opening_delay);
+bool ao_all_blockade::open() {
+    if (timers.running(opening)) return false;
+    timers.arm(opening, opening_delay);
+    return true;
 }
 
 void ao_all_blockade::on_timer(int slot) {
@@ -75,8 +77,15 @@ void lay_blockades(rt::world& world, const rt::kind& kind, rt::vec2 from, rt::ve
         world.create(kind, from + step * (each * cell_size), ao_all_blockade::usual_depth);
 }
 
-void open_blockades(const rt::world& world) {
-    for (ao_all_blockade& each : world.all<ao_all_blockade>()) each.open();
+bool open_blockades(const rt::world& world) {
+    bool opened = false;
+    for (ao_all_blockade& each : world.all<ao_all_blockade>()) opened = each.open() || opened;
+    return opened;
+}
+
+void open_blockades_at(const rt::world& world, double x) {
+    for (ao_all_blockade& each : world.all<ao_all_blockade>())
+        if (each.x == x) each.open();
 }
 
 void register_blockades(rt::registry& kinds) {

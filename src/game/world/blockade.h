@@ -20,8 +20,8 @@ public:
     struct row;
     explicit ao_all_blockade(const row& look);
 
-    /// Frees the cell 35 frames from now. One that is already opening is left alone.
-    void open();
+    /// Frees the cell 35 frames from now. One that is already opening is left alone, and gives false.
+    bool open();
 
 private:
     enum timer { opening, closing };
@@ -39,8 +39,10 @@ private:
 
 /// Lays `count` blockades cell by cell from the corner `from`; `step` is `eastward` or `southward`.
 void lay_blockades(rt::world& world, const rt::kind& kind, rt::vec2 from, rt::vec2 step, int count);
-/// Opens every blockade of the room.
-void open_blockades(const rt::world& world);
+/// Opens every blockade of the room. False if none was still shut.
+bool open_blockades(const rt::world& world);
+/// Opens the column of blockades whose left edge is at `x`.
+void open_blockades_at(const rt::world& world, double x);
 
 void register_blockades(rt::registry& kinds);
 

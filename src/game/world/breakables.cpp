@@ -111,7 +111,7 @@ void ao_all_crate_tracked::on_death() {
     // It must not land, and turn solid again, in the frame that it has left.
     timers.stop(ground_check);
     if (!falling_) fill_cells(empty_cell);
-    roll_drops();
+    spill();
     leave_splatter();
     remove_after(1);
 }

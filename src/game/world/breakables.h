@@ -13,6 +13,9 @@ public:
     ao_all_crate_tracked();
 
 protected:
+    /// Leaves what was inside.
+    virtual void spill() { roll_drops(); }
+
     void set_up() override;
     void on_own_timer(int slot) override;
     void on_death() override;

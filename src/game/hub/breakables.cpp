@@ -1,0 +1,91 @@
+#include "game/hub/breakables.h"
+
+#include "game/enemies/drop_table.h"
+#include "game/progression/pickups/drops.h"
+#include "game/world/blockade.h"
+#include "game/world/breakables.h"
+#include "game/world/spawning.h"
+#include "ids/art_bed_lessons.h"
+#include "ids/art_bed_machines.h"
+
+namespace nilo {
+namespace {
+
+constexpr enemy_row symbol_row{.sprite = spr::ao_bed_kicksymbol,
+                               .scaling = scaling::unscaled,
+                               .hp_base = 1,
+                               .box = {-16, 16, -16, 16},
+                               .arms = {.harmful = false},
+                               .wakes = waking::never_sleeps,
+                               .hits = hits::breakable,
+                               .experience = false,
+                               .item_drops = false,
+                               .splatter_spr = spr::ao_bed_kicksymbol_burst,
+                               .bar = no_bar,
+                               .drawn_when_dead = false};
+
+/// Its mark in the map of enemies is its face, or `broken`.
+class ao_bed_kicksymbol_tracked final : public enemy {
+public:
+    static constexpr rt::kind class_kind{"ao_bed_kicksymbol_tracked", &kickable_enemies};
+    static constexpr int broken = -1;
+
+    ao_bed_kicksymbol_tracked() : enemy(symbol_row) {}
+
+private:
+    void set_up() override {
+        const int face = random().integer(0, frame_count() - 1);
+        image_index = face;
+        image_speed = 0;
+        common().map_enemies.set_mark(id(), face);
+    }
+    void on_destroy() override { common().map_enemies.set_mark(id(), broken); }
+};
+
+constexpr spawner_row symbol_spawner_row{.kind = {"ao_bed_kicksymbol_spawner"},
+                                         .tracked = &ao_bed_kicksymbol_tracked::class_kind,
+                                         .depth = 1290,
+                                         .gone_mark = ao_bed_kicksymbol_tracked::broken};
+
+class symbol_spawner final : public spawner {
+public:
+    symbol_spawner() : spawner(symbol_spawner_row) {}
+
+private:
+    void on_spawned(rt::instance& made, std::optional<int> face) override {
+        if (face) made.image_index = *face;
+    }
+};
+
+/// Stands again at every visit. Breaking it opens the room.
+class ao_bed_crate_swordsitem final : public ao_all_crate_tracked {
+public:
+    static constexpr rt::kind class_kind{"ao_bed_crate_swordsitem", &damaging_enemies};
+
+    ao_bed_crate_swordsitem() { tracked = false; }
+
+private:
+    void set_up() override {
+        ao_all_crate_tracked::set_up();
+        sprite = spr::ao_bed_crate_swordsitem;
+    }
+
+    void spill() override {
+        const prize best = send_tutorial_sword(game(), position()) ? prize::nothing : prize::large_health;
+        enemy_drop_table(game(), position(), row().cr_value, {}, best);
+    }
+
+    void on_removal() override {
+        if (open_blockades(world())) play_sound(snd::se_all_rankup);
+        destroy();
+    }
+};
+
+} // namespace
+
+void register_hub_breakables(rt::registry& kinds) {
+    kinds.add<ao_bed_kicksymbol_tracked, ao_bed_crate_swordsitem>();
+    kinds.add(symbol_spawner_row.kind, [] { return std::make_unique<symbol_spawner>(); });
+}
+
+} // namespace nilo

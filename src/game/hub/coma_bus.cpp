@@ -91,9 +91,10 @@ void ao_bed_comabus::swerve_after(const pc_all_nilo& player) {
 }
 
 void ao_bed_comabus::approach(pc_all_nilo& player) {
+    const bool body_shown = alpha >= body_alpha; // From the frame after the lights get there.
     alpha += lights_fade;
     if (alpha >= startle_alpha && !std::exchange(jump_, true)) startle(player);
-    if (alpha < body_alpha) return;
+    if (!body_shown) return;
     bus_alpha_ = std::min(bus_alpha_ + body_fade, 1.0);
     brake();
 }

@@ -1,0 +1,65 @@
+#include "game/enemies/enemy.h"
+#include "support/playing.h"
+
+namespace nilo {
+namespace {
+
+class lessons : public playing {
+public:
+    lessons() { enter_empty_room(); }
+    int count(std::string_view name) { return world().count(kind_named(name)); }
+};
+
+TEST_F(lessons, the_board_opens_the_way_move_by_move) {
+    spawn("ao_bed_entertainmentcenter", {1000, floor_y - 128});
+    spawn("ao_bed_punchingbag_untracked", {1240, floor_y - 312});
+    for (const double x : {640, 672}) spawn("ao_all_blockade", {x, floor_y - 32});
+    player().face(1);
+    hold(button::x);
+    frames_until([this] { return shows("Move"); }, 600);
+    release(button::x);
+    press(button::right);
+    frames(40);
+    EXPECT_EQ(count("ao_all_blockade"), 1);
+    press(button::b);
+    frames(40);
+    EXPECT_EQ(count("ao_all_blockade"), 0);
+    tap(button::a);
+    EXPECT_TRUE(shows("Wall Jump"));
+}
+
+TEST_F(lessons, spent_mana_calls_the_conscience_who_leaves_after_speaking) {
+    spawn("ao_bed_painting", {1200, floor_y - 104});
+    stats().player_currentmp = 60;
+    hold(button::y);
+    frames_until([this] { return common().dialog_active; }, 60);
+    release(button::y);
+    for (int line = 0; line < 80 && common().dialog_active; ++line) tap(button::a);
+    frames(20);
+    EXPECT_EQ(count("ao_all_conscience_summoned"), 0);
+}
+
+TEST_F(lessons, the_bus_ends_the_prologue_and_the_dreamer) {
+    data().progress.story_unlocked = 1;
+    const rt::instance& bus = spawn("ao_bed_comabus", {1190, floor_y - 500});
+    frames(1);
+    EXPECT_EQ(frames_until([this] { return !data().progress.in_prologue(); }, 60), 51);
+    EXPECT_EQ(bus.y, floor_y - 500 + 296);
+    frames_until([this] { return stats().player_currenthp == 0; }, 40);
+    frames(45);
+    EXPECT_EQ(bus.y, floor_y - 500 + 396);
+}
+
+TEST_F(lessons, a_crate_that_breaks_as_it_lands_leaves_no_block) {
+    for (int fall = 1; fall < 30; ++fall) {
+        enemy& crate = *spawn("ao_bed_crate_swordsitem", {1600, floor_y - 64}).as<enemy>();
+        crate.timers.arm(0, 1);
+        frames(fall);
+        crate.kill();
+        frames(3);
+        ASSERT_EQ(world().room().tiles.at({1590, floor_y - 16}), 0) << fall;
+    }
+}
+
+} // namespace
+} // namespace nilo

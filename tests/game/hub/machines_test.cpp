@@ -1,0 +1,119 @@
+#include "game/hub/dream_entries.h"
+#include "game/hub/star_offer.h"
+#include "game/presentation/music_box.h"
+#include "ids/sounds.h"
+#include "support/playing.h"
+
+#include <numeric>
+
+namespace nilo {
+namespace {
+
+TEST(star_offer, digits_turn_without_carry_and_wrap_at_the_limit) {
+    struct edit {
+        int (*turn)(int, int, int);
+        int offer, place, limit, result;
+    };
+    for (const edit& each : std::to_array<edit>({{raise_digit, 0, 3, 1234, 1000},
+                                                 {raise_digit, 1000, 3, 1234, 1234},
+                                                 {raise_digit, 1234, 3, 1234, 0},
+                                                 {raise_digit, 19, 0, 1234, 10},
+                                                 {lower_digit, 0, 0, 1234, 1234},
+                                                 {lower_digit, 1234, 0, 1234, 1233},
+                                                 {lower_digit, 1204, 1, 1234, 1234},
+                                                 {lower_digit, 1204, 1, 1204, 0}}))
+        EXPECT_EQ(each.turn(each.offer, each.place, each.limit), each.result) << each.offer;
+    EXPECT_EQ(offer_limit(1234.6), 1234);
+    EXPECT_EQ(offer_limit(5e12), 999'999'999);
+}
+
+TEST(star_offer, each_point_costs_more_and_the_change_is_kept) {
+    EXPECT_EQ(forecast_trade(1234, 500, 0), (trade_forecast{2, 700, 134}));
+    EXPECT_EQ(forecast_trade(300, 500, 0), (trade_forecast{0, 500, 300}));
+    EXPECT_EQ(forecast_trade(566, 700, 134), (trade_forecast{1, 800, 0}));
+}
+
+class machines : public playing {
+public:
+    void open(std::string_view name) {
+        enter_empty_room();
+        spawn(name, player().position());
+        frames(2);
+        hold(button::up);
+        frames_until([this] { return common().cutscene_active; }, 60);
+        release(button::up);
+        frames(20);
+    }
+    int frames_until_released() {
+        return frames_until([this] { return !common().player_paused; }, 60);
+    }
+};
+
+TEST_F(machines, records_are_written_in_each_entrys_own_form) {
+    progress_record& progress = data().progress;
+    progress.record_time[story_zone::air] = 247;
+    EXPECT_EQ(story_entry(data(), 1).record_text, "Best: _'__");
+    progress.beat_stage[story_zone::air] = 1;
+    EXPECT_EQ(story_entry(data(), 1).record_text, "Best: 4'07");
+    EXPECT_EQ(bonus_entry(data(), bonus_game::rac).record_text, "Best: 54.0 s");
+    EXPECT_EQ(bonus_entry(data(), bonus_game::con).record_text, "Best: Boss Wave 0");
+}
+
+TEST_F(machines, the_exchange_pays_only_on_confirm) {
+    stats().player_stars = 1234.5;
+    open("ao_bed_starexchange");
+    for (const button each : {button::down, button::a, button::down}) tap(each);
+    EXPECT_EQ(stats().player_stars, 1234.5);
+    press(button::a);
+    EXPECT_TRUE(shows("566"));
+    EXPECT_EQ(frames_until_released(), 34);
+    EXPECT_EQ(stats().player_stars, 0.5);
+    const auto& attributes = stats().player_attribute;
+    EXPECT_EQ(std::accumulate(attributes.begin(), attributes.end(), stats().player_unspent), 2);
+}
+
+TEST_F(machines, the_adjuster_speeds_up_while_held_and_a_cancel_takes_it_back) {
+    stats().difficulty_unlocked = 5;
+    open("ao_bed_leveladjuster");
+    hold(button::right);
+    for (const int gap : {1, 15, 14, 13, 12}) {
+        const int before = stats().difficulty_tracked;
+        EXPECT_EQ(frames_until([&] { return stats().difficulty_tracked > before; }, 30), gap);
+    }
+    frames(40);
+    EXPECT_TRUE(shows("HP MAX DMG: 45%") && shows("STAR VALUE: 2.0") && shows("XP RATE: 200%"));
+    press(button::select);
+    frames_until_released();
+    EXPECT_EQ(stats().difficulty_tracked, 0);
+    EXPECT_FALSE(common().game_paused);
+}
+
+TEST_F(machines, the_somnivex_refuses_what_is_locked_and_sends_the_dreamer_to_the_highway) {
+    open("ao_bed_somnivex");
+    tap(button::down);
+    tap(button::a);
+    EXPECT_TRUE(shows("Minigame ?:"));
+    for (const button each : {button::up, button::left, button::a}) tap(each);
+    EXPECT_TRUE(shows("Stage 4:"));
+    EXPECT_EQ(times_heard(snd::ms_gui_clickwrong), 2);
+
+    for (const button each : {button::right, button::right}) tap(each);
+    EXPECT_EQ(music_box(world()).current_bm, snd::bm_air_level);
+    press(button::a);
+    frames_until([this] { return in(rm::bed_c_00_02); }, 200);
+}
+
+TEST_F(machines, the_bonus_list_holds_only_beaten_games) {
+    data().progress.beat_game[bonus_game::con] = data().progress.beat_game[bonus_game::qvt] = 1;
+    open("ao_bed_somnivex");
+    for (const button each : {button::up, button::right}) tap(each);
+    EXPECT_EQ(shell().dwad.dwad_game, bonus_game::qvt);
+    for (const button each : {button::right, button::left}) tap(each);
+    press(button::a);
+    frames(34);
+    EXPECT_EQ(shell().dwad.dwad_game, bonus_game::qvt);
+    EXPECT_TRUE(shell().dwad.endless_mode && common().transition_active);
+}
+
+} // namespace
+} // namespace nilo

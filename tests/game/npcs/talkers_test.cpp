@@ -1,0 +1,54 @@
+#include "game/npcs/ao_interaction_parent.h"
+#include "game/shell/dialog/conversation.h"
+#include "support/playing.h"
+
+namespace nilo {
+namespace {
+
+class talkers : public playing {
+public:
+    talkers() { enter_empty_room(); }
+};
+
+TEST_F(talkers, every_speaker_outside_the_race_and_the_quiz_has_something_to_say) {
+    for (const speaker who : every<speaker>) {
+        if (name_of(who).starts_with("qvt") || name_of(who).starts_with("rac")) continue;
+        data().init_dialog();
+        game().saves.load_dialog(who);
+        EXPECT_FALSE(data().npc.target_name.empty() || data().npc.repeatable_settings.empty())
+            << name_of(who);
+    }
+    game().saves.load_dialog(speaker::all_conscience);
+    EXPECT_EQ(data().npc.statement_settings.size(), 4U);
+}
+
+TEST_F(talkers, a_warning_waits_for_the_talk_before_it) {
+    spawn("ao_ear_rin", {1600, floor_y - 32}).as<ao_interaction_parent>()->open_conversation();
+    spawn("ao_all_warning", player().position());
+    frames(30);
+    EXPECT_EQ(data().npc.target_name, "Rin");
+    shell().talk().end();
+    frames_until([this] { return data().npc.target_name == "Conscience"; }, 60);
+    EXPECT_EQ(first("ao_all_warning"), nullptr);
+    game().saves.load_dialog(speaker::ear_rin);
+    EXPECT_EQ(data().npc.target_name, "Rin");
+}
+
+TEST_F(talkers, the_conscience_greets_once_for_each_chapter) {
+    data().progress.story_current = 2;
+    spawn("ao_all_conscience_hub", {1600, floor_y - 46});
+    frames_until([this] { return common().dialog_active; }, 5);
+    EXPECT_EQ(data().npc.unlocked_statement, 2);
+    EXPECT_EQ(data().progress.story_current, 3);
+}
+
+TEST_F(talkers, a_sleeper_is_there_only_while_the_clock_runs) {
+    world().create("ao_air_sensei", {1600, floor_y - 32}, 0);
+    EXPECT_EQ(first("ao_air_sensei"), nullptr);
+    common().dream_sync = 100;
+    spawn("ao_air_sensei", {1600, floor_y - 32});
+    EXPECT_EQ(common().mission_completion, 50);
+}
+
+} // namespace
+} // namespace nilo

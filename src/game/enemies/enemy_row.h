@@ -2,7 +2,7 @@
 
 #include "game/attacks/element.h"
 #include "game/player/tile_body.h"
-#include "ids/art_world.h"
+#include "ids/art_effects.h"
 #include "ids/sounds.h"
 #include "runtime/shaders.h"
 
@@ -128,7 +128,7 @@ struct enemy_row {
     bool experience = true;
     bool item_drops = true;
     double drop_lift = 0; ///< Drops and star splitters appear this far above it.
-    rt::sprite_id splatter_spr = spr::ao_all_crate_broken;
+    rt::sprite_id splatter_spr = spr::effect_splatter;
     rt::sprite_id corpse_spr{};
     rt::sound_id hurt_snd = snd::se_all_enemyhurt;
     rt::sound_id death_snd = snd::se_all_enemydefeat;

@@ -3,6 +3,7 @@
 #include "game/player/player.h"
 #include "game/presentation/corpse.h"
 #include "game/world/spawning.h"
+#include "ids/art_world.h"
 #include "runtime/numbers.h"
 
 namespace nilo {

@@ -3,6 +3,7 @@
 #include "game/enemies/walker.h"
 #include "game/player/stage.h"
 #include "game/progression/thought_rules.h"
+#include "ids/art_world.h"
 
 #include <gmock/gmock.h>
 

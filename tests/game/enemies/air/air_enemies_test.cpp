@@ -3,6 +3,7 @@
 #include "game/attacks/attack.h"
 #include "game/player/stage.h"
 #include "ids/art_air_enemies.h"
+#include "ids/art_world.h"
 
 #include <gmock/gmock.h>
 #include <set>

@@ -30,6 +30,10 @@ rt::time_of_day desktop_host::local_time() const {
     return {local.tm_hour, local.tm_min};
 }
 
+void desktop_host::take_over_screen() {
+    window_.immerse();
+}
+
 void desktop_host::set_cursor(rt::cursor_shape shape) {
     window_.show_hand_cursor(shape == rt::cursor_shape::hand);
 }

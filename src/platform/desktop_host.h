@@ -17,6 +17,7 @@ public:
     /// As it was at launch; the picture is stretched to the window should that change.
     rt::vec2 display_size() const override { return display_size_; }
     rt::time_of_day local_time() const override;
+    void take_over_screen() override;
     void set_cursor(rt::cursor_shape shape) override;
     void open_link(std::string_view address) override;
     void quit() override { quit_requested_ = true; }

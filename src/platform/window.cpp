@@ -93,6 +93,14 @@ void window::present() const {
     SDL_GL_SwapWindow(window_.get());
 }
 
+void window::immerse() const {
+    // On a phone SDL's full screen is the sticky kind, where a swipe shows the bars only for a moment.
+    SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_SetHint(SDL_HINT_IOS_HIDE_HOME_INDICATOR, "2");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_DisableScreenSaver();
+}
+
 void window::show_hand_cursor(bool hand) {
     if (hand == hand_shown_ || !hand_) return;
     hand_shown_ = hand;

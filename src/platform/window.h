@@ -22,6 +22,8 @@ public:
     bool minimised() const;
     void make_current() const;
     void present() const;
+    /// Keeps a phone's own bars, gestures and power saving out of the way.
+    void immerse() const;
     void show_hand_cursor(bool hand);
     SDL_Window* handle() const { return window_.get(); }
 

@@ -24,6 +24,8 @@ public:
     virtual vec2 display_size() const = 0;
     virtual time_of_day local_time() const = 0;
 
+    /// For a phone: hides the system's bars, keeps the screen lit and takes every tap as a single one.
+    virtual void take_over_screen() = 0;
     virtual void set_cursor(cursor_shape shape) = 0;
     virtual void open_link(std::string_view address) = 0;
     /// Ends the program after this frame.

@@ -53,6 +53,7 @@ private:
     system_kind system() const override { return system_kind::linux_desktop; }
     vec2 display_size() const override { return {1920, 1080}; }
     time_of_day local_time() const override { return {}; }
+    void take_over_screen() override {}
     void set_cursor(cursor_shape /*shape*/) override {}
     void open_link(std::string_view /*address*/) override {}
     void quit() override {}

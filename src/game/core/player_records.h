@@ -11,9 +11,9 @@ struct concepts_record {
     by_enum<concept_kind, int> level{{3}}; ///< Only emptiness starts above 0.
     by_enum<concept_kind, double> exp;
     concept_kind active_index = concept_kind::emptiness;
-    concept_kind active_slot =
-        concept_kind::emptiness; ///< The same again, stored as its `concept_slots` word.
-    int active_level = 3;        ///< A copy of the active concept's level.
+    /// The same again, stored as its `concept_slots` word.
+    concept_kind active_slot = concept_kind::emptiness;
+    int active_level = 3; ///< A copy of the active concept's level.
 
     /// Sets the three `active_` fields together.
     void activate(concept_kind kind) {

@@ -18,7 +18,8 @@ constexpr between frames{0, 1e6};
 constexpr between magnitude{0, 1e6};
 constexpr between progress_rate{0.001, 100};
 constexpr between fraction{0, 1};
-constexpr between percent{0, 100};
+/// Beyond 0 to 100 it only means never or always.
+constexpr between chance{-1e6, 1e6};
 constexpr between degrees{0, 360};
 constexpr between pixels{-1e5, 1e5};
 constexpr between trajectory{0, trajectory_count - 1};
@@ -129,7 +130,7 @@ const field_table<equipment_record>& fields_of(const equipment_record&) {
                                   .add("bonus_cubehp", &record::bonus_cubehp, magnitude)
                                   .add("bonus_starmp", &record::bonus_starmp, magnitude)
                                   .add("bonus_pickupradius", &record::bonus_pickupradius, magnitude)
-                                  .add("bonus_droprates", &record::bonus_droprates, magnitude)
+                                  .add("bonus_droprates", &record::bonus_droprates, chance)
                                   .add("bonus_starvalue", &record::bonus_starvalue, magnitude)
                                   .add("bonus_invulntime", &record::bonus_invulntime, frames)
                                   .add("bonus_dashtime", &record::bonus_dashtime, frames)
@@ -139,7 +140,7 @@ const field_table<equipment_record>& fields_of(const equipment_record&) {
                                   .add("bonus_thoughtproj", &record::bonus_thoughtproj, handful)
                                   .add("bonus_aerialmaneuvers", &record::bonus_aerialmaneuvers, handful)
                                   .add("bonus_mpreduction", &record::bonus_mpreduction, fraction)
-                                  .add("bonus_splitterchance", &record::bonus_splitterchance, percent)
+                                  .add("bonus_splitterchance", &record::bonus_splitterchance, chance)
                                   .add("bonus_notrealmp", &record::bonus_notrealmp, magnitude)
                                   .add("bonus_satelliteorb", &record::bonus_satelliteorb, handful)
                                   .family("bonus_*tier", &record::tier, tier_or_none, is_apparel)
@@ -149,10 +150,10 @@ const field_table<equipment_record>& fields_of(const equipment_record&) {
                                   .add("concept_chargedspread", &record::concept_chargedspread, degrees)
                                   .add("concept_basicproj", &record::concept_basicproj, handful)
                                   .add("concept_chargedproj", &record::concept_chargedproj, handful)
-                                  .add("concept_eclipsechance", &record::concept_eclipsechance, percent)
+                                  .add("concept_eclipsechance", &record::concept_eclipsechance, chance)
                                   .add("concept_meleeflinch", &record::concept_meleeflinch, frames)
                                   .add("concept_stealtype", &record::concept_stealtype, by_index)
-                                  .add("concept_stealpercent", &record::concept_stealpercent, percent)
+                                  .add("concept_stealpercent", &record::concept_stealpercent, magnitude)
                                   .add("concept_supertime", &record::concept_supertime, frames)
                                   .family("concept_*tier", &record::tier, tier_or_none, is_concept);
     return table;

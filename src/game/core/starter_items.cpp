@@ -1,18 +1,10 @@
 #include "game/core/starter_items.h"
 
+#include "game/core/item_dice.h"
 #include "game/core/records.h"
-#include "runtime/random.h"
 
 namespace nilo {
 namespace {
-
-constexpr int narrowest_spread = 5;
-constexpr int widest_spread = 60;
-
-template <class Enum>
-Enum any(rt::random_source& random) {
-    return static_cast<Enum>(random.integer(0, count_of<Enum> - 1));
-}
 
 /// The save file keeps its own account of what is owned, which lost items would leave wrong.
 void recount_owned(records& all) {
@@ -27,16 +19,13 @@ void recount_owned(records& all) {
 } // namespace
 
 item_record starter_apparel(rt::random_source& random) {
-    return {.item_viewed = true, .item_stattype = any<attribute>(random)};
+    return {.item_viewed = true, .item_stattype = roll_any<attribute>(random)};
 }
 
 item_record starter_concept(attribute stat, projectile_mod mod, rt::random_source& random) {
     item_record item{.item_viewed = true, .item_stattype = stat, .item_projmod = mod};
-    item.item_basictraj = random.integer(0, trajectory_count - 1);
-    item.item_basicspread = random.integer(narrowest_spread, widest_spread);
-    item.item_chargedtraj = random.integer(0, trajectory_count - 1);
-    item.item_chargedspread = random.integer(narrowest_spread, widest_spread);
-    item.item_stealmod = any<steal_kind>(random);
+    roll_shots(item, trajectory_count, random);
+    item.item_stealmod = roll_any<steal_kind>(random);
     return item;
 }
 

@@ -35,8 +35,7 @@ constexpr std::string_view zone_code_of(concept_kind kind) {
     return concept_slots[kind].substr(0, concept_slots[kind].find('_'));
 }
 
-/// A concept grows from an idea at level 0 to a law. Its levels go on beyond that, without new names. Later
-/// levels add damage, but no new name or attack.
+/// A concept grows from an idea at level 0 to a law. Later levels add damage, but no new name or attack.
 inline constexpr int top_concept_level = 4;
 
 enum class apparel_slot { body, feet, head, neck };

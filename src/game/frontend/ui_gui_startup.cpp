@@ -9,6 +9,7 @@
 #include "ids/fonts.h"
 #include "ids/sounds.h"
 #include "runtime/canvas.h"
+#include "runtime/host.h"
 #include "runtime/numbers.h"
 
 namespace nilo {
@@ -18,6 +19,10 @@ constexpr int filtering_delay = 5, layout_delay = 10, music_delay = 10;
 constexpr double prompt_speed = 0.5;
 constexpr int shell_depth = 1;
 constexpr std::string_view title_textures = "title";
+
+bool is_phone(rt::system_kind system) {
+    return system == rt::system_kind::android || system == rt::system_kind::ios;
+}
 
 } // namespace
 
@@ -31,6 +36,7 @@ void ui_gui_startup::on_create() {
     image_speed = prompt_speed;
     world().canvas().set_font(fnt::small_1x);
     world().canvas().prefetch_textures(title_textures);
+    if (is_phone(world().host().system())) world().host().take_over_screen();
     music_box(world());
 }
 

@@ -1,5 +1,6 @@
 #include "game/progression/item_roll.h"
 
+#include "game/core/item_dice.h"
 #include "game/core/records.h"
 #include "game/progression/fusion.h"
 #include "game/progression/item_kinds.h"
@@ -20,8 +21,6 @@ constexpr int tablets_per_tier = 2;
 constexpr int levels_per_difficulty = 2;
 
 constexpr double least_potency = 0.03;
-constexpr int narrowest_spread = 5;
-constexpr int widest_spread = 60;
 /// Juggling and rebound come only from dreams, or from three picks that share them.
 constexpr int fused_trajectory_count = 6;
 
@@ -30,11 +29,6 @@ constexpr double stars_per_level = 10;
 constexpr double salvage_gain_per_potency = 3;
 
 enum class source { pickup, fusion };
-
-template <class Enum>
-Enum roll_any(rt::random_source& random) {
-    return static_cast<Enum>(random.integer(0, count_of<Enum> - 1));
-}
 
 template <class T>
 T draw_from(const std::vector<T>& options, rt::random_source& random) {
@@ -68,11 +62,7 @@ projectile_mod roll_projectile_mod(item_kind kind, source from, const records& a
 
 void roll_concept_fields(item_record& item, item_kind kind, source from, const records& all,
                          rt::random_source& random) {
-    const int trajectories = from == source::fusion ? fused_trajectory_count : trajectory_count;
-    item.item_basictraj = random.integer(0, trajectories - 1);
-    item.item_basicspread = random.integer(narrowest_spread, widest_spread);
-    item.item_chargedtraj = random.integer(0, trajectories - 1);
-    item.item_chargedspread = random.integer(narrowest_spread, widest_spread);
+    roll_shots(item, from == source::fusion ? fused_trajectory_count : trajectory_count, random);
     item.item_projmod = roll_projectile_mod(kind, from, all, random);
     item.item_stealmod = roll_any<steal_kind>(random);
 }

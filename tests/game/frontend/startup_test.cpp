@@ -129,6 +129,17 @@ TEST_F(startup_test, an_empty_name_takes_no_space_and_cannot_be_finished) {
     EXPECT_THAT(take_sounds(), ElementsAre(snd::ms_gui_clickon, snd::ms_gui_clickon));
 }
 
+TEST_F(startup_test, only_a_phone_is_asked_for_its_whole_screen) {
+    using enum rt::system_kind;
+    for (const rt::system_kind system : {linux_desktop, android, ios, tvos, unknown}) {
+        host = {};
+        host.platform = system;
+        boot();
+        frames();
+        EXPECT_EQ(host.screen_taken, system == android || system == ios) << static_cast<int>(system);
+    }
+}
+
 TEST_F(startup_test, the_legend_and_the_credits_fit_the_view) {
     for (const legend_verse& verse : legend) {
         EXPECT_LE(verse.words.first_line.size(), 53u);

@@ -1,5 +1,6 @@
 #include "playtest/driver.h"
 
+#include "game/input/title_input.h"
 #include "platform/folders.h"
 #include "playtest/errors.h"
 #include "playtest/photographer.h"
@@ -116,7 +117,9 @@ bool driver::until(const std::function<bool()>& holds, std::int64_t most_frames)
 }
 
 void driver::hold(nilo::button which) {
-    const int key = data().controls.con_kb[nilo::action_of(which)];
+    const nilo::controls_record& bound = data().controls;
+    const bool on_title = first("ui_gui_startup") != nullptr;
+    const int key = (on_title ? nilo::title_bindings(bound) : bound).con_kb[nilo::action_of(which)];
     if (held_keys_[which] != key) release(which);
     devices.keyboard.set(held_keys_[which] = key, true);
 }

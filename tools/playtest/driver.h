@@ -45,7 +45,8 @@ public:
     /// enough.
     [[nodiscard]] bool until(const std::function<bool()>& holds, std::int64_t most_frames);
 
-    /// Puts down the key that is bound to a button. Neither this nor `release` runs a frame.
+    /// Puts down a button's key: the bound one in play, the fixed one on the start-up screens.
+    /// Neither this nor `release` runs a frame.
     void hold(nilo::button which);
     void release(nilo::button which);
     /// Holds for one frame.

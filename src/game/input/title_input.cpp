@@ -24,8 +24,13 @@ constexpr rt::vec2 naming_cell{40, 52};
 constexpr button dispatch_order[] = {button::start, button::select, button::up, button::down, button::left,
                                      button::right, button::a,      button::b,  button::x,    button::y};
 
-/// The standard pad, and only keys that a name has no use for.
-controls_record fixed_bindings(controls_record controls) {
+rt::vec2 pointer_in_view(const actor& startup) {
+    return to_title_view(startup.common(), startup.world().input().pointers[0].position);
+}
+
+} // namespace
+
+controls_record title_bindings(controls_record controls) {
     namespace key = rt::key;
     constexpr int no_key = -1;
     controls.reset_bindings();
@@ -33,12 +38,6 @@ controls_record fixed_bindings(controls_record controls) {
         {key::up, key::down, key::left, key::right, key::escape, key::enter, no_key, no_key, no_key, no_key}};
     return controls;
 }
-
-rt::vec2 pointer_in_view(const actor& startup) {
-    return to_title_view(startup.common(), startup.world().input().pointers[0].position);
-}
-
-} // namespace
 
 title_input::title_input(actor& owner, title_screens& screens)
     : handlers(owner.timers, menu_delay), owner_(owner), screens_(screens) {}
@@ -49,7 +48,7 @@ void title_input::read() {
 
     mouse_anim = point_at(played, zone_on_screen());
     if (click_link(mouse_anim)) return;
-    poll_buttons(played, fixed_bindings(played.data.controls), sliding_presses::none);
+    poll_buttons(played, title_bindings(played.data.controls), sliding_presses::none);
     if (switching.update(played, mouse_anim) || dispatch()) return;
 
     if (screens_.screen() == startup_screen::file_select) file_deletion = 0;

@@ -6,6 +6,7 @@
 namespace nilo {
 
 class actor;
+struct controls_record;
 
 /// The timers of the start-up object.
 namespace title_timer {
@@ -13,6 +14,10 @@ enum slot { typed_key, confirm, back, layout, up, down, right, left, music, filt
 }
 
 enum class startup_screen { title, file_select, delete_prompt, naming, difficulty };
+
+/// The player's controls with the start-up screens' bindings: the standard pad, and only keys that a name has
+/// no use for. That leaves a, b, x and y without one.
+controls_record title_bindings(controls_record controls);
 
 /// What the title's input layer asks of the screens, and does to them without going through a timer.
 class title_screens {

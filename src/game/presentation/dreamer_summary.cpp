@@ -82,8 +82,9 @@ void draw_standing_dreamer(rt::canvas& target, const stats_record& stats, rt::ve
 void draw_small_bars(rt::canvas& target, const stats_record& stats, rt::vec2 holder_at) {
     const auto draw = [&](const pip_bar_look& look, rt::vec2 offset, int pips, double amount, double full) {
         pip_bar bar{look, holder_at + offset, {1, 1}, pips};
-        // The least that is left still shows.
-        if (amount > 0) bar.fill_length = std::max(1.0, std::floor(bar.full_length() * amount / full));
+        // The least that is left still shows, and an edited file's excess doesn't.
+        const double length = std::floor(bar.full_length() * amount / full);
+        if (amount > 0) bar.fill_length = std::clamp(length, 1.0, bar.full_length());
         bar.draw(target);
     };
     draw(health_look, small_health_bar.offset, stats.player_basehp, stats.player_currenthp,

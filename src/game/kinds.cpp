@@ -3,6 +3,7 @@
 namespace nilo {
 
 void register_kinds(rt::registry& kinds) {
+    register_air_boss_kinds(kinds);
     register_air_enemy_kinds(kinds);
     register_attack_kinds(kinds);
     register_enemy_kinds(kinds);
@@ -13,6 +14,7 @@ void register_kinds(rt::registry& kinds) {
     register_progression_kinds(kinds);
     register_reward_kinds(kinds);
     register_world_kinds(kinds);
+    register_scenery_kinds(kinds);
     register_shell_kinds(kinds);
     register_presentation_kinds(kinds);
     register_thought_kinds(kinds);

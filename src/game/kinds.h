@@ -8,6 +8,7 @@ class registry;
 namespace nilo {
 
 void register_kinds(rt::registry& kinds);
+void register_air_boss_kinds(rt::registry& kinds);
 void register_air_enemy_kinds(rt::registry& kinds);
 void register_attack_kinds(rt::registry& kinds);
 void register_enemy_kinds(rt::registry& kinds);
@@ -18,6 +19,7 @@ void register_player_kinds(rt::registry& kinds);
 void register_progression_kinds(rt::registry& kinds);
 void register_reward_kinds(rt::registry& kinds);
 void register_world_kinds(rt::registry& kinds);
+void register_scenery_kinds(rt::registry& kinds);
 void register_shell_kinds(rt::registry& kinds);
 void register_presentation_kinds(rt::registry& kinds);
 void register_thought_kinds(rt::registry& kinds);

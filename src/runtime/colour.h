@@ -18,6 +18,12 @@ constexpr colour rgb(std::uint32_t hex) {
             static_cast<std::uint8_t>(hex)};
 }
 
+/// From 0, black, to 255 and above, white.
+constexpr colour grey(int level) {
+    const auto part = static_cast<std::uint8_t>(level < 255 ? level : 255);
+    return {part, part, part};
+}
+
 inline constexpr colour white = rgb(0xFFFFFF);
 inline constexpr colour black = rgb(0x000000);
 

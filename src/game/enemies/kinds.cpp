@@ -1,6 +1,7 @@
 #include "game/kinds.h"
 
 #include "game/enemies/families.h"
+#include "game/enemies/kicking_bag.h"
 #include "runtime/registry.h"
 
 namespace nilo {
@@ -8,6 +9,7 @@ namespace nilo {
 void register_enemy_kinds(rt::registry& kinds) {
     kinds.add(large_enemies);
     kinds.add(keep_aerials_enemies);
+    register_kicking_bags(kinds);
 }
 
 } // namespace nilo

@@ -1,5 +1,4 @@
 #include "game/player/platform_parent.h"
-#include "game/player/player.h"
 #include "game/presentation/splatter.h"
 #include "game/world/block_path.h"
 #include "game/world/level_objects.h"
@@ -7,6 +6,8 @@
 #include "ids/art_world.h"
 #include "ids/sounds.h"
 #include "runtime/canvas.h"
+
+#include <utility>
 
 namespace nilo {
 namespace {
@@ -18,7 +19,6 @@ constexpr const rt::kind* platforms = &ao_platform_parent::class_kind;
 class block : public ao_platform_parent {
 protected:
     static constexpr int block_depth = 1500;
-    static constexpr double width = 64;
 
     explicit block(rt::sprite_id picture) { sprite = picture; }
     block(rt::sprite_id picture, const rt::kind& own_kind) : ao_platform_parent(own_kind) {
@@ -61,26 +61,7 @@ private:
         if (position() == path_.end_of(leg_)) leg_ = path_.leg_after(leg_);
         const rt::vec2 change = unit_steps(position(), path_.end_of(leg_)) * speed;
         move_to(position() + change);
-
-        pc_all_nilo* player = player_of(world());
-        if (player && is_ridden_by(*player, change)) bring_along(*player, change);
-    }
-
-    double standing_row() const { return y - 1; }
-
-    bool is_ridden_by(const pc_all_nilo& player, rt::vec2 change) const {
-        const tile_body& body = player.body;
-        const double left_before = x - change.x;
-        return player.x + body.right_bb >= left_before &&
-               player.x + body.left_bb <= left_before + width - 1 &&
-               std::abs(player.y + body.bottom_bb - standing_row()) <= std::abs(change.y) &&
-               !body.act_fallbelow && player.jump_speed >= 0;
-    }
-
-    void bring_along(pc_all_nilo& player, rt::vec2 change) const {
-        const tile_body& body = player.body;
-        if (!body.check_side(body.beside(change.x))) player.x += change.x;
-        if (!body.on_ground() && !body.check_above(body.top_bb)) player.stand_at({player.x, standing_row()});
+        carry_rider(change);
     }
 
     block_path path_;

@@ -1,6 +1,7 @@
 #include "game/kinds.h"
 
 #include "game/enemies/air/air_enemies.h"
+#include "game/enemies/air/events/dark_gong.h"
 
 namespace nilo {
 
@@ -17,6 +18,7 @@ void register_air_enemy_kinds(rt::registry& kinds) {
     air::register_rockets(kinds);
     air::register_thunderbirds(kinds);
     air::register_wind_elementals(kinds);
+    kinds.add<air::ao_air_darkgong>();
 }
 
 } // namespace nilo

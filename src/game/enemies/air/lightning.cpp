@@ -9,7 +9,6 @@ namespace nilo::air {
 namespace {
 
 constexpr int life_timer = 0;
-constexpr int life_frames = 18;
 constexpr double sprite_height = 100;
 constexpr rt::vec2 soft_top{0, 4};
 
@@ -21,21 +20,33 @@ constexpr enemy_row lightning_row = air_row(projectile_row({.sprite = spr::ao_ai
 
 } // namespace
 
-lightning::lightning(const rt::kind& own_kind) : enemy(lightning_row, own_kind) {}
+void stretch_bolt(rt::instance& bolt) {
+    bolt.scale.y = (bolt.world().room().height() - bolt.y) / sprite_height;
+}
+
+void draw_bolt(rt::canvas& target, const rt::instance& bolt) {
+    const auto softened = target.shade(rt::alpha_shader{bolt.position(), bolt.position() + soft_top});
+    bolt.draw_self(target);
+}
+
+void spend_bolt(rt::instance& bolt) {
+    play_sound_at(bolt.world(), {bolt.x, bolt.world().room().height()}, snd::se_all_enemydefeat);
+    bolt.destroy();
+}
+
+lightning::lightning() : enemy(lightning_row) {}
 
 void lightning::set_up() {
-    scale.y = (world().room().bounds().bottom - y) / sprite_height;
-    timers.arm(life_timer, life_frames);
+    stretch_bolt(*this);
+    timers.arm(life_timer, bolt_frames);
 }
 
 void lightning::on_own_timer(int /*slot*/) {
-    play_sound_at(world(), {x, world().room().bounds().bottom}, snd::se_all_enemydefeat);
-    destroy();
+    spend_bolt(*this);
 }
 
 void lightning::draw_body(rt::canvas& target) {
-    const auto softened = target.shade(rt::alpha_shader{position(), position() + soft_top});
-    draw_self(target);
+    draw_bolt(target, *this);
 }
 
 } // namespace nilo::air

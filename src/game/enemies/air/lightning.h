@@ -4,14 +4,23 @@
 
 namespace nilo::air {
 
+// What the thunderbird's lightning and the boss's have in common.
+
+inline constexpr int bolt_frames = 18;
+/// Makes it reach the bottom of the room.
+void stretch_bolt(rt::instance& bolt);
+void draw_bolt(rt::canvas& target, const rt::instance& bolt);
+/// Ends it with a crack at its foot.
+void spend_bolt(rt::instance& bolt);
+
 /// A column from where it is made to the bottom of the room, through every floor. It lasts only a moment.
-class lightning : public enemy {
+class lightning final : public enemy {
 public:
     static constexpr rt::kind class_kind{"ao_air_lightning_untracked", &damaging_enemies};
 
-    explicit lightning(const rt::kind& own_kind = class_kind);
+    lightning();
 
-protected:
+private:
     void set_up() override;
     void on_own_timer(int slot) override;
     void draw_body(rt::canvas& target) override;

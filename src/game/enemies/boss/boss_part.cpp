@@ -1,0 +1,24 @@
+#include "game/enemies/boss/boss_part.h"
+
+namespace nilo {
+
+void boss_part::on_step() {
+    boss_head* served = head();
+    if (!served) return;
+    if (served->held_still()) return stand_by(*served);
+    fall_with(*served);
+    serve(*served);
+}
+
+void boss_part::share_guard(const boss_head& head) {
+    attackable = head.attackable;
+    invulnerable = head.invulnerable;
+}
+
+void boss_part::fall_with(const boss_head& head) {
+    if (hp_current <= 0 || head.timers.idle(removal_timer)) return;
+    hp_current = 0;
+    remove_after(head.timers[removal_timer]);
+}
+
+} // namespace nilo

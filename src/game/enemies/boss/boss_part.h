@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/enemies/boss/boss_head.h"
+
+namespace nilo {
+
+/// Completes the row of something that fights for a boss. Unless its `hits` say otherwise, attacks on it
+/// pass a tenth of their damage to the head.
+constexpr enemy_row boss_part_row(enemy_row row, hit_rules hits = hits::boss_part) {
+    row = projectile_row(row);
+    row.scaling = scaling::boss_part;
+    row.arms.attackable = false;
+    row.hits = hits;
+    row.flinch_tint = row.blocking_tint = {0.5, 0, 0, 0.3};
+    return row;
+}
+
+/// A limb of a boss, or a hazard that it has called up. It has no hit points to lose, does nothing without
+/// its head, and ends with it: its `removal_timer` first fires with the head's first tick of defeat.
+class boss_part : public enemy {
+public:
+    rt::instance_id boss_inst = rt::instance_id::none; ///< Its creator sets it.
+
+protected:
+    using enemy::enemy;
+
+    boss_head* head() const { return world().find<boss_head>(boss_inst); }
+    /// Makes it as open to attack as the head is.
+    void share_guard(const boss_head& head);
+
+    /// The step, while the head is free to act.
+    virtual void serve(boss_head& head) = 0;
+    /// The step, while the head is held still.
+    virtual void stand_by(boss_head& /*head*/) {}
+    /// Makes it harmless and starts its end, once the head has fallen.
+    void fall_with(const boss_head& head);
+
+private:
+    void on_step() final;
+    enemy* bearer() final { return head(); }
+};
+
+} // namespace nilo

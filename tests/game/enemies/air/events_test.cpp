@@ -1,0 +1,82 @@
+#include "game/enemies/air/air_enemies.h"
+#include "game/enemies/strike.h"
+#include "game/player/stage.h"
+#include "game/presentation/music_box.h"
+
+namespace nilo::testing {
+namespace {
+
+class air_events : public stage {
+protected:
+    air_events() { player().timers.arm(pc_all_nilo::invulnerable_timer, 100000); }
+
+    bool barred(double x) { return check_solid(world().room().tiles, {x + 16, 600}); }
+};
+
+TEST_F(air_events, the_gong_opens_its_arena_when_the_wave_is_beaten) {
+    rt::instance& gong = spawn("ao_air_darkgong", {1440, floor_y - 45});
+    strike(*this, gong, 10);
+    EXPECT_EQ(count("ao_largeenemy_parent"), 0) << "it sleeps while it is out of view";
+    player().x = 1300;
+    frames(3);
+    EXPECT_TRUE(barred(2272));
+    EXPECT_FALSE(barred(608));
+
+    const rt::instance_id bystander = air::thunderbirds.summon(world(), {1000, 400}).id();
+    strike(*this, gong, 10);
+    strike(*this, gong, 10);
+    frames(2);
+    EXPECT_FALSE(world().find(bystander));
+    EXPECT_EQ(count("ao_largeenemy_parent"), 8);
+    EXPECT_TRUE(barred(608));
+    EXPECT_EQ(music_box(world()).current_bm, snd::bm_air_arena);
+    EXPECT_FALSE(common().event_completion);
+
+    frames_until([&] {
+        sweep_large_enemies(world());
+        return !barred(608) && !barred(2272);
+    });
+    EXPECT_TRUE(common().event_completion);
+    EXPECT_EQ(music_box(world()).current_bm, snd::bm_air_level);
+    EXPECT_EQ(first("ao_all_checkpoint")->position(), gong.position() + (rt::vec2{64, 13}));
+    frames_until([&] { return !data().items.equipment[item_kind::wind].empty(); });
+}
+
+TEST_F(air_events, a_won_arena_stays_open) {
+    common().event_completion = true;
+    strike(*this, spawn("ao_air_darkgong", start + rt::vec2{100, 0}), 10);
+    EXPECT_EQ(times_heard(snd::se_air_gong), 1);
+    EXPECT_EQ(count("ao_all_blockade") + count("ao_largeenemy_parent"), 0);
+    EXPECT_EQ(count("ao_all_checkpoint"), 1);
+}
+
+TEST_F(air_events, a_kicking_bag_refills_and_the_bedrooms_follows_the_difficulty) {
+    auto& dojo = static_cast<enemy&>(spawn("ao_air_kickingbag_tracked", start + rt::vec2{100, 0}));
+    auto& bedroom = static_cast<enemy&>(spawn("ao_bed_kickingbag_untracked", start + rt::vec2{300, 0}));
+    common().enemy_level = 1;
+    common().enemy_growth = 0.5;
+    strike(*this, dojo, 500);
+    EXPECT_EQ(dojo.hp_current, 0);
+    frames(11);
+    EXPECT_EQ(dojo.hp_current, 40);
+    EXPECT_EQ(bedroom.hp_current, 170);
+    EXPECT_EQ(common().enemy_defeated, 0);
+}
+
+TEST_F(air_events, balloons_keep_their_colours_between_visits) {
+    const auto colours = [&] {
+        enter_empty_room();
+        room(rm::air_a_00_00);
+        std::vector<rt::colour> seen;
+        for (const rt::instance& each : world().all(kind_named("ao_air_balloon"))) seen.push_back(each.tint);
+        return seen;
+    };
+    const std::vector<rt::colour> at_first = colours();
+    ASSERT_FALSE(at_first.empty());
+    EXPECT_EQ(colours(), at_first);
+    common().map_pickups.clear();
+    EXPECT_NE(colours(), at_first);
+}
+
+} // namespace
+} // namespace nilo::testing

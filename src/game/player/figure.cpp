@@ -10,6 +10,7 @@ namespace {
 
 constexpr rt::vec2 far_shoulder{5, -5};
 constexpr rt::vec2 near_shoulder{-4, 4};
+constexpr rt::vec2 snore_offset{26, -43};
 constexpr rt::vec2 surface_anchor{512, 512};
 
 rt::vec2 mirrored(rt::vec2 offset, int facing) {
@@ -39,6 +40,8 @@ void draw_figure(rt::canvas& target, const player_pose& pose, double body_frame,
         target.sprite(layer, body_frame, at, style);
     target.sprite(body.head, body_frame, at + mirrored(pose.arm_offset, facing), style);
     target.sprite(near_arm.sprite, near_arm.index, at + shoulder_offset(pose, facing, false), style);
+    if (pose.idle_anim == idle_stage::idle)
+        target.sprite(spr::pc_all_snore, body_frame, at + mirrored(snore_offset, facing));
 }
 
 void draw_near_arm(rt::canvas& target, const pc_all_nilo& player) {

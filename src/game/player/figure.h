@@ -20,7 +20,7 @@ rt::vec2 shoulder_offset(const player_pose& pose, int facing, bool far_arm);
 /// The rainbow of star power, the red of a fresh hurt, or nothing.
 rt::shader figure_shader(const pc_all_nilo& player);
 
-/// The seven layers of a pose.
+/// The seven layers of a pose, and the "z" over a dreamer who has dozed off.
 void draw_figure(rt::canvas& target, const player_pose& pose, double body_frame, int facing, rt::vec2 at);
 /// Draws the left arm of a dreamer who faces left once more, over what it holds.
 void draw_near_arm(rt::canvas& target, const pc_all_nilo& player);

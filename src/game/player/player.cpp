@@ -138,6 +138,7 @@ void pc_all_nilo::on_room_end() {
 }
 
 void pc_all_nilo::on_carried(rt::vec2 shift) {
+    carried_by += shift;
     hover.position += shift;
     ghosts.shift(shift);
     particles.shift(shift);

@@ -50,6 +50,7 @@ public:
     bool invincible = false;             ///< Star power.
     by_enum<thought, int> buff_duration; ///< Frames left of each timed buff.
     int notreal_cooldown = 0;            ///< Frames left of the healing that follows a kill.
+    rt::vec2 carried_by;                 ///< The sum of the shifts of all the seamless gates crossed.
 
     bool invulnerable() const { return timers.running(invulnerable_timer); }
     /// Conversations, cutscenes and transitions take the controls away.

@@ -10,11 +10,11 @@ namespace {
 
 constexpr int highway_columns = 2;
 
+} // namespace
+
 bool on_highway(rt::room_id room) {
     return room >= rm::bed_b_00_01 && room <= rm::bed_d_01_03;
 }
-
-} // namespace
 
 std::optional<rt::room_id> neighbouring_room(const rt::world& world, rt::vec2 step) {
     const rt::room& here = world.room();

@@ -28,6 +28,9 @@ constexpr rt::vec2 step_to_owner(rt::vec2 spot) {
     return {side(spot.x, room_core.left, room_core.right), side(spot.y, room_core.top, room_core.bottom)};
 }
 
+/// Whether it is one of the hub highway's rooms, which make three stacked loops.
+bool on_highway(rt::room_id room);
+
 /// The room one step from the current one, if its zone has one there. The highways are loops.
 std::optional<rt::room_id> neighbouring_room(const rt::world& world, rt::vec2 step);
 

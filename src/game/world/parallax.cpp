@@ -2,6 +2,7 @@
 
 #include "game/core/room_grid.h"
 #include "game/player/player.h"
+#include "game/world/neighbours.h"
 #include "game/world/parallax_patterns.h"
 #include "ids/art_air_scenery.h"
 #include "ids/art_backdrops.h"
@@ -17,6 +18,11 @@ namespace {
 double held_between(double value, double low, double high) {
     if (value <= low) return low;
     return value < high ? value : high;
+}
+
+/// The first of the places a whole number of periods from `place` that is not before `from`.
+double repeat_after(double from, double place, double period) {
+    return place + period * std::ceil((from - place) / period);
 }
 
 class parallax_layer : public actor {
@@ -78,6 +84,7 @@ public:
 
     /// Makes up for the cells to the west, so that the pattern stays put when a gate is crossed.
     void line_up(const room_cell& cell) {
+        if (on_highway(world().room().id())) return line_up_on_loop();
         if (row_.zone != parallax_zone::air && row_.zone != parallax_zone::psy) return;
         room_offset_.x = rt::mod(rt::round(cell.origin().x * slot().pan_rate.x), parallax_period);
         if (world().room().id() == descent_room) room_offset_.y = slot().descent_offset;
@@ -87,6 +94,14 @@ private:
     static constexpr double vertical_period = 480;
 
     const slot_row& slot() const { return slots[row_.slot]; }
+
+    /// No fixed offsets line up rooms that lead round in a circle, so these go by the gates crossed so far.
+    void line_up_on_loop() {
+        const pc_all_nilo* player = player_of(world());
+        const rt::vec2 carried = player ? player->carried_by : rt::vec2{};
+        const rt::vec2 rate = slot().pan_rate;
+        loop_drift_ = {rt::round(carried.x * (1 - rate.x)), rt::round(carried.y * (1 - rate.y))};
+    }
 
     void on_create() override { depth = slot().depth; }
 
@@ -99,11 +114,26 @@ private:
 
     void on_draw(rt::canvas& target) override {
         const bool boss_sky = world().room().background.sprite == spr::bg_boss_sky;
-        draw_parallax_pattern(target, row_.zone, row_.slot, position(), boss_sky);
+        const auto draw_at = [&](rt::vec2 origin) {
+            draw_parallax_pattern(target, row_.zone, row_.slot, origin, boss_sky);
+        };
+
+        // A pattern is only a few periods wide. Drawn from the nearest one, its ends stay out of sight.
+        const rt::camera& view = world().camera();
+        const rt::vec2 middle = view.position + view.size * 0.5;
+        rt::vec2 origin = position() + loop_drift_.value_or(rt::vec2{});
+        origin.x = repeat_after(middle.x, origin.x, parallax_period);
+        if (loop_drift_) {
+            // The highway's rows are stacked, so there the sky repeats downward too.
+            origin.y = repeat_after(middle.y - cloud_layout_height / 2, origin.y, cloud_layout_height);
+            draw_at(origin - rt::vec2{0, cloud_layout_height});
+        }
+        draw_at(origin);
     }
 
     const layer_row& row_;
     rt::vec2 room_offset_;
+    std::optional<rt::vec2> loop_drift_; ///< Of the picture alone.
 };
 
 /// A column of sections that stands where it was placed when the dreamer is level with it.

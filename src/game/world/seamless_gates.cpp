@@ -35,14 +35,14 @@ public:
 private:
     void on_create() override {
         const rt::room_id here = world().room().id();
-        target_rm_ =
-            neighbouring_room(world(), row_.heading).value_or(sense() > 0 ? here.next() : here.previous());
+        target_rm_ = sense() > 0 ? here.next() : here.previous();
         cover_margin();
         collide_with<pc_all_nilo>([this](pc_all_nilo& player) { cross(player); });
     }
 
     void on_placed(const rt::properties& given) override {
-        target_rm_ = room_property(given, "target_rm", target_rm_);
+        const rt::room_id neighbour = neighbouring_room(world(), row_.heading).value_or(target_rm_);
+        target_rm_ = room_property(given, "target_rm", neighbour);
     }
 
     void cover_margin() {

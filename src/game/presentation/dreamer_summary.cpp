@@ -1,43 +1,19 @@
 #include "game/presentation/dreamer_summary.h"
 
 #include "game/core/player_records.h"
+#include "game/player/figure.h"
+#include "game/player/wardrobe.h"
 #include "game/presentation/pip_bar.h"
 #include "game/progression/levels.h"
 #include "ids/art_interface.h"
 #include "ids/art_items.h"
-#include "ids/art_player.h"
 #include "runtime/canvas.h"
-#include "runtime/numbers.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace nilo {
 namespace {
-
-struct figure_part {
-    apparel_slot chosen_by;
-    rt::sprite_id cloth;
-    rt::sprite_id plate;
-    rt::vec2 offset{};
-    bool breathes = false;
-};
-
-constexpr figure_part arm_at(rt::vec2 offset) {
-    return {apparel_slot::body, spr::pc_all_cloth_arm_relax_ea, spr::pc_all_plate_arm_relax_ea, offset, true};
-}
-constexpr figure_part legs{apparel_slot::feet, spr::pc_all_cloth_legs_stand_rl,
-                           spr::pc_all_plate_legs_stand_rl};
-constexpr figure_part torso{apparel_slot::neck, spr::pc_all_cloth_torso_stand_na,
-                            spr::pc_all_plate_torso_stand_na};
-constexpr figure_part back{apparel_slot::body, spr::pc_all_cloth_back_stand_na,
-                           spr::pc_all_plate_back_stand_na};
-constexpr figure_part waking_head{
-    apparel_slot::head, spr::pc_all_cloth_head_stand_na, spr::pc_all_plate_head_stand_na, {}, true};
-constexpr figure_part dozing_head{
-    apparel_slot::head, spr::pc_all_cloth_head_idle_na, spr::pc_all_plate_head_idle_na, {}, true};
-
-constexpr double breath_frames = 16, breath_in_from = 10;
-constexpr rt::vec2 breath_lift{-1, -1};
 
 constexpr pip_bar_look pool_look(rt::colour fill) {
     return {.pip = spr::ui_gui_player_appoint_1x,
@@ -69,14 +45,16 @@ constexpr by_enum<concept_kind, rt::sprite_id> concept_icons{
 
 void draw_standing_dreamer(rt::canvas& target, const stats_record& stats, rt::vec2 at, double clock,
                            standing_pose pose) {
-    const rt::vec2 lift = rt::mod(clock, breath_frames) >= breath_in_from ? breath_lift : rt::vec2{};
-    const double facing = pose.facing;
-    for (const figure_part& part :
-         {arm_at({5, -5}), legs, torso, back, pose.dozing ? dozing_head : waking_head, arm_at({-4, 4})}) {
-        const rt::vec2 offset = part.breathes ? part.offset + lift : part.offset;
-        target.sprite(stats.upgrade[part.chosen_by] ? part.plate : part.cloth, clock,
-                      at + rt::vec2{offset.x * facing, offset.y}, {.scale = {facing, 1}});
-    }
+    by_enum<apparel_slot, apparel_look> worn;
+    for (const apparel_slot slot : every<apparel_slot>)
+        worn[slot] = stats.upgrade[slot] ? apparel_look::plate : apparel_look::cloth;
+
+    player_pose standing{.idle_anim = pose.dozing ? idle_stage::idle : idle_stage::awake,
+                         .left_arm = {.index = clock},
+                         .right_arm = {.index = clock},
+                         .arm_offset = arm_offset_of(move_word::stand, arm_state::none, clock)};
+    dress(standing, pose.facing, worn);
+    draw_figure(target, standing, clock, pose.facing, at);
 }
 
 void draw_small_bars(rt::canvas& target, const stats_record& stats, rt::vec2 holder_at) {

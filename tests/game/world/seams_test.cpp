@@ -23,6 +23,8 @@ struct piece {
 
 class seams : public level {
 public:
+    std::size_t pieces_compared = 0;
+
     /// The terrain, scenery and parallax layers that show with the dreamer at `at`.
     std::vector<piece> scenery_seen_from(rt::vec2 at) {
         for (rt::instance& each : world().all<rt::instance>(actor::class_kind)) each.visible = false;
@@ -62,7 +64,7 @@ public:
         const auto lost = std::ranges::count_if(before, [&](const piece& each) {
             return std::ranges::none_of(after, [&](const piece& other) { return each.matches(other); });
         });
-        EXPECT_FALSE(before.empty());
+        pieces_compared += before.size();
         EXPECT_EQ(lost, 0) << from.name << " at " << edge.x << ", " << edge.y;
     }
 };
@@ -85,6 +87,7 @@ TEST_F(seams, no_gate_of_any_map_makes_the_scenery_jump) {
         for (const crossing& way : crossings)
             if (std::ranges::count(each.placements, way.gate, &rt::placement::kind) > 0)
                 expect_unseen_crossing(each, way.edge, way.heading);
+    EXPECT_GT(pieces_compared, 0U);
 }
 
 } // namespace

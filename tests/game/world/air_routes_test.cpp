@@ -126,7 +126,8 @@ TEST_P(air_room_routes, every_pit_has_a_way_out) {
     for (std::size_t each = 1; each < spikes.size(); each += 4) falls.push_back(spikes[each].position);
 
     for (const rt::vec2 fall : falls) {
-        start(here.id, fall - rt::vec2{0, standing_height}, past_amulet());
+        start(here.id, fall - rt::vec2{0, 2 * standing_height}, past_amulet());
+        ASSERT_TRUE(until([this] { return common().damage_taken > 0; }, 60)) << fall.x;
         EXPECT_TRUE(pilot.leave(here.id == amulet_room ? westward : eastward)) << fall.x;
         EXPECT_LE(common().damage_taken, 2) << fall.x;
     }
@@ -150,7 +151,7 @@ TEST_F(air_routes, the_niche_in_the_lift_shaft_can_be_entered_and_left) {
     EXPECT_TRUE(pilot.leave(eastward) && pilot.leave(eastward));
 }
 
-TEST_F(air_routes, the_struck_gong_shuts_the_arena_and_its_whole_wave_can_be_reached) {
+TEST_F(air_routes, the_gong_bars_the_way_east_and_its_whole_wave_can_be_reached) {
     start(rm::air_f_05_00, {room_core.left + 1, 864 - standing_height}, false);
     EXPECT_FALSE(way_east_is_open());
     for (const rt::vec2 spot : std::to_array<rt::vec2>({{1090, 896},

@@ -123,7 +123,8 @@ TEST_P(air_room_routes, every_pit_has_a_way_out) {
         for (const double share : {0.1, 0.5, 0.9})
             falls.push_back(pit.position + rt::vec2{share * pit.scale.x * cell, 0});
     const std::vector<rt::placement> spikes = placed(here.id, "ao_all_spikes");
-    for (std::size_t each = 1; each < spikes.size(); each += 4) falls.push_back(spikes[each].position);
+    for (std::size_t each = 1; each < spikes.size(); each += 4)
+        falls.push_back(spikes[each].position + rt::vec2{cell / 2, 0});
 
     for (const rt::vec2 fall : falls) {
         start(here.id, fall - rt::vec2{0, 2 * standing_height}, past_amulet());

@@ -69,16 +69,32 @@ protected:
     /// A little above the doorstep of the room's way out.
     rt::vec2 door() {
         const rt::rect gate = first("ao_all_roomgate_fade")->shape().bounds();
-        return {gate.left, gate.bottom - standing_height};
+        return {gate.centre().x, gate.bottom - standing_height};
+    }
+
+    /// Up into the next row of rooms, straight through the ledge that hangs above `from`.
+    bool jump_a_row(rt::vec2 from) {
+        if (!pilot.go_to(from) || !until([&] { return !player().jumping; }, 100)) return false;
+        const rt::room_id below = world().room().id();
+        frames(20);
+        hold(button::a);
+        const bool landed = until([&] { return !in(below) && !player().jumping; }, 100);
+        release(button::a);
+        return landed;
+    }
+
+    /// The stack of springs needs no steering.
+    bool ride_the_springs() {
+        if (!pilot.go_to(rt::rect{660, 300, 684, 960})) return false;
+        return until([&] { return in(rm::bed_c_00_02) && !player().jumping; }, 600);
     }
 
     /// Takes the highway's rooms one by one, toward the world gate.
     bool drive_to_the_dream() {
-        constexpr int most_rooms = 4;
-        for (int rooms = 0; rooms < most_rooms && !in(rm::bed_c_00_02); ++rooms) {
-            const bool above = in(rm::bed_b_00_01) || in(rm::bed_b_01_01);
-            if (!pilot.leave(in(rm::bed_c_01_02) ? westward : above ? southward : northward)) return false;
-        }
+        if ((in(rm::bed_b_00_01) || in(rm::bed_b_01_01)) && !pilot.leave(southward)) return false;
+        if (in(rm::bed_d_00_03) && !ride_the_springs()) return false;
+        if (in(rm::bed_d_01_03) && !jump_a_row({1420, 338})) return false;
+        if (in(rm::bed_c_01_02) && !pilot.leave(westward)) return false;
         const rt::instance* gate = first("ao_all_worldgate");
         return gate && pilot.go_to(gate->position() - rt::vec2{0, standing_height}) && in(rm::psy_a_00_04);
     }
@@ -190,8 +206,8 @@ TEST_F(hub_routes, every_floor_of_the_highway_leads_to_the_dream) {
 TEST_F(hub_routes, the_detour_over_the_diner_reaches_the_spare_life) {
     start(rm::bed_c_00_02, {1000, 818});
     const int lives = stats().player_lives;
-    ASSERT_TRUE(pilot.go_to(rt::vec2{1700, 562}) && pilot.go_to(rt::vec2{2250, 338}));
-    ASSERT_TRUE(pilot.leave(northward) && pilot.leave(eastward) && in(rm::bed_b_01_01));
+    ASSERT_TRUE(pilot.go_to(rt::vec2{1700, 562}) && jump_a_row({2330, 338}));
+    ASSERT_TRUE(pilot.leave(eastward) && in(rm::bed_b_01_01));
     ASSERT_TRUE(pilot.go_to(rt::vec2{2340, 690}) && pilot.leave(eastward));
     ASSERT_TRUE(pilot.go_to(first("ao_all_life_exploration_spawner")->position()));
     frames_until([&] { return stats().player_lives > lives; });

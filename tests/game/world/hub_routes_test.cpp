@@ -198,7 +198,9 @@ TEST_F(hub_routes, every_floor_of_the_highway_leads_to_the_dream) {
         start(each, open_sky);
         for (const rt::vec2 floor : floors(room_core)) {
             start(each, floor);
-            EXPECT_TRUE(drive_to_the_dream()) << each.number << ": " << floor.x << " " << floor.y;
+            EXPECT_TRUE(drive_to_the_dream())
+                << "from " << each.number << ": " << floor.x << " " << floor.y << ", stuck in "
+                << world().room().name() << ": " << player().x << " " << player().y;
         }
     }
 }
@@ -206,7 +208,12 @@ TEST_F(hub_routes, every_floor_of_the_highway_leads_to_the_dream) {
 TEST_F(hub_routes, the_detour_over_the_diner_reaches_the_spare_life) {
     start(rm::bed_c_00_02, {1000, 818});
     const int lives = stats().player_lives;
-    ASSERT_TRUE(pilot.go_to(rt::vec2{1700, 562}) && jump_a_row({2330, 338}));
+    ASSERT_TRUE(pilot.go_to(rt::vec2{1700, 562}));
+    hold(button::right); // Over the spring, and onto the ledge.
+    frames_until([&] { return player().x > 2250; });
+    release(button::right);
+    frames_until([&] { return !player().jumping; });
+    ASSERT_TRUE(jump_a_row({2330, 338}));
     ASSERT_TRUE(pilot.leave(eastward) && in(rm::bed_b_01_01));
     ASSERT_TRUE(pilot.go_to(rt::vec2{2340, 690}) && pilot.leave(eastward));
     ASSERT_TRUE(pilot.go_to(first("ao_all_life_exploration_spawner")->position()));

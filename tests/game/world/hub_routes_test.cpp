@@ -72,9 +72,19 @@ protected:
         return {gate.centre().x, gate.bottom - standing_height};
     }
 
+    /// The pilot is content to pass through a spot in mid-air.
+    bool stand_at(rt::vec2 spot) {
+        constexpr int most_tries = 4;
+        for (int tries = 0; tries < most_tries; ++tries) {
+            if (!pilot.go_to(rt::rect{-16, -8, 16, 1}.moved(spot))) return false;
+            if (until([&] { return !player().jumping; }, 100) && player().y == spot.y) return true;
+        }
+        return false;
+    }
+
     /// Up into the next row of rooms, straight through the ledge that hangs above `from`.
     bool jump_a_row(rt::vec2 from) {
-        if (!pilot.go_to(from) || !until([&] { return !player().jumping; }, 100)) return false;
+        if (!stand_at(from)) return false;
         const rt::room_id below = world().room().id();
         frames(20);
         hold(button::a);

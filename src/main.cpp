@@ -58,8 +58,10 @@ private:
     }
 
     void pass_on_notices() {
-        for (const std::string& notice : files_.take_notices())
+        for (const std::string& notice : files_.take_notices()) {
+            files_.flush();
             platform::report_warning(title, notice, window_);
+        }
     }
 
     const std::string data_folder_ = platform::data_folder();

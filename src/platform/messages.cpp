@@ -2,7 +2,9 @@
 
 #include "platform/window.h"
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 namespace platform {
 namespace {
@@ -27,7 +29,10 @@ void report_failure(const char* title, const std::string& message) {
 }
 
 void report_warning(const char* title, const std::string& message, const window& over) {
+    // SDL turns the signal into an event, which nobody reads while the box waits for its click.
+    const auto usual = std::signal(SIGTERM, [](int) { std::_Exit(EXIT_SUCCESS); });
     report(SDL_MESSAGEBOX_WARNING, title, message, over.handle());
+    std::signal(SIGTERM, usual);
 }
 
 } // namespace platform

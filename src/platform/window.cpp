@@ -26,6 +26,8 @@ window::video_system::video_system(bool offscreen) {
         // Nobody reads this window's events, so signals must keep their usual effect.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    // Where there is no driver, GLX ends the program with an X error before we can say what is wrong.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("No display could be opened");
     if (fell_back_to_no_display()) {

@@ -31,12 +31,30 @@ TEST(script, prints_what_was_set_in_its_shortest_exact_form) {
         print stats_struct.player_name
         set window_struct.win_widescreen 1
         print window_struct.win_widescreen
+        set stats_struct.player_stars -0
+        print stats_struct.player_stars
         until frame >= 10 7
         expect stats_struct.player_name has "#1"
         expect room == rm_gui_s_00_00
     )");
     EXPECT_EQ(script.result, outcome::passed) << script.errors.str();
-    EXPECT_EQ(script.out.str(), "3\n0.30000000000000004\nNo. #1  fan\ntrue\n");
+    EXPECT_EQ(script.out.str(), "3\n0.30000000000000004\nNo. #1  fan\ntrue\n0\n");
+}
+
+TEST(script, room_stands_the_player_there_even_from_a_jump_or_a_pause) {
+    const run script(R"(
+        play
+        hold a
+        frames 5
+        press start
+        expect count.pc_all_nilo == 0
+        room rm_spa_a_00_00 900 722
+        frames 10
+        expect common_struct.game_paused == false
+        expect pc_all_nilo.x == 900
+        expect pc_all_nilo.y == 722
+    )");
+    EXPECT_EQ(script.result, outcome::passed) << script.errors.str();
 }
 
 TEST(script, tells_a_failure_from_a_bad_script_and_names_the_line) {

@@ -11,6 +11,9 @@ expect_refusal() {
 
 expect_refusal "No display"
 SDL_VIDEODRIVER=dummy expect_refusal "OpenGL ES"
+start_display
+LIBGL_DRIVERS_PATH=/nowhere __EGL_VENDOR_LIBRARY_FILENAMES=/nowhere expect_refusal "OpenGL ES"
+unset DISPLAY
 truncate --size=-1 game/share/nilo/catalogue.bin
 expect_refusal "catalogue.bin"
 rm -r game/share/nilo

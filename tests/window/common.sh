@@ -32,8 +32,9 @@ wait_for() {
     done
 }
 
+# It has no fonts, so no message box can come up and wait for a click.
 start_display() {
-    Xvfb -displayfd 3 -screen 0 960x540x24 -noreset 3>display 2>/dev/null &
+    Xvfb -displayfd 3 -fp built-ins -screen 0 960x540x24 -noreset 3>display 2>/dev/null &
     started+=($!)
     wait_for "the display" test -s display
     DISPLAY=:$(<display)

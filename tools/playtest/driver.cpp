@@ -1,6 +1,8 @@
 #include "playtest/driver.h"
 
 #include "game/input/title_input.h"
+#include "game/player/player.h"
+#include "game/shell/ui_all_nilo.h"
 #include "platform/folders.h"
 #include "playtest/errors.h"
 #include "playtest/photographer.h"
@@ -22,12 +24,6 @@ constexpr int iris_opening_frames = 40;
 constexpr int longest_transition = 600;
 /// A long run that never asks for its sounds must not grow.
 constexpr std::size_t most_sounds_kept = 1 << 16;
-
-/// Null when there is none, or no such class.
-rt::instance* first_if_any(const rt::world& world, std::string_view class_name) {
-    const rt::kind* family = world.kinds().find(class_name);
-    return family != nullptr ? world.first(*family) : nullptr;
-}
 
 } // namespace
 
@@ -77,7 +73,12 @@ void driver::begin_slot() {
 void driver::room(rt::room_id wanted, std::optional<rt::vec2> at) {
     const rt::room_asset* asset = assets_.find(wanted);
     if (asset == nullptr) throw bad_request("there is no room number " + std::to_string(wanted.number));
-    if (rt::instance* player = first_if_any(world(), "pc_all_nilo")) {
+    if (data().common.game_paused) { // The player is in the frozen room.
+        nilo::shell_of(world()).resume();
+        world().change_room_now();
+    }
+    if (nilo::pc_all_nilo* player = nilo::player_of(world())) {
+        player->settle();
         const rt::vec2 feet{0, player->shape().bounds().bottom - player->y};
         player->move_to(at.value_or(first_floor(*asset) - feet));
     }
@@ -88,7 +89,7 @@ void driver::room(rt::room_id wanted, std::optional<rt::vec2> at) {
     world().change_room_now();
     data().common.transition_active = was_in_transition;
     // The room's own code may have taken the player to its entry.
-    if (rt::instance* player = first_if_any(world(), "pc_all_nilo"); player && at) player->move_to(*at);
+    if (rt::instance* player = nilo::player_of(world()); player && at) player->move_to(*at);
     frames();
 }
 

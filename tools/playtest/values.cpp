@@ -121,8 +121,9 @@ void write_value(driver& game, std::string_view name, const std::string& literal
 }
 
 std::string shown(const value& found) {
-    return found ? std::visit([](const auto& content) { return fmt::format("{}", content); }, *found)
-                 : "none";
+    if (!found) return "none";
+    if (found == value(0.0)) return "0"; // Also the negative zero that a product can leave.
+    return std::visit([](const auto& content) { return fmt::format("{}", content); }, *found);
 }
 
 } // namespace playtest

@@ -9,12 +9,19 @@
 #include "runtime/canvas.h"
 #include "runtime/numbers.h"
 
+#include <algorithm>
+
 namespace nilo {
 namespace {
 
 constexpr std::size_t small_cap_letters = 3;
-constexpr rt::vec2 small_cap_label{-12, -12};
-constexpr rt::vec2 large_cap_label{-30, -12};
+
+/// Where a label begins or, if it is set to the right, ends; from the middle of its cap.
+struct label_edges {
+    double left, right;
+};
+constexpr label_edges small_cap_label{-12, -3}, large_cap_label{-30, 10};
+constexpr double label_top = -12;
 constexpr std::array<double, 4> bobs{0, 2, 4, 2};
 
 } // namespace
@@ -57,8 +64,10 @@ void draw_key_glyph(rt::canvas& target, const key_glyph& glyph, rt::vec2 anchor,
     target.sprite(glyph.picture, frame, anchor, {.scale = scale, .alpha = style.alpha});
     if (!glyph.is_key_cap()) return;
 
-    const rt::vec2 offset =
-        (glyph.is_large_cap() ? large_cap_label : small_cap_label) + rt::vec2{0, label_bob(frame)};
+    const label_edges edges = glyph.is_large_cap() ? large_cap_label : small_cap_label;
+    rt::vec2 offset{edges.left, label_top + label_bob(frame)};
+    if (style.label_right)
+        offset.x = std::max(edges.left, edges.right - target.text_width(glyph.label, fnt::small_1x));
     target.text(anchor + offset * style.scale, glyph.label,
                 {.font = fnt::small_1x,
                  .align = rt::align::left,

@@ -39,6 +39,8 @@ struct glyph_style {
     double scale = 1;
     double alpha = 1;
     rt::colour ink = rt::rgb(0x808080); ///< Of a cap's label.
+    /// The label keeps to its right edge, unless that would push it off the cap.
+    bool label_right = false;
 };
 
 /// Centred on `anchor`. `frame` is the animation counter of the interface in front.

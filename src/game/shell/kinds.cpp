@@ -7,7 +7,7 @@ namespace nilo {
 
 void register_shell_kinds(rt::registry& kinds) {
     kinds.add<ui_all_nilo>();
-    kinds.add(ao_interaction_parent::class_kind);
+    kinds.add<ao_interaction_parent>();
 }
 
 } // namespace nilo

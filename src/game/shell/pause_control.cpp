@@ -34,10 +34,8 @@ void pause_control::press(button which) {
 void pause_control::step() {
     const common_record& common = shell_.common();
     // Nothing else could end this: the iris waits for the pause, and the buttons wait for the iris.
-    if (common.game_paused && common.transition_active && shell_.timers[play_timer::start] != 1) {
-        shell_.menu().close_quit_menu();
-        resume();
-    }
+    if (common.game_paused && common.transition_active && shell_.timers[play_timer::start] != 1)
+        shell_.resume();
 
     const bool away = !shell_.world().input().focused || shell_.input().switching.pending();
     const bool busy = common.game_paused || common.dialog_active || common.scoring_active ||
@@ -62,8 +60,7 @@ void pause_control::press_start() {
 
 void pause_control::press_select() {
     if (shell_.menu().quitting()) {
-        shell_.menu().close_quit_menu();
-        resume();
+        shell_.resume();
         shell_.play_sound(snd::ms_gui_clickoff);
     } else if (shell_.common().game_paused) {
         shell_.menu().open_quit_menu();

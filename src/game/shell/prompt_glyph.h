@@ -29,7 +29,9 @@ public:
         return touch_ ? layouts.touch : layouts.gamepad;
     }
 
-    void draw(rt::canvas& target, rt::vec2 centre) const { draw_key_glyph(target, glyph_, centre, clock_); }
+    void draw(rt::canvas& target, rt::vec2 centre, const glyph_style& style = {}) const {
+        draw_key_glyph(target, glyph_, centre, clock_, style);
+    }
 
 private:
     key_glyph glyph_;

@@ -24,6 +24,8 @@
 #include "ids/sounds.h"
 #include "runtime/canvas.h"
 
+#include <stdexcept>
+
 namespace nilo {
 namespace {
 
@@ -48,6 +50,11 @@ struct ui_all_nilo::parts {
     pause_menu menu;
     pause_control pausing;
 };
+
+ui_all_nilo& shell_of(const rt::world& world) {
+    if (ui_all_nilo* shell = find_shell(world)) return *shell;
+    throw std::logic_error("no save slot is loaded");
+}
 
 ui_all_nilo::ui_all_nilo() = default;
 ui_all_nilo::~ui_all_nilo() = default;
@@ -77,6 +84,11 @@ teleport_target ui_all_nilo::last_teleport() const {
 void ui_all_nilo::request_teleport(teleport_target target) {
     cancel_hold(*this);
     parts_->flow.request(target);
+}
+
+void ui_all_nilo::resume() {
+    menu().close_quit_menu();
+    parts_->pausing.resume();
 }
 
 void ui_all_nilo::wake_up() {

@@ -36,6 +36,8 @@ public:
     /// The target that was requested last. It stays while the iris opens again.
     teleport_target last_teleport() const;
 
+    /// From the pause room back to the frozen one, without a sound.
+    void resume();
     // The quit menu's two ways out of the pause room.
     void wake_up();
     void start_reboot();
@@ -77,10 +79,7 @@ inline ui_all_nilo* find_shell(const rt::world& world) {
     return world.first<ui_all_nilo>();
 }
 
-/// For whatever only exists while a slot is loaded.
-inline ui_all_nilo& shell_of(const rt::world& world) {
-    assert(find_shell(world));
-    return *find_shell(world);
-}
+/// For whatever only exists while a slot is loaded. Throws on the title screen.
+ui_all_nilo& shell_of(const rt::world& world);
 
 } // namespace nilo

@@ -125,7 +125,7 @@ private:
                                            .large_cap = 186,
                                            .gamepad = caption_left + std::floor(key.width() / 2),
                                            .touch = 168});
-        key.draw(target_, {x, y});
+        key.draw(target_, {x, y}, {.label_right = true});
     }
 
     void draw_confirm_prompt(std::string_view lead, double top) const {
@@ -142,7 +142,7 @@ private:
                                             .touch = {663, 680}});
         const double tail_width = target_.text_width(tail, fnt::small_1x);
         target_.text({at.lead_right - tail_width, top}, lead, caption_style(rt::align::right));
-        key.draw(target_, {at.glyph_x - tail_width, top + glyph_drop});
+        key.draw(target_, {at.glyph_x - tail_width, top + glyph_drop}, {.label_right = true});
         target_.text({caption_right, top}, tail, caption_style(rt::align::right));
     }
 

@@ -114,6 +114,7 @@ TEST_F(thoughts, beams_fan_out_and_follow_a_turn) {
 }
 
 TEST_F(thoughts, a_spell_hits_again_and_its_kill_feeds_its_thought) {
+    stats().player_attribute[attribute::agility] = -20; // No chance of a critical hit.
     post& foe = place_post(start + rt::vec2{60, 0});
     foe.hp_current = 20;
     cast(thought::cosmic);

@@ -36,7 +36,14 @@ bool attack::register_hit(rt::instance_id victim) {
 }
 
 void attack::on_timer(int slot) {
-    if (slot == kill_credit_timer) on_kill_credit();
+    if (slot == kill_credit_timer) {
+        on_kill_credit();
+    } else if (slot == fade_timer_) {
+        fade();
+    } else if (slot == rehit_timer && hit_period_ > 0) {
+        renew_hits();
+        hit_every(hit_period_);
+    }
 }
 
 void attack::on_kill_credit() {
@@ -69,10 +76,21 @@ void attack::renew_hits() {
     set_damage(range_);
 }
 
-void attack::fade_out(int slot, double step) {
+void attack::hit_every(int frames) {
+    hit_period_ = frames;
+    timers.arm(rehit_timer, frames);
+}
+
+void attack::fade_after(int slot, int frames, double step) {
+    fade_timer_ = slot;
+    fade_step_ = step;
+    timers.arm(slot, frames);
+}
+
+void attack::fade() {
     if (alpha > 0) {
-        alpha -= step;
-        timers.arm(slot, 1);
+        alpha -= fade_step_;
+        timers.arm(fade_timer_, 1);
     } else {
         destroy();
     }

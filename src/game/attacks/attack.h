@@ -21,6 +21,7 @@ class attack : public pa_parent {
 public:
     static constexpr rt::kind class_kind{"pa_attack_parent", &pa_parent::class_kind};
 
+    static constexpr int rehit_timer = 0; ///< In the kinds that hit more than once.
     static constexpr int kill_credit_timer = 11;
     static constexpr int ranged_flinch = 15;
 
@@ -61,13 +62,21 @@ protected:
     /// Lets everyone be hit again, with a new draw.
     void renew_hits();
     void forget_hits() { hit_array_.clear(); }
-    /// One firing of a fade-out on timer `slot`. The attack ends on the one that finds it faded.
-    void fade_out(int slot, double step);
+    /// Renews its hits at this period, on `rehit_timer`.
+    void hit_every(int frames);
+    /// Arms timer `slot`, from which on it loses `step` of alpha a frame, and ends once it has faded.
+    /// Stopping that timer saves it.
+    void fade_after(int slot, int frames, double step);
 
 private:
+    void fade();
+
     std::optional<concept_kind> family_;
     damage_range range_;
     std::vector<rt::instance_id> hit_array_;
+    int hit_period_ = 0;
+    int fade_timer_ = -1;
+    double fade_step_ = 0;
 };
 
 } // namespace nilo

@@ -51,8 +51,6 @@ constexpr std::array<family_words, 4> words_of_family{{
       "Omega Fusion became Omega Fusion Beam! ", "You've learned Omega Aura! "}},
 }};
 
-constexpr rt::vec2 above_player{0, -60};
-
 void announce_level(game& played, const family_words& family, int level) {
     rt::world& world = played.world();
     if (level >= 1 && level <= top_concept_level) {
@@ -66,8 +64,7 @@ void announce_level(game& played, const family_words& family, int level) {
         played.play_sound(snd::se_all_newitem);
     }
     if (const pc_all_nilo* player = player_of(world))
-        show_floating<ui_gui_largefloatingtext>(world, player->position() + above_player,
-                                                fmt::format("{} Lvl {}!", family.name, level));
+        announce_over(*player, fmt::format("{} Lvl {}!", family.name, level));
 }
 
 } // namespace

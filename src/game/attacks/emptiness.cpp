@@ -45,15 +45,9 @@ private:
         sprite = row_.windup;
         image_speed = 0;
         alpha = strike_alpha;
-        timers.arm(fade_timer, rt::ceil_to_int(fading_from / equipment().bonus_attackspeed));
+        const double speed = equipment().bonus_attackspeed;
+        fade_after(fade_timer, rt::ceil_to_int(fading_from / speed), strike_alpha * speed);
         play_sound(snd::se_phy_emptiness_melee);
-    }
-
-    void on_timer(int slot) override {
-        if (slot == fade_timer)
-            fade_out(fade_timer, strike_alpha * equipment().bonus_attackspeed);
-        else
-            escort::on_timer(slot);
     }
 
     void keep_up(pc_all_nilo& player) override {
@@ -115,15 +109,8 @@ private:
         sprite = row_.ring;
         alpha = strike_alpha;
         scale = {0, 0};
-        timers.arm(fade_timer, row_.frames);
+        fade_after(fade_timer, row_.frames, fade_step);
         play_sound(snd::se_all_playerhurt);
-    }
-
-    void on_timer(int slot) override {
-        if (slot == fade_timer)
-            fade_out(fade_timer, fade_step);
-        else
-            escort::on_timer(slot);
     }
 
     void keep_up(pc_all_nilo& player) override {

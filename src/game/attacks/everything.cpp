@@ -11,21 +11,17 @@ public:
     static constexpr rt::kind class_kind{"pa_all_everything_placeholder", &attack::class_kind};
 
 private:
+    static constexpr damage_rule damage{5, 9, attribute::intelligence};
+    static constexpr int hit_period = 60;
     static constexpr int fade_timer = 1;
     static constexpr double fade_step = 0.04;
 
     void on_create() override {
-        join_concept(concept_kind::everything, {5, 9, attribute::intelligence});
+        join_concept(concept_kind::everything, damage);
         flinch_time = rt::timer_bank::off;
         sprite = spr::pa_phy_emptiness_aoe;
-        timers.arm(fade_timer, 1);
-    }
-
-    void on_timer(int slot) override {
-        if (slot == fade_timer)
-            fade_out(fade_timer, fade_step);
-        else
-            attack::on_timer(slot);
+        hit_every(hit_period);
+        fade_after(fade_timer, 1, fade_step);
     }
 };
 

@@ -58,7 +58,6 @@ private:
     enum class outcome { open, connected, missed };
 
     void on_create() override;
-    void on_timer(int slot) override;
     void keep_up(pc_all_nilo& player) override;
 
     void wait();
@@ -92,13 +91,6 @@ void kick::on_create() {
     scale = ahead(row_.size);
     collide_with<enemy>(kickable_enemies, [this](const enemy& target) { connect(target); });
     if (row_.dives) call_shooting_star(game(), position());
-}
-
-void kick::on_timer(int slot) {
-    if (slot == fade_timer)
-        fade_out(fade_timer, alpha_step);
-    else
-        escort::on_timer(slot);
 }
 
 void kick::keep_up(pc_all_nilo& player) {
@@ -180,7 +172,7 @@ void kick::raise_dust(pc_all_nilo& player) const {
 void kick::settle(outcome how, int frames_to_fade) {
     kicked_ = how;
     anim_frame_ = 0;
-    timers.arm(fade_timer, frames_to_fade);
+    fade_after(fade_timer, frames_to_fade, alpha_step);
 }
 
 } // namespace

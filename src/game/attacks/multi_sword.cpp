@@ -34,7 +34,7 @@ public:
     static constexpr rt::kind class_kind{"pa_nor_swords_special", &stacking_buff::class_kind};
 
 private:
-    enum timer { hit_period_timer, swing_timer, throw_timer, fade_out_timer, fade_in_timer };
+    enum timer { swing_timer = 1, throw_timer, fade_out_timer, fade_in_timer };
 
     void on_create() override;
     void on_timer(int slot) override;
@@ -89,19 +89,18 @@ void circling_sword::on_create() {
     origin_inst_ = id();
     x_offset_ = -orbit_setback * player_facing(world());
     if (const pc_all_nilo* player = player_of(world())) player_was_at_ = player->position();
-    timers.arm(hit_period_timer, first_hit_period);
+    timers.arm(rehit_timer, first_hit_period);
     timers.arm(fade_in_timer, 1);
 }
 
 void circling_sword::on_timer(int slot) {
     switch (slot) {
-    case hit_period_timer:
+    case rehit_timer:
         renew_hits();
-        timers.arm(hit_period_timer, rt::round_to_int(resting_hit_period - hit_period_per_spin * accel_));
+        timers.arm(rehit_timer, rt::round_to_int(resting_hit_period - hit_period_per_spin * accel_));
         break;
     case swing_timer: begin(swing_timer); break;
     case throw_timer: begin(throw_timer); break;
-    case fade_out_timer: fade_out(fade_out_timer, fade_step); break;
     case fade_in_timer: fade_in(); break;
     default: stacking_buff::on_timer(slot);
     }
@@ -115,7 +114,7 @@ void circling_sword::fade_in() {
 void circling_sword::on_stacks_changed(int change) {
     if (buff_stacks > 0) theta_separation_ = 360.0 / buff_stacks;
     if (change < 0) {
-        if (spent() && timers.idle(fade_out_timer)) timers.arm(fade_out_timer, 1);
+        if (spent() && timers.idle(fade_out_timer)) fade_after(fade_out_timer, 1, fade_step);
     } else if (buff_stacks == clone_number_ + 1) {
         add_sword();
     } else if (buff_stacks == 1) {

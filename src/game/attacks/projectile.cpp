@@ -24,8 +24,8 @@ void projectile::on_create() {
     sprite = row_.sprite;
     set_up_hits();
     set_up_flight();
-    timers.arm(hit_period_timer, row_.hit_period);
-    timers.arm(life_timer, row_.life + equipment().bonus_projduration);
+    hit_every(row_.hit_period);
+    fade_after(life_timer, row_.life + equipment().bonus_projduration, row_.fade_step);
     if (path.echo) {
         alpha = echo_alpha;
         tint = rt::black;
@@ -84,15 +84,10 @@ void projectile::aim(double degrees) {
 }
 
 void projectile::on_timer(int slot) {
-    switch (slot) {
-    case hit_period_timer:
-        renew_hits();
-        timers.arm(hit_period_timer, row_.hit_period);
-        break;
-    case life_timer: fade_out(life_timer, row_.fade_step); break;
-    case eclipse_timer: roll_eclipse(); break;
-    default: attack::on_timer(slot);
-    }
+    if (slot == eclipse_timer)
+        roll_eclipse();
+    else
+        attack::on_timer(slot);
 }
 
 void projectile::on_step() {

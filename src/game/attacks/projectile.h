@@ -42,7 +42,7 @@ public:
     void forgo_echo() { timers.stop(eclipse_timer); }
 
 protected:
-    enum timer { hit_period_timer = 0, life_timer = 1, eclipse_timer = 10 };
+    enum timer { life_timer = 1, eclipse_timer = 10 };
 
     void on_create() override;
     void on_timer(int slot) override;

@@ -17,7 +17,7 @@ public:
     static constexpr rt::kind class_kind{"pa_air_wind_special", &stacking_buff::class_kind};
 
 private:
-    enum timer { hit_period_timer, howl_timer, fade_timer };
+    enum timer { howl_timer = 1, fade_timer };
 
     static constexpr int hit_period = 30;
     static constexpr int howl_period = 240;
@@ -38,7 +38,7 @@ private:
         angle = upright;
         depth = depth_beside_player(true);
         on_stacks_changed(1);
-        timers.arm(hit_period_timer, hit_period);
+        hit_every(hit_period);
         howl();
     }
 
@@ -47,19 +47,17 @@ private:
         const double least = damage_per_stack * buff_stacks;
         join_concept(wind, {least, least + damage_spread, attribute::intelligence});
         alpha = full_alpha;
-        timers.arm(fade_timer, spent() ? 1 : rt::timer_bank::off);
+        if (spent())
+            fade_after(fade_timer, 1, fade_step);
+        else
+            timers.stop(fade_timer);
     }
 
     void on_timer(int slot) override {
-        switch (slot) {
-        case hit_period_timer:
-            renew_hits();
-            timers.arm(hit_period_timer, hit_period);
-            break;
-        case howl_timer: howl(); break;
-        case fade_timer: fade_out(fade_timer, fade_step); break;
-        default: stacking_buff::on_timer(slot);
-        }
+        if (slot == howl_timer)
+            howl();
+        else
+            stacking_buff::on_timer(slot);
     }
 
     void howl() {

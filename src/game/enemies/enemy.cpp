@@ -3,6 +3,7 @@
 #include "game/attacks/attack.h"
 #include "game/enemies/health_bar.h"
 #include "game/player/player.h"
+#include "game/world/traps.h"
 #include "runtime/canvas.h"
 
 #include <algorithm>
@@ -42,9 +43,8 @@ void enemy::on_create() {
 
     if (row_.hits.taken) collide_with<attack>([this](attack& blow) { take_hit(blow); });
     if (row_.pushable) collide_with<enemy>(large_enemies, [this](const enemy& other) { part_from(other); });
-    const rt::kind* pits = row_.dies_in_pits ? world().kinds().find("ao_all_pitfall") : nullptr;
-    if (pits) {
-        collide_with<rt::instance>(*pits, [this](rt::instance& /*pit*/) {
+    if (row_.dies_in_pits) {
+        collide_with<rt::instance>(pitfall, [this](rt::instance& /*pit*/) {
             if (hp_current > 0) kill();
         });
     }

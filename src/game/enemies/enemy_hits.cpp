@@ -34,10 +34,11 @@ void enemy::take_hit(attack& blow) {
     const int flinch = rules.fixed_flinch > 0 ? rules.fixed_flinch : blow.flinch_time;
     timers.arm(flinch_timer, std::max(flinch, timers[flinch_timer]));
     if (rules.kills && hp_current <= 0) return;
-    if (rules.always_sounds || !world().sound().is_playing(row_.hurt_snd)) sound_off(row_.hurt_snd);
+    rules.always_sounds ? sound_off(row_.hurt_snd) : sound_off_once(row_.hurt_snd);
 
     const double damage = damage_from(blow);
-    if (rules.pays && blow.charge_steal > 0) pay_steal(stats(), blow.charge_type, damage * blow.charge_steal);
+    if (rules.steals && blow.charge_steal > 0)
+        pay_steal(stats(), blow.charge_type, damage * blow.charge_steal);
 
     enemy* victim = bearer();
     if (!victim) return;
@@ -90,7 +91,7 @@ void enemy::sound_off_once(rt::sound_id sound) const {
 
 void enemy::land_killing_blow(attack& blow, enemy& victim) {
     if (blow.ele_affinity != element::tho) try_star_splitter(game(), drop_point());
-    if (row_.hits.pays) blow.report_kill();
+    if (row_.hits.credits) blow.report_kill();
 
     kill();
     on_killing_blow();

@@ -62,7 +62,8 @@ struct hit_rules {
     bool taken = true;          ///< Otherwise attacks pass through.
     bool wounds = true;         ///< Hits cost hit points.
     bool kills = true;          ///< Otherwise it goes on taking hits at 0.
-    bool pays = true;           ///< Gives charge steal and kill credit.
+    bool steals = true;         ///< Charged attacks get their share back.
+    bool credits = true;        ///< The kill counts for the attack's concept or thought.
     bool wakes = true;          ///< A hit ends its sleep.
     bool always_sounds = false; ///< Plays `hurt_snd` even over itself.
     int fixed_flinch = 0;       ///< If set, it replaces the attack's.
@@ -72,9 +73,10 @@ struct hit_rules {
 
 namespace hits {
 inline constexpr hit_rules none{.taken = false};
-inline constexpr hit_rules breakable{.pays = false}; ///< Crates, vases, the punching bag.
-inline constexpr hit_rules kicking_bag{.kills = false, .pays = false};
-inline constexpr hit_rules bell{.wounds = false, .kills = false, .pays = false, .always_sounds = true};
+inline constexpr hit_rules uncredited{.credits = false};
+inline constexpr hit_rules breakable{.steals = false, .credits = false}; ///< Crates, vases, the punching bag.
+inline constexpr hit_rules kicking_bag{.kills = false, .steals = false};
+inline constexpr hit_rules bell{.wounds = false, .kills = false, .steals = false, .always_sounds = true};
 inline constexpr hit_rules boss_head{.fixed_flinch = 6};
 inline constexpr hit_rules boss_part{.fixed_flinch = 6, .share = 0.1, .weak_share = 0.15};
 } // namespace hits

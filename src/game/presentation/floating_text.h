@@ -77,4 +77,10 @@ Text& show_floating(rt::world& world, rt::vec2 at, std::string text, rt::colour 
     return shown;
 }
 
+/// Large, over someone's head: a level gained, an item found.
+inline void announce_over(const rt::instance& who, std::string text) {
+    constexpr rt::vec2 overhead{0, -60};
+    show_floating<ui_gui_largefloatingtext>(who.world(), who.position() + overhead, std::move(text));
+}
+
 } // namespace nilo

@@ -50,7 +50,7 @@ void pa_tho_cosmicbeam_projectile::on_create() {
     attached = true;
     sprite = spr::pa_tho_cosmicbeam_start;
     const int life = frames_per_cast(data()) + equipment().bonus_projduration;
-    timers.arm(rehit_timer, rehit_frames);
+    hit_every(rehit_frames);
     timers.arm(life_timer, life);
     run_speed_ = base_speed + equipment().bonus_projspeed;
     sweep_speed_ = run_speed_ / std::min(life * run_speed_ / 360, most_sweep_damping);
@@ -94,14 +94,8 @@ rt::vec2 pa_tho_cosmicbeam_projectile::along(double distance) const {
 }
 
 void pa_tho_cosmicbeam_projectile::on_timer(int fired) {
-    switch (fired) {
-    case rehit_timer:
-        renew_hits();
-        timers.arm(rehit_timer, rehit_frames);
-        break;
-    case life_timer: fly_off() ? timers.arm(life_timer, 1) : destroy(); break;
-    default: spell::on_timer(fired);
-    }
+    if (fired != life_timer) return spell::on_timer(fired);
+    fly_off() ? timers.arm(life_timer, 1) : destroy();
 }
 
 void pa_tho_cosmicbeam_projectile::on_step() {

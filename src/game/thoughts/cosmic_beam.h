@@ -17,7 +17,7 @@ public:
     void prolong();
 
 private:
-    enum slot { rehit_timer, life_timer };
+    static constexpr int life_timer = 1;
 
     void on_create() override;
     void on_timer(int fired) override;

@@ -42,7 +42,6 @@ constexpr flight_plan bonus_star    {thought::shooting,  spr::pa_tho_shootingbon
 constexpr flight_plan meteor        {thought::meteor,    spr::pa_tho_meteorstorm_fire,         {1.5, 2}, 1,    40,  0.04};
 // clang-format on
 
-constexpr int meteor_rehit_timer = 0;
 constexpr double meteor_slant = 20;
 constexpr double meteor_tail_distance = 200;
 constexpr rt::vec2 meteor_tail_scale{1.2, 6};
@@ -68,14 +67,7 @@ void flying_spell::on_create() {
     spell::on_create();
     run_speed_ = start_speed + equipment().bonus_projspeed;
     run_max_ = run_speed_ + speed_gain;
-    timers.arm(plan_.life_timer, plan_.life + equipment().bonus_projduration);
-}
-
-void flying_spell::on_timer(int fired) {
-    if (fired == plan_.life_timer)
-        fade_out(fired, plan_.fade_rate);
-    else
-        spell::on_timer(fired);
+    fade_after(plan_.life_timer, plan_.life + equipment().bonus_projduration, plan_.fade_rate);
 }
 
 void flying_spell::on_end_step() {
@@ -115,13 +107,7 @@ pa_tho_meteorstorm_projectile::pa_tho_meteorstorm_projectile(int facing)
 void pa_tho_meteorstorm_projectile::on_create() {
     flying_spell::on_create();
     play_sound(snd::se_tho_meteor);
-    timers.arm(meteor_rehit_timer, rehit_frames);
-}
-
-void pa_tho_meteorstorm_projectile::on_timer(int fired) {
-    if (fired != meteor_rehit_timer) return flying_spell::on_timer(fired);
-    renew_hits();
-    timers.arm(meteor_rehit_timer, rehit_frames);
+    hit_every(rehit_frames);
 }
 
 void pa_tho_meteorstorm_projectile::on_draw(rt::canvas& target) {

@@ -13,7 +13,6 @@ protected:
     flying_spell(const rt::kind& own_kind, const flight_plan& plan, double heading);
 
     void on_create() override;
-    void on_timer(int fired) override;
     void on_end_step() override;
     /// A star with two streaks behind it.
     void on_draw(rt::canvas& target) override;
@@ -49,7 +48,6 @@ public:
 
 private:
     void on_create() override;
-    void on_timer(int fired) override;
     void on_draw(rt::canvas& target) override;
 };
 

@@ -39,7 +39,7 @@ void pa_tho_satellitestar::on_create() {
     sprite = spr::pa_tho_satellitestar;
     scale = {size, size};
     make_melee();
-    timers.arm(rehit_timer, slow_rehit_frames);
+    hit_every(slow_rehit_frames);
     move_to(caster().position());
     space_evenly(world());
     theta_current_ = theta_target_;
@@ -51,7 +51,7 @@ void pa_tho_satellitestar::on_create() {
 void pa_tho_satellitestar::strike() {
     if (timers.running(guard_timer)) return;
     timers.arm(guard_timer, equipment().bonus_invulntime);
-    if (timers.idle(fade_timer)) timers.arm(fade_timer, 1);
+    if (timers.idle(fade_timer)) fade_after(fade_timer, 1, fade_rate);
 }
 
 void pa_tho_satellitestar::refresh() {
@@ -60,17 +60,8 @@ void pa_tho_satellitestar::refresh() {
 }
 
 void pa_tho_satellitestar::on_timer(int fired) {
-    switch (fired) {
-    case rehit_timer:
-        renew_hits();
-        timers.arm(rehit_timer, slow_rehit_frames);
-        break;
-    case fade_timer:
-        fade_out(fade_timer, fade_rate);
-        if (!alive()) space_evenly(world());
-        break;
-    default: spell::on_timer(fired);
-    }
+    spell::on_timer(fired);
+    if (!alive()) space_evenly(world());
 }
 
 void pa_tho_satellitestar::on_end_step() {

@@ -15,7 +15,7 @@ public:
     void refresh();
 
 private:
-    enum slot { rehit_timer, fade_timer, guard_timer };
+    enum slot { fade_timer = 1, guard_timer };
 
     /// The oldest star keeps its place, and the others glide to theirs.
     static void space_evenly(const rt::world& world);

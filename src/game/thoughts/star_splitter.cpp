@@ -31,11 +31,7 @@ void pa_tho_starsplitter::on_create() {
     sprite = spr::pa_tho_starsplitter;
     scale = {0, 0};
     turn_ = random().integer(0, star_spacing / 2);
-    timers.arm(life_timer, life_frames);
-}
-
-void pa_tho_starsplitter::on_timer(int fired) {
-    fired == life_timer ? fade_out(life_timer, fade_rate) : spell::on_timer(fired);
+    fade_after(life_timer, life_frames, fade_rate);
 }
 
 void pa_tho_starsplitter::on_end_step() {

@@ -13,7 +13,6 @@ public:
 
 private:
     void on_create() override;
-    void on_timer(int fired) override;
     void on_end_step() override;
     void on_draw(rt::canvas& target) override;
 

@@ -11,15 +11,11 @@
 namespace nilo {
 namespace {
 
-constexpr rt::vec2 overhead{0, -60};
-
 void announce_level(game& host, thought which) {
     host.play_sound(snd::se_all_newitem);
-    const pc_all_nilo* player = player_of(host.world());
-    if (!player) return;
-    show_floating<ui_gui_largefloatingtext>(
-        host.world(), player->position() + overhead,
-        fmt::format("{} Lvl {}!", row_of(which).name, host.data.thoughts.level[which]));
+    if (const pc_all_nilo* player = player_of(host.world()))
+        announce_over(*player,
+                      fmt::format("{} Lvl {}!", row_of(which).name, host.data.thoughts.level[which]));
 }
 
 } // namespace

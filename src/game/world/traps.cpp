@@ -1,3 +1,5 @@
+#include "game/world/traps.h"
+
 #include "game/player/hurt.h"
 #include "game/player/player.h"
 #include "game/world/level_objects.h"
@@ -5,8 +7,6 @@
 
 namespace nilo {
 namespace {
-
-constexpr rt::kind all_traps{"ao_trap_parent"};
 
 struct trap_row {
     const rt::kind& kind;
@@ -16,7 +16,6 @@ struct trap_row {
 
 constexpr rt::kind spikes{"ao_all_spikes", &all_traps};
 constexpr rt::kind ceiling_spikes{"ao_all_spikes_ceiling", &all_traps};
-constexpr rt::kind pitfall{"ao_all_pitfall", &all_traps};
 
 constexpr auto traps = std::to_array<trap_row>({
     {all_traps, spr::ao_all_spikes},

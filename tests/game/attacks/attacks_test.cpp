@@ -165,6 +165,62 @@ TEST_F(attacks, a_dive_hurts_and_bounces_once_and_boss_parts_keep_the_aerials) {
     }
 }
 
+TEST_F(attacks, a_jump_kick_hurts_all_that_it_meets_but_bounces_once) {
+    lift_player();
+    const rt::vec2 below = player().position() + rt::vec2{0, 100};
+    const post* targets[]{&place_post(below, 0, large_enemies), &place_post(below, 0, large_enemies)};
+    player().aerial_dash = true;
+    press(button::a);
+    EXPECT_EQ(player().jump_speed, -10);
+    EXPECT_FALSE(player().aerial_dash);
+    EXPECT_EQ(common().kick_counter, 1);
+    EXPECT_EQ(times_heard(snd::se_all_jumpkick), 1);
+    for (const post* target : targets) EXPECT_LT(target->hp_current, 1000);
+
+    EXPECT_EQ(hits_on(place_post(below), 17), 0) << "what is left is only a picture";
+    EXPECT_EQ(frames_until([&] { return count("pa_phy_jumpkick_player") == 0; }), 8);
+}
+
+TEST_F(attacks, a_projectile_ends_after_its_life_and_fade_and_hits_once_a_period) {
+    struct example {
+        const char* kind;
+        int frames, hits;
+    };
+    worn().concept_basicmotion = worn().concept_chargedmotion = 99; // No path, so it stays.
+    post& target = place_post(start + rt::vec2{200, 0});
+    for (const example& each : {example{"pa_nor_swords_wave", 70, 2},
+                                {"pa_nor_swords_level_2", 130, 3},
+                                {"pa_air_wind_level_0", 60, 1},
+                                {"pa_air_wind_level_3", 180, 6},
+                                {"pa_tho_air_wind_level_0", 56, 1}}) {
+        spawn(each.kind, target.position());
+        EXPECT_EQ(hits_on(target, each.frames - 1), each.hits) << each.kind;
+        EXPECT_EQ(frames_until([&] { return count(each.kind) == 0; }), 1) << each.kind;
+    }
+}
+
+TEST_F(attacks, buffs_and_shots_cross_a_seamless_gate_with_their_timers_running) {
+    const char* const carried[]{"pa_phy_emptiness_special",     "pa_nor_swords_special",
+                                "pa_air_wind_special",          "pa_air_wind_level_3",
+                                "pa_tho_supernovastar_spawner", "pa_tho_satellitestar"};
+    common().room_checkpoint = empty_room;
+    const rt::room_id first_room = world().room().id();
+    spawn("ao_all_rightgate_perfect", {});
+    player().x = 2400;
+    for (const char* kind : carried) spawn(kind, player().position());
+    frames(10);
+    player().x = 2401;
+    frames();
+
+    ASSERT_FALSE(in(first_room));
+    for (const char* kind : carried) {
+        ASSERT_EQ(count(kind), 1) << kind;
+        EXPECT_NEAR(driver::first(kind)->x, player().x, 200) << kind;
+    }
+    EXPECT_EQ(frames_until([&] { return common().damage_bonus == 0; }), 600 - 11);
+    EXPECT_EQ(count("pa_air_wind_level_3"), 0);
+}
+
 TEST_F(attacks, kicks_that_meet_nothing_run_out) {
     lift_player();
     post& unready = place_post(player().position() + rt::vec2{0, 80}, 0, large_enemies);

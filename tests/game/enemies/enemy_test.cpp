@@ -32,6 +32,7 @@ constexpr enemy_row part_row{.sprite = square,
                              .hits = hits::boss_part,
                              .experience = false,
                              .item_drops = false};
+constexpr enemy_row pit_row{.sprite = square, .cr_value = 5, .dies_in_pits = true, .item_drops = false};
 constexpr enemy_row bag_row{.sprite = square, .hits = hits::kicking_bag};
 
 class dummy final : public walker {
@@ -159,6 +160,33 @@ TEST_F(enemy_frame, a_kill_pays_once_and_keeps_a_tracked_enemy_away) {
     frames();
     EXPECT_EQ(world().find(id), nullptr);
     EXPECT_EQ(common().map_enemies.mark(id), spawn_map::gone);
+}
+
+TEST_F(enemy_frame, a_pit_kills_only_walkers_and_pays_once_like_a_blow) {
+    common().base_ratexp = 1;
+    spawn("ao_all_pitfall", spot);
+    make(pit_row).frames_to_linger = 10;
+    const dummy& flying = make();
+    frames(20);
+    EXPECT_EQ(common().enemy_defeated, 1);
+    EXPECT_EQ(stats().player_totalxp, 5);
+    EXPECT_EQ(world().count<enemy>(), 1);
+    EXPECT_EQ(flying.hp_current, flying.hp_max);
+}
+
+TEST_F(enemy_frame, a_kick_symbol_gives_steal_but_no_credit_and_a_crate_neither) {
+    for (const auto& [kind, stars] :
+         {std::pair{"ao_all_crate_tracked", 0}, {"ao_bed_kicksymbol_tracked", 150}}) {
+        const rt::instance_id id = spawn(kind, spot).id();
+        poke& blow = strike(100);
+        blow.charge_steal = 1;
+        blow.charge_type = steal_kind::stars;
+        frames(3);
+        EXPECT_EQ(world().find(id), nullptr) << kind;
+        EXPECT_EQ(stats().player_stars, stars) << kind;
+        EXPECT_EQ(blow.credits, 0) << kind;
+        blow.destroy();
+    }
 }
 
 TEST_F(enemy_frame, drops_come_at_their_odds) {

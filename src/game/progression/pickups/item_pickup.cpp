@@ -13,7 +13,6 @@ namespace {
 
 constexpr int frames_per_beam_pixel = 2;
 constexpr double panel_fade = 0.01;
-constexpr double announcement_height = 60;
 
 /// The more lines a panel has, the longer it stays; a unit lasts 100 frames.
 double reading_time(item_kind kind, int tier) {
@@ -83,9 +82,7 @@ void item_pickup::take_effect(pc_all_nilo& player) {
 
 void item_pickup::announce_concept(pc_all_nilo& player) const {
     player.charge.discharge(game());
-    show_floating<ui_gui_largefloatingtext>(world(), {player.x, player.y - announcement_height},
-                                            "New Concept: Idea of " + std::string(row_of(kind_).plain.name) +
-                                                "!");
+    announce_over(player, "New Concept: Idea of " + std::string(row_of(kind_).plain.name) + "!");
 }
 
 /// The panel is there to be read, so it stays behind where other cards follow the dreamer.

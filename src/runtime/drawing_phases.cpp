@@ -36,7 +36,9 @@ void drawing_phases::run(canvas& target, instance_range<instance> instances, con
 void drawing_phases::line_up(instance_range<instance> instances, const room& place) {
     queue_.clear();
     const auto add = [this](int depth, auto subject) {
-        queue_.push_back({depth, static_cast<int>(queue_.size()), subject});
+        // Flipping the sign bit orders depths as unsigned numbers; inverting puts the greatest first.
+        const std::uint32_t back_to_front = ~(static_cast<std::uint32_t>(depth) ^ 0x8000'0000U);
+        queue_.push_back({(std::uint64_t{back_to_front} << 32) | queue_.size(), subject});
     };
     for (const room::scenery& layer : place.scenery_layers()) add(layer.depth(), &layer);
     for (instance& each : instances) {
@@ -44,9 +46,7 @@ void drawing_phases::line_up(instance_range<instance> instances, const room& pla
         for (const auto& system : each.particle_systems_)
             if (system->drawing) add(system->depth, static_cast<const particle_system*>(system.get()));
     }
-    std::sort(queue_.begin(), queue_.end(), [](const entry& a, const entry& b) {
-        return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
-    });
+    std::ranges::sort(queue_, {}, &entry::rank);
 
     instances_.clear();
     for (const entry& each : queue_)

@@ -3,6 +3,7 @@
 #include "runtime/population.h"
 #include "runtime/room.h"
 
+#include <cstdint>
 #include <variant>
 #include <vector>
 
@@ -16,8 +17,8 @@ public:
 
 private:
     struct entry {
-        int depth;
-        int order; ///< Within a depth.
+        /// The greatest depth first, then in the order of lining up: one number, so that sorting is cheap.
+        std::uint64_t rank;
         std::variant<instance*, const particle_system*, const room::scenery*> subject;
     };
 

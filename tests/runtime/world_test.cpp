@@ -16,11 +16,15 @@ TEST_F(frame, runs_phase_by_phase_and_draws_from_back_to_front) {
     make("a").timers.arm(0, 1);
     make("b").depth = 5;
     make("c").visible = false;
+    make("d").depth = -3;
+    make("e").depth = 5;
     notes.clear();
     run();
-    EXPECT_THAT(notes, ElementsAre("a input", "b input", "c input", "a begin", "b begin", "c begin",
-                                   "a timer0", "a step", "b step", "c step", "a settle", "b settle",
-                                   "c settle", "b draw", "a draw", "b overlay", "a overlay"));
+    EXPECT_THAT(notes, ElementsAre("a input", "b input", "c input", "d input", "e input", "a begin",
+                                   "b begin", "c begin", "d begin", "e begin", "a timer0", "a step", "b step",
+                                   "c step", "d step", "e step", "a settle", "b settle", "c settle",
+                                   "d settle", "e settle", "b draw", "e draw", "a draw", "d draw",
+                                   "b overlay", "e overlay", "a overlay", "d overlay"));
 }
 
 TEST_F(frame, a_room_change_waits_for_its_phase_and_skips_the_rest) {

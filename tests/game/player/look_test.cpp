@@ -47,5 +47,48 @@ TEST_F(look, a_held_attack_repeats_without_dropping_the_arm) {
     EXPECT_EQ(common().charge_counter, 0);
 }
 
+// The first row that matches decides, so each case is the one that an earlier row would steal.
+TEST(move_words, follow_the_first_matching_state) {
+    const struct {
+        player_motion motion;
+        move_word word;
+    } cases[] = {
+        {{.dashing = true}, move_word::dash},
+        {{.jumping = true, .dashing = true, .hovering = true, .rightwall_detected = true}, move_word::dash},
+        {{.jumping = true, .dashing = true, .leftwall_detected = true}, move_word::slide},
+        {{.jumping = true, .dashing = true}, move_word::glide},
+        {{.jumping = true, .flight = true}, move_word::flight},
+        {{.jumping = true, .flight = true, .act_moveleft = true, .act_moveright = true}, move_word::leap},
+        {{.act_moveleft = true, .act_moveright = true}, move_word::stand},
+        {{.act_crouchdown = true}, move_word::crouch},
+        {{.jumping = true, .hovering = true, .act_moveright = true}, move_word::walk},
+        {{.act_moveleft = true, .act_crouchdown = true}, move_word::crawl},
+        {{.jumping = true, .jump_kick = true, .rightwall_detected = true}, move_word::slide},
+        {{.jumping = true, .jump_kick = true, .act_moveleft = true}, move_word::kick},
+        {{.jumping = true}, move_word::jump},
+        {{.jumping = true, .act_moveleft = true, .act_moveright = true}, move_word::fall},
+    };
+    for (const auto& each : cases) EXPECT_EQ(move_animation(each.motion), each.word) << name_of(each.word);
+}
+
+TEST(move_words, place_head_and_arms_by_gait_frame_and_busy_arms) {
+    const struct {
+        move_word anim;
+        arm_state atk;
+        double frame;
+        rt::vec2 offset;
+    } cases[] = {
+        {move_word::stand, arm_state::none, 9.9, {0, 0}}, {move_word::stand, arm_state::none, 10, {-1, -1}},
+        {move_word::stand, arm_state::left, 12, {0, 0}},  {move_word::crouch, arm_state::none, 26, {-1, 4}},
+        {move_word::walk, arm_state::none, 2.5, {1, -1}}, {move_word::walk, arm_state::left, 2.5, {1, 0}},
+        {move_word::crawl, arm_state::both, 1, {1, 6}},   {move_word::glide, arm_state::right, 0, {7, 1}},
+        {move_word::leap, arm_state::none, 0, {4, -1}},   {move_word::kick, arm_state::thinking, 0, {-3, -1}},
+        {move_word::slide, arm_state::none, 12, {0, 0}},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(arm_offset_of(each.anim, each.atk, each.frame), each.offset)
+            << name_of(each.anim) << ' ' << each.frame;
+}
+
 } // namespace
 } // namespace nilo::testing

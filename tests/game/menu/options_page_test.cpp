@@ -58,6 +58,37 @@ TEST(row_window, scrolls_only_at_its_edges_and_wraps_through_the_header) {
     }
 }
 
+TEST(row_window, every_tab_is_walked_through_from_its_header_both_ways) {
+    // Where the window starts at each row, going down from the header and then up from it. The two ways
+    // pass the middle rows at different places in the window.
+    struct walk {
+        options_tab tab;
+        std::vector<int> down, up;
+    };
+    const walk walks[] = {
+        {options_tab::gameplay, {0, 0, 0, 1, 2, 3, 4, 5, 6}, {6, 6, 6, 5, 4, 3, 2, 1, 0}},
+        {options_tab::window, {0, 0, 0, 1, 2, 3, 4, 5, 6, 7}, {7, 7, 7, 6, 5, 4, 3, 2, 1, 0}},
+        {options_tab::controls, {0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8}, {8, 8, 8, 7, 6, 5, 4, 3, 2, 1, 0}},
+        {options_tab::volume, {0, 0, 0, 1, 2}, {2, 2, 2, 1, 0}},
+    };
+    for (const walk& each : walks) {
+        const int rows = static_cast<int>(row_of(each.tab).rows.size());
+        ASSERT_EQ(rows, static_cast<int>(each.down.size())) << name_of(each.tab);
+        for (const int step : {1, -1}) {
+            const std::vector<int>& starts = step > 0 ? each.down : each.up;
+            row_window cursor;
+            for (int press = 0; press < rows; ++press) {
+                cursor.move(step, rows);
+                EXPECT_EQ(cursor.row(), step > 0 ? press : rows - 1 - press) << name_of(each.tab);
+                EXPECT_EQ(cursor.first_shown(), starts[static_cast<std::size_t>(press)])
+                    << name_of(each.tab) << " press " << press;
+            }
+            cursor.move(step, rows);
+            EXPECT_EQ(cursor.row(), std::nullopt) << name_of(each.tab);
+        }
+    }
+}
+
 TEST(option_values, the_touch_pad_stays_inside_the_window) {
     for (const rt::vec2 display : {rt::vec2{1280, 720}, {1080, 2340}, {1360, 1080}})
         EXPECT_FALSE(can_step(on_display(display), option_value::pad_scale, right));

@@ -7,7 +7,7 @@ namespace nilo {
 /// The dreamer's first opponent. Its position is the hook that it swings from.
 class ao_bed_punchingbag_untracked final : public enemy {
 public:
-    static constexpr rt::kind class_kind{"ao_bed_punchingbag_untracked", &damaging_enemies};
+    static constexpr rt::kind class_kind{"ao_bed_punchingbag_untracked", &kickable_enemies};
 
     ao_bed_punchingbag_untracked();
 

@@ -7,7 +7,7 @@ namespace nilo::air {
 /// The air dream's arena. Winning it gives the dreamer's first wind item, or else any item.
 class ao_air_darkgong final : public arena {
 public:
-    static constexpr rt::kind class_kind{"ao_air_darkgong", &damaging_enemies};
+    static constexpr rt::kind class_kind{"ao_air_darkgong", &kickable_enemies};
 
     ao_air_darkgong();
 

@@ -181,6 +181,20 @@ TEST_F(attacks, a_jump_kick_hurts_all_that_it_meets_but_bounces_once) {
     EXPECT_EQ(frames_until([&] { return count("pa_phy_jumpkick_player") == 0; }), 8);
 }
 
+TEST_F(attacks, kicks_bounce_off_the_training_bag_and_the_gong) {
+    // How far below the dreamer each is placed: the bag hangs far below its hook.
+    for (const auto& [kind, drop] :
+         {std::pair{"ao_bed_punchingbag_untracked", -200}, {"ao_air_darkgong", 60}}) {
+        clear_stage();
+        lift_player();
+        common().kick_counter = 0;
+        spawn(kind, player().position() + rt::vec2{0, static_cast<double>(drop)});
+        press(button::a);
+        frames(2);
+        EXPECT_EQ(common().kick_counter, 1) << kind;
+    }
+}
+
 TEST_F(attacks, a_projectile_ends_after_its_life_and_fade_and_hits_once_a_period) {
     struct example {
         const char* kind;

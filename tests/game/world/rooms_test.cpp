@@ -54,6 +54,49 @@ TEST_F(rooms, a_first_room_places_the_dreamer_only_until_a_checkpoint_is_passed)
     EXPECT_EQ(enter_air(), (rt::vec2{2000, 500}));
 }
 
+// A journey starts either by a teleport, which runs the iris, or through a gate from the hub, which leaves
+// the checkpoint at the bedroom. The other way in must leave the dreamer where the gate put it.
+TEST_F(rooms, each_first_room_starts_a_journey_only_on_its_own_way_in) {
+    struct entry {
+        rt::room_id room;
+        bool by_teleport;
+        rt::vec2 feet;
+        int facing;
+        rt::sound_id track;
+    };
+    const rt::vec2 gate_put_it{1000, 500};
+    for (const entry& each :
+         std::initializer_list<entry>{{rm::tut_a_00_00, true, {768, 895}, -1, snd::bm_tut_level},
+                                      {rm::psy_a_00_04, false, {428, 1343}, 1, snd::bm_psy_level},
+                                      {rm::unk_a_00_00, false, {480, 767}, 1, snd::bm_unk_level},
+                                      {rm::rac_a_00_00, true, {640, 543}, 1, snd::bm_rac_level},
+                                      {rm::qvt_a_00_00, true, {752, 543}, -1, snd::bm_gui_bonus},
+                                      {rm::con_a_00_00, true, {1186, 1151}, -1, snd::bm_con_level},
+                                      {rm::spa_a_00_00, false, {480, 767}, 1, snd::bm_spa_level},
+                                      {rm::wat_a_00_00, false, {480, 767}, 1, snd::bm_wat_level},
+                                      {rm::all_a_00_00, false, {480, 767}, 1, snd::bm_unk_level},
+                                      {rm::tod_a_00_00, false, {480, 767}, 1, snd::bm_unk_level}}) {
+        for (const bool starting : {false, true}) {
+            common().transition_active = each.by_teleport == starting;
+            common().room_checkpoint = each.by_teleport || starting ? rm::bed_a_00_00 : each.room;
+            play_music(world(), {});
+            player().move_to(gate_put_it);
+            player().face(-each.facing);
+            world().go_to(each.room);
+            world().change_room_now();
+
+            const rt::vec2 placed = each.feet - rt::vec2{0, player().body.bottom_bb};
+            EXPECT_EQ(player().position(), starting ? placed : gate_put_it) << world().room().name();
+            EXPECT_EQ(player().anim_dir, starting ? each.facing : -each.facing) << world().room().name();
+            // Some rooms start their track on every entry, for a return in silence.
+            if (starting) {
+                EXPECT_EQ(music_box(world()).current_bm, each.track) << world().room().name();
+            }
+        }
+    }
+    common().transition_active = false;
+}
+
 TEST_F(rooms, waking_up_forgets_the_run) {
     enter_empty_room();
     common().room_checkpoint = empty_room;

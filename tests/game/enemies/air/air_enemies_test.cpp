@@ -67,6 +67,22 @@ TEST_F(carnival, summoned_kinds_are_harmless_until_they_have_faded_in) {
     }
 }
 
+TEST_F(carnival, a_hit_wakes_the_walkers_but_not_the_toys_or_the_passengers) {
+    // Paused, nothing wakes by being in view, so only the hit can do it.
+    common().enemy_paused = true;
+    const std::pair<const enemy_trio*, bool> cases[] = {
+        {&killer_clowns, true}, {&cloud_giants, true},      {&thunderbirds, true},
+        {&passengers, false},   {&jacks_in_the_box, false}, {&ground_launchers, false}};
+    for (const auto& [kind, wakes] : cases) {
+        enemy& sleeper = place(*kind, 200, 40);
+        sleeper.asleep = true;
+        frames(1);
+        strike(sleeper, 1);
+        EXPECT_EQ(sleeper.asleep, !wakes) << sleeper.kind().name;
+        sleeper.destroy();
+    }
+}
+
 TEST_F(carnival, a_car_loses_a_passenger_to_each_knockback_and_then_wrecks_itself) {
     wall_at(-300);
     enemy& car = place(clown_cars, 200, 32);

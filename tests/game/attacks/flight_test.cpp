@@ -48,6 +48,37 @@ TEST_F(flights, each_trajectory_reaches_its_point_on_either_facing) {
     }
 }
 
+// An echo circles 20 px lower, on a shorter loop, and facing left it turns its own way round.
+TEST_F(flights, an_echo_follows_its_own_loops_under_the_dreamer) {
+    struct echo_case {
+        trajectory style;
+        int facing;
+        int frames;
+        rt::vec2 offset;
+        double angle;
+    };
+    constexpr echo_case cases[]{
+        {trajectory::orbital, 1, 30, {-74.314, 86.913}, 132},
+        {trajectory::orbital, -1, 30, {95.106, -10.902}, 288},
+        {trajectory::juggling, 1, 25, {122.854, -113.214}, 108.462},
+        {trajectory::juggling, -1, 25, {-122.854, -113.214}, -108.462},
+        {trajectory::rebound, 1, 25, {232.699, 117.400}, 408.462},
+        {trajectory::rebound, -1, 25, {-232.699, 117.400}, -408.462},
+    };
+    for (const echo_case& each : cases) {
+        SCOPED_TRACE(index_of(each.style) * each.facing);
+        player().face(each.facing);
+        auto& shadow = world().create<projectile>(start + rt::vec2{0, echo_drop}, attack_depth,
+                                                  shots::air_cutter, projectile::role::echo);
+        shadow.path.motion_type = each.style;
+        shadow.aim(30);
+        frames(each.frames);
+        EXPECT_NEAR(shadow.x - start.x, each.offset.x, 0.001);
+        EXPECT_NEAR(shadow.y - start.y, each.offset.y, 0.001);
+        EXPECT_NEAR(shadow.angle, each.angle, 0.001);
+    }
+}
+
 TEST_F(flights, homing_turns_five_degrees_a_frame_toward_prey_in_range_and_stays_near_without) {
     post& target = place_post(start + rt::vec2{0, -180}, 0, kickable_enemies);
     projectile& shot = launch(trajectory::homing);

@@ -42,7 +42,8 @@ rt::vec2 lettering_place(item_kind kind) {
 }
 
 void draw_slots(rt::canvas& target, const records& all) {
-    constexpr rt::vec2 active_offset{-1, -4}, badge_offset{-2, 6}; // From the lettering's place.
+    constexpr rt::vec2 active_offset{-1, -4},
+        badge_offset{-2, 8}; // From the lettering's place, clear of each other.
     constexpr rt::vec2 mark_inset{11, 11};
     for (const item_kind kind : every<item_kind>) {
         const rt::rect slot = area_of(cell_of(kind));

@@ -26,6 +26,7 @@ struct card_button {
     void draw(rt::canvas& target, const menu_context& menu, rt::vec2 top_left, int tier) const;
 };
 
+inline constexpr double card_button_height = 28;
 inline constexpr card_button show_button{"Show", 42};
 inline constexpr card_button hide_button{"Hide", 38};
 inline constexpr card_button compare_button{"Compare", 63};

@@ -6,6 +6,7 @@
 #include "game/menu/menu_context.h"
 #include "game/menu/menu_text.h"
 #include "game/menu/status/row_panels.h"
+#include "game/menu/status/status_grid.h"
 #include "game/menu/vault/concept_damage.h"
 #include "game/menu/vault/item_prompts.h"
 #include "game/menu/vault/slot_words.h"
@@ -105,11 +106,17 @@ double draw_apparel_info(rt::canvas& target, const menu_context& menu, apparel_s
 
 void draw_equipped_card(rt::canvas& target, const menu_context& menu, item_kind kind,
                         const item_record& item) {
+    constexpr double clearance = 3;
     const item_card card = item_card::of(kind, item, menu.data().stats);
     const rt::rect box = card.area(target, card_top);
     card.draw_boxed(target, card_top);
-    hide_button.draw(target, menu, {box.right - hide_button.width(menu), box.bottom + hide_button_gap},
-                     item.item_qualitytier);
+
+    // The button keeps to the card's right edge, unless a tall card brings it down beside the options
+    // button: then it stands clear of that to the right.
+    const rt::rect options = area_of(status_cell::options);
+    rt::vec2 at{box.right - hide_button.width(menu), box.bottom + hide_button_gap};
+    if (at.y + card_button_height + clearance > options.top) at.x = std::max(at.x, options.right + clearance);
+    hide_button.draw(target, menu, at, item.item_qualitytier);
 }
 
 } // namespace

@@ -1,10 +1,15 @@
 #include "game/enemies/enemy.h"
 #include "game/player/tile_probes.h"
 #include "game/world/blockade.h"
+#include "game/world/breakables.h"
+#include "game/world/checkpoint.h"
 #include "game/world/neighbours.h"
+#include "game/world/traps.h"
 #include "playtest/distance_field.h"
 #include "playtest/pilot.h"
 #include "support/playing.h"
+
+#include <cmath>
 
 namespace nilo {
 namespace {
@@ -228,6 +233,47 @@ TEST_F(hub_routes, the_detour_over_the_diner_reaches_the_spare_life) {
     ASSERT_TRUE(pilot.go_to(rt::vec2{2340, 690}) && pilot.leave(eastward));
     ASSERT_TRUE(pilot.go_to(first("ao_all_life_exploration_spawner")->position()));
     frames_until([&] { return stats().player_lives > lives; });
+}
+
+TEST_F(hub_routes, nothing_at_home_but_the_bus_can_hurt_and_no_flag_holds_a_restart) {
+    const auto no_flag = [&](rt::room_id each) {
+        EXPECT_EQ(world().count<ao_all_checkpoint>() + world().count<ao_all_dummypoint>(), 0) << each.number;
+    };
+    for (const prologue_room& each : {house[0], house[1], house[2], front_hall, street}) {
+        start(each.id, each.entry);
+        no_flag(each.id);
+        EXPECT_EQ(world().count<rt::instance>(all_traps), 0) << each.id.number;
+        for (const enemy& thing : world().all<enemy>())
+            EXPECT_FALSE(thing.row().arms.harmful || thing.player_damage > 0) << each.id.number;
+    }
+    for (const rt::room_id each : highway) {
+        start(each, {1000, 400});
+        no_flag(each);
+    }
+}
+
+TEST_F(hub_routes, crates_stand_on_the_grid_in_cells_that_the_terrain_leaves_open) {
+    std::vector<rt::room_id> rooms{rm::tut_c_02_00};
+    rooms.insert(rooms.end(), highway.begin(), highway.end());
+    int crates = 0;
+    for (const rt::room_id each : rooms) {
+        start(each, {1000, 400});
+        const rt::room_asset& plan = *world().assets().find(each);
+        for (const enemy& thing : world().all<enemy>()) {
+            const auto* crate = dynamic_cast<const ao_all_crate_tracked*>(&thing);
+            if (!crate) continue;
+            ++crates;
+            EXPECT_EQ(std::fmod(crate->x, cell) + std::fmod(crate->y, cell), 0)
+                << each.number << ": " << crate->x;
+            for (const double dx : {-cell / 2, cell / 2})
+                for (const double dy : {-cell / 2, cell / 2}) {
+                    const auto column = static_cast<int>((crate->x + dx) / cell);
+                    const auto row = static_cast<int>((crate->y + dy) / cell);
+                    EXPECT_EQ(plan.tiles[row * plan.columns + column], 0) << each.number << ": " << crate->x;
+                }
+        }
+    }
+    EXPECT_GT(crates, 1);
 }
 
 TEST_F(hub_routes, the_void_is_entered_only_after_a_warning) {

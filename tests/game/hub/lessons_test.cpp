@@ -1,4 +1,6 @@
 #include "game/enemies/enemy.h"
+#include "game/npcs/conscience.h"
+#include "game/shell/dialog/conversation.h"
 #include "support/playing.h"
 
 namespace nilo {
@@ -48,6 +50,47 @@ TEST_F(lessons, the_bus_ends_the_prologue_and_the_dreamer) {
     frames_until([this] { return stats().player_currenthp == 0; }, 40);
     frames(45);
     EXPECT_EQ(bus.y, floor_y - 500 + 396);
+}
+
+TEST_F(lessons, the_television_counts_a_quit_menu_as_a_pause_and_brom_finishes_it) {
+    room(rm::tut_b_01_00, rt::vec2{88, 370});
+    frames(30);
+    const auto quit_and_come_back = [this] {
+        press(button::select);
+        frames_until([this] { return in(rm::gui_m_00_00); }, 20);
+        frames(20);
+        press(button::select);
+        frames_until([this] { return in(rm::tut_b_01_00); }, 60);
+        frames(45);
+    };
+    const auto blockades_at = [this](double x) {
+        int found = 0;
+        for (const rt::instance& each : world().all<rt::instance>(kind_named("ao_all_blockade")))
+            found += each.x == x ? 1 : 0;
+        return found;
+    };
+    quit_and_come_back();
+    EXPECT_TRUE(shows("Quit"));
+    EXPECT_GT(blockades_at(256), 0);
+    quit_and_come_back();
+    EXPECT_TRUE(shows("Talk w/NPC"));
+    EXPECT_EQ(blockades_at(256), 0);
+    EXPECT_GT(blockades_at(864), 0);
+
+    // Words with anyone else are not the lesson.
+    summon_conscience(player());
+    frames_until([this] { return common().dialog_active; }, 10);
+    EXPECT_TRUE(shows("Talk w/NPC"));
+    shell().talk().end();
+    frames_until([this] { return !common().dialog_active; }, 120);
+
+    player().move_to(first("ao_bed_brom")->position() + rt::vec2{-40, -14});
+    hold(button::up);
+    frames_until([this] { return common().dialog_active; }, 60);
+    release(button::up);
+    frames(45);
+    EXPECT_TRUE(shows("Nice Job!"));
+    EXPECT_EQ(count("ao_all_blockade"), 0);
 }
 
 TEST_F(lessons, a_crate_that_breaks_as_it_lands_leaves_no_block) {

@@ -34,6 +34,20 @@ TEST_F(talkers, a_warning_waits_for_the_talk_before_it) {
     EXPECT_EQ(data().npc.target_name, "Rin");
 }
 
+TEST_F(talkers, a_warning_keeps_ahead_of_the_dreamer_whichever_way_they_turn) {
+    spawn("ao_all_warning", player().position());
+    frames_until([this] { return common().dialog_active; }, 10);
+    const rt::instance& warner = *first("ao_all_conscience_warning");
+    const double facing = warner.scale.x;
+    for (const int side : {-1, 1}) {
+        player().face(side);
+        player().x += 100 * side;
+        frames(1);
+        EXPECT_EQ(warner.position(), (player().position() + rt::vec2{48.0 * side, 5}));
+        EXPECT_EQ(warner.scale.x, facing);
+    }
+}
+
 TEST_F(talkers, the_conscience_greets_once_for_each_chapter) {
     data().progress.story_current = 2;
     spawn("ao_all_conscience_hub", {1600, floor_y - 46});

@@ -11,7 +11,7 @@ namespace {
 static_assert(std::endian::native == std::endian::little, "numbers are stored as they lie in memory");
 
 /// Raise the number when a record below changes.
-constexpr std::string_view signature = "nilo assets 1\n";
+constexpr std::string_view signature = "nilo assets 2\n";
 
 // One list of fields per record serves both directions.
 void fields(auto& io, vec2& it) {
@@ -57,7 +57,7 @@ void fields(auto& io, backdrop& it) {
     io(it.fill, it.sprite);
 }
 void fields(auto& io, asset_lists& it) {
-    io(it.pages, it.sprites, it.fonts, it.sounds, it.rooms);
+    io(it.pages, it.sprites, it.fonts, it.sounds, it.rooms, it.files);
 }
 
 void fields(auto& io, font_asset& it) {

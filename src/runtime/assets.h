@@ -108,6 +108,8 @@ struct asset_lists {
     std::vector<font_asset> fonts;
     std::vector<sound_asset> sounds;
     std::vector<room_asset> rooms; ///< In the game's room order.
+    /// Shipped as they are, such as dialogs and shaders: their places in the data folder.
+    std::vector<std::string> files;
 };
 
 /// The baked assets with quick look-up by id and by name.

@@ -86,6 +86,7 @@ catalogue load_catalogue(const std::string& data_folder) {
     });
     for (const atlas_page& page : lists.pages) with_file(data_folder, page.file, size_of);
     for (const sound_asset& sound : lists.sounds) with_file(data_folder, sound.file, size_of);
+    for (const std::string& file : lists.files) with_file(data_folder, file, size_of);
     return catalogue(std::move(lists));
 }
 

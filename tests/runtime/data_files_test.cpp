@@ -64,6 +64,10 @@ TEST_F(data_files, what_is_missing_or_does_not_fit_is_named) {
     EXPECT_THAT([&] { load_catalogue(folder.path() / "nowhere"); },
                 refused("catalogue.bin can't be used: it is missing"));
     EXPECT_THAT([&] { load_page(folder.path(), {"a.page", "world", 2, 2}); }, refused("a.page"));
+    lists.files = {"talk/one.json"};
+    EXPECT_THAT([&] { load(); }, refused("talk/one.json can't be used: it is missing"));
+    folder.write("talk/one.json", "{}");
+    EXPECT_NO_THROW(load());
     std::filesystem::remove(folder.path() / "ding.wav");
     EXPECT_THAT([&] { load(); }, refused("ding.wav"));
     lists.sprites[0].frames[0].page = 1;

@@ -15,12 +15,18 @@ namespace {
 
 constexpr std::string_view dialog_font = "fnt_large_1x";
 
-/// Makes a folder of the data a copy of the sources' folder of that name.
-void copy_folder(const workshop& shop, const path& name) {
+/// Makes a folder of the data a copy of the sources' folder of that name. Gives the copies.
+std::vector<path> copy_folder(const workshop& shop, const path& name) {
     std::vector<path> copies;
     for (const path& file : files_under(shop.assets / name))
         write_file(copies.emplace_back(shop.data / file.lexically_relative(shop.assets)), read_file(file));
     remove_others(shop.data / name, copies);
+    return copies;
+}
+
+/// The game checks at start that these are all there, so that a damaged install can't pass unnoticed.
+void list_files(const workshop& shop, const std::vector<path>& files, rt::asset_lists& all) {
+    for (const path& file : files) all.files.push_back(file.lexically_relative(shop.data).generic_string());
 }
 
 void remove_old_pages(const workshop& shop, const std::vector<rt::atlas_page>& pages) {
@@ -37,9 +43,9 @@ rt::asset_lists bake_all(const workshop& shop) {
     all.sounds = bake_sounds(shop);
     ship(bake_fonts(shop), shop.data, all);
     all.rooms = bake_rooms(shop.assets / "maps", rt::catalogue(all));
-    bake_dialogs(shop, *std::ranges::find(all.fonts, dialog_font, &rt::font_asset::name));
-    copy_folder(shop, "text");
-    copy_folder(shop, "shaders");
+    list_files(shop, bake_dialogs(shop, *std::ranges::find(all.fonts, dialog_font, &rt::font_asset::name)),
+               all);
+    for (const char* folder : {"text", "shaders"}) list_files(shop, copy_folder(shop, folder), all);
 
     write_id_header(shop.ids / "fonts.h", font_ids, names_of(all.fonts));
     write_id_header(shop.ids / "sounds.h", sound_ids, names_of(all.sounds));

@@ -74,8 +74,9 @@ bool save_files::load_items(rt::random_source& random) {
 
 void save_files::load_dialog(speaker who) {
     const std::string path = dialog_path(who, current_slot());
-    if (!decode_dialog(files_.read(path).value_or(""), all_.npc))
-        decode_dialog(files_.read_shipped(path).value_or(""), all_.npc);
+    if (decode_dialog(files_.read(path).value_or(""), all_.npc)) return;
+    // Never the last speaker's talk under this one's name.
+    if (!decode_dialog(files_.read_shipped(path).value_or(""), all_.npc)) all_.npc = {};
 }
 
 void save_files::delete_settings() {

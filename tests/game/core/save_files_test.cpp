@@ -195,7 +195,7 @@ TEST_F(save_files_test, item_lists_and_modifiers_are_packed_and_bounded) {
     EXPECT_EQ(cats[0].item_qualitytier, 1);
 }
 
-TEST_F(save_files_test, a_dialog_is_the_saved_copy_unless_that_is_gone_or_damaged) {
+TEST_F(save_files_test, a_dialog_is_the_saved_copy_unless_that_is_gone_or_damaged_and_else_empty) {
     constexpr speaker who = speaker::bed_brom;
     const std::string file = "txt_jf_dia_bed/txt_jf_dia_bed_brom_0.json";
     rt::disk::replace(shipped.path() + "/" + file, R"({"current_statement": 1, "repeatable_settings": 0,
@@ -215,6 +215,10 @@ TEST_F(save_files_test, a_dialog_is_the_saved_copy_unless_that_is_gone_or_damage
     files.write(file, "{");
     saves.load_dialog(who);
     EXPECT_EQ(all.npc.current_statement, 1);
+
+    rt::disk::replace(shipped.path() + "/" + file, "[");
+    saves.load_dialog(who);
+    EXPECT_EQ(all.npc, npc_record{});
 }
 
 TEST_F(save_files_test, deleting_a_slot_spares_only_the_bedroom_conscience) {

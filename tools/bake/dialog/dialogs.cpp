@@ -60,7 +60,7 @@ std::string compile(std::string_view source, const rt::font_asset& font) {
 
 } // namespace
 
-void bake_dialogs(const workshop& shop, const rt::font_asset& font) {
+std::vector<path> bake_dialogs(const workshop& shop, const rt::font_asset& font) {
     std::vector<path> written;
     for (const path& source : files_under(shop.assets / "dialog", ".txt")) {
         const std::string bytes = within(source.string(), [&] { return compile(read_file(source), font); });
@@ -73,6 +73,7 @@ void bake_dialogs(const workshop& shop, const rt::font_asset& font) {
     }
     for (const auto& entry : std::filesystem::directory_iterator(shop.data))
         if (entry.path().filename().string().starts_with(file_prefix)) remove_others(entry.path(), written);
+    return written;
 }
 
 } // namespace bake

@@ -46,7 +46,7 @@ void sound_channel::stream(const rt::voice& wanted, const std::string& path) {
 
 void sound_channel::follow(const rt::voice& wanted, rt::vec2 listener) {
     running_out_ = !wanted.loop && !wanted.paused && wanted.frames_played + 1 >= wanted.frames_long;
-    alSourcef(source_, AL_GAIN, static_cast<float>(std::max(0.0, wanted.gain)));
+    alSourcef(source_, AL_GAIN, static_cast<float>(std::max(0.0, wanted.gain * wanted.emitter_gain)));
     place(wanted, listener);
 
     const ALint state = query(source_, AL_SOURCE_STATE);

@@ -163,7 +163,7 @@ emitter::~emitter() {
 voice_id emitter::play(sound_id sound, const play_options& options) {
     voice* started = mixer_.start(sound, options);
     if (!started) return voice_id::none;
-    started->gain *= gain_;
+    started->emitter_gain = gain_;
     started->emitter = number_;
     started->position = position_;
     started->reach = reach_;
@@ -179,7 +179,7 @@ void emitter::move_to(vec2 position) {
 void emitter::set_gain(double gain) {
     gain_ = gain;
     for (voice& each : mixer_.voices_)
-        if (each.emitter == number_) each.gain = gain;
+        if (each.emitter == number_) each.emitter_gain = gain;
 }
 
 } // namespace rt

@@ -34,6 +34,7 @@ struct voice {
     bool loop = false;
     bool paused = false;
     double gain = 0;
+    double emitter_gain = 1;      ///< Heard at `gain` times this.
     std::optional<vec2> position; ///< In the room; none for a sound that is heard everywhere.
     falloff reach;
     int frames_played = 0;
@@ -100,7 +101,7 @@ public:
     emitter(const emitter&) = delete;
     emitter& operator=(const emitter&) = delete;
 
-    /// The voice's gain is that of the options times the emitter's.
+    /// The voice is heard at the gain of the options times the emitter's.
     voice_id play(sound_id sound, const play_options& options = {});
     void move_to(vec2 position);
     /// Applies to the sounds that are playing too.

@@ -38,6 +38,16 @@ TEST_F(sounds, the_least_important_voice_gives_way) {
     EXPECT_TRUE(sound.is_playing(music));
 }
 
+TEST_F(sounds, an_emitter_scales_its_sounds_without_forgetting_their_own_gain) {
+    emitter source(sound, {}, 0.5);
+    source.play(beep, {.gain = 0.4});
+    source.set_gain(0.25);
+    const voice& heard = sound.voices()[0];
+    EXPECT_DOUBLE_EQ(heard.gain * heard.emitter_gain, 0.4 * 0.25);
+    sound.set_gain(beep, 0.8);
+    EXPECT_DOUBLE_EQ(heard.gain * heard.emitter_gain, 0.8 * 0.25);
+}
+
 TEST_F(sounds, an_emitter_takes_only_its_loops_with_it) {
     std::optional<emitter> source(std::in_place, sound, vec2{}, 1);
     const voice_id loop = source->play(beep, {.loop = true});

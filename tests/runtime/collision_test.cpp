@@ -43,6 +43,16 @@ TEST_F(collisions, hit_shapes_scale_with_sign_and_turn) {
     }
 }
 
+TEST_F(collisions, a_gap_lies_between_the_boxes_not_the_origins) {
+    const probe& a = body("a", {0, 0});
+    probe& b = body("b", {62, 72}); // Boxes 30 apart across and 40 down.
+    EXPECT_EQ(a.gap_to(b), 50);
+    b.move_to({20, 100});
+    EXPECT_EQ(a.gap_to(b), 68);
+    b.move_to({20, -20});
+    EXPECT_EQ(a.gap_to(b), 0);
+}
+
 TEST_F(collisions, both_sides_run_and_each_sees_what_the_last_did) {
     body("a", {0, 0});
     body("b", {20, 0});

@@ -1,8 +1,8 @@
 #include "runtime/file_store.h"
 
-#include "playtest/temporary_folder.h"
 #include "runtime/base64.h"
 #include "runtime/disk.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@ namespace fs = std::filesystem;
 
 class file_store_test : public ::testing::Test {
 protected:
-    playtest::temporary_folder folder;
-    fs::path user = folder.path() + "/user";
-    fs::path shipped = folder.path() + "/shipped";
+    scratch_folder folder;
+    fs::path user = folder.path() / "user";
+    fs::path shipped = folder.path() / "shipped";
     file_store files{user.string(), shipped.string()};
 };
 
@@ -44,7 +44,7 @@ TEST_F(file_store_test, closing_finishes_the_writes_and_unchanged_bytes_are_left
 }
 
 TEST_F(file_store_test, no_path_leaves_the_folders) {
-    const fs::path outside = folder.path() + "/secret";
+    const fs::path outside = folder.path() / "secret";
     disk::replace(outside, "secret");
     fs::create_directories(user / "a");
     for (const std::string& path :

@@ -29,10 +29,13 @@ void report_failure(const char* title, const std::string& message) {
 }
 
 void report_warning(const char* title, const std::string& message, const window& over) {
-    // SDL turns the signal into an event, which nobody reads while the box waits for its click.
-    const auto usual = std::signal(SIGTERM, [](int) { std::_Exit(EXIT_SUCCESS); });
+    // SDL turns these signals into an event, which nobody reads while the box waits for its click.
+    const auto end_now = [](int) { std::_Exit(EXIT_SUCCESS); };
+    const auto usual_term = std::signal(SIGTERM, end_now);
+    const auto usual_interrupt = std::signal(SIGINT, end_now);
     report(SDL_MESSAGEBOX_WARNING, title, message, over.handle());
-    std::signal(SIGTERM, usual);
+    std::signal(SIGINT, usual_interrupt);
+    std::signal(SIGTERM, usual_term);
 }
 
 } // namespace platform

@@ -10,7 +10,7 @@ class window;
 void report_failure(const char* title, const std::string& message);
 
 /// Warns the player in a message box over the game, which waits until it is closed.
-/// SIGTERM ends the program on the spot while the box is up, so leave nothing unsaved.
+/// SIGTERM and SIGINT end the program on the spot while the box is up, so leave nothing unsaved.
 void report_warning(const char* title, const std::string& message, const window& over);
 
 } // namespace platform

@@ -10,6 +10,9 @@ int main(int count, char** arguments) {
     std::ifstream script(arguments[1]);
     if (count == 2 && script && !std::filesystem::is_directory(arguments[1]))
         return static_cast<int>(playtest::run_script(script, std::cout, std::cerr));
-    std::cerr << (count == 2 ? "playtest: the script can't be read\n" : "usage: playtest [SCRIPT]\n");
+    if (count == 2)
+        std::cerr << "playtest: " << arguments[1] << " can't be read\n";
+    else
+        std::cerr << "usage: playtest [SCRIPT]\n";
     return static_cast<int>(playtest::outcome::bad_script);
 }

@@ -76,6 +76,9 @@ TEST_F(speakers_test, falloff_is_linear_and_clamped) {
         source.move_to(mixer.listener + rt::vec2{0, distance});
         EXPECT_NEAR(level_after(3) / full, share, 0.01) << distance;
     }
+    source.move_to(mixer.listener);
+    source.set_gain(0.5);
+    EXPECT_NEAR(level_after(3) / full, 0.5, 0.01) << "the emitter's own gain";
 }
 
 TEST_F(speakers_test, loops_have_no_gap_and_other_sounds_end) {

@@ -84,6 +84,8 @@ void ui_gui_zonetitletext::on_step() {
 }
 
 void ui_gui_zonetitletext::on_overlay(rt::canvas& target) {
+    // The results screen has its own heading there; the title runs out unseen meanwhile.
+    if (common().scoring_active) return;
     draw_headline(target, upper_row, title_text_, text_alpha_);
 }
 

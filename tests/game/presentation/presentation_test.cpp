@@ -150,5 +150,14 @@ TEST_F(presentation, the_zone_title_starts_afresh_with_a_new_dream) {
     EXPECT_EQ(world().count<ui_gui_zonetitletext>(), 0);
 }
 
+TEST_F(presentation, the_zone_title_keeps_off_the_results_heading_and_runs_out_there) {
+    show_zone_title(world());
+    frames(60);
+    common().scoring_active = true;
+    frames(1);
+    EXPECT_EQ(texts(), "");
+    EXPECT_EQ(frames_until([&] { return world().count<ui_gui_zonetitletext>() == 0; }), 141);
+}
+
 } // namespace
 } // namespace nilo

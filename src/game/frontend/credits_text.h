@@ -77,8 +77,8 @@ inline constexpr std::string_view family[] = {
     "Fontconfig (MIT-style licence)",
     "FluidSynth (LGPL)",
     "abcMIDI (GPL)",
-    "the Fantasque Sans Mono font (SIL OFL 1.1)",
-    "the FluidR3 Mono sound bank (MIT)",
+    "the Fantasque Sans Mono font by Jany Belluz (SIL OFL 1.1)",
+    "the FluidR3 Mono sound bank by Frank Wen and Michael Cowgill (MIT)",
 };
 
 inline constexpr std::string_view friends[] = {

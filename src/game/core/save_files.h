@@ -42,9 +42,11 @@ public:
     /// Takes the slot in the records back to the start of the prologue, and saves it.
     void reset_prologue();
 
+    /// The settings file of the records' device class.
+    std::string settings_path() const;
+
 private:
     int current_slot() const;
-    std::string settings_path() const;
 
     records& all_;
     rt::file_store& files_;

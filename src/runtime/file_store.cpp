@@ -117,6 +117,9 @@ private:
                                    ".\nThe game will try again at the next save.");
             each = done ? begun_.erase(each) : each + 1;
         }
+        // Once everything has been saved, the next failure is news again.
+        const std::lock_guard lock(mutex_);
+        if (begun_.empty()) failure_told_ = false;
     }
 
     bool make_way(change& wanted) {

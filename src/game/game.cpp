@@ -37,7 +37,10 @@ void game::init_records() {
 
 void game::load_slot() {
     saves.load_player();
-    if (saves.load_items(world_.random())) mods_equipment(*this);
+    // The items are saved before the save that follows them, so the save may be the older of the two: what it
+    // owes to the equipment is added up again.
+    saves.load_items(world_.random());
+    mods_equipment(*this);
 }
 
 double game::volume_of(rt::sound_category category) const {

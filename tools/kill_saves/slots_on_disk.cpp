@@ -80,7 +80,7 @@ void slots::load() {
         nilo::save_files& saves = saves_[static_cast<std::size_t>(slot)];
         records_[static_cast<std::size_t>(slot)].gameplay.game_filecurrent = slot;
         saves.load_player();
-        static_cast<void>(saves.load_items(random));
+        saves.load_items(random);
         saves.load_dialog(talker);
     }
 }

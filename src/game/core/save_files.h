@@ -29,8 +29,9 @@ public:
     void load_settings();
     /// A slot without a readable file becomes a new game; a damaged file is kept under another name.
     void load_player();
-    /// Follows `load_player`. True if starter items had to be given: the bonuses then need adding up again.
-    [[nodiscard]] bool load_items(rt::random_source& random);
+    /// Follows `load_player`. True if starter items had to be given. Either way the bonuses of the equipment
+    /// need adding up again, for the save may be older than the items.
+    bool load_items(rt::random_source& random);
     /// The slot's copy if it is readable, else the shipped one. With neither, the record stays as it is.
     void load_dialog(speaker who);
 

@@ -6,7 +6,8 @@
 namespace nilo {
 namespace {
 
-/// The save file keeps its own account of what is owned, which lost items would leave wrong.
+/// The save file keeps its own account of what is owned, which lost items would leave wrong, and so would
+/// items that reached the disk without the save that was to follow them.
 void recount_owned(records& all) {
     all.progress.record_concepts = 0;
     for (const item_kind kind : every<item_kind>) {
@@ -43,7 +44,7 @@ bool give_starter_items(records& all, rt::random_source& random) {
         lacking = true;
     }
 
-    if (lacking) recount_owned(all);
+    recount_owned(all);
     return lacking;
 }
 

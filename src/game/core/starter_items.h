@@ -17,7 +17,8 @@ item_record starter_apparel(rt::random_source& random);
 item_record starter_concept(attribute stat, projectile_mod mod, rt::random_source& random);
 
 /// Play needs a body, feet, head and emptiness item, and an active concept that has an item. This gives a new
-/// slot its first ones, and mends a slot whose items were lost. False if nothing was lacking.
+/// slot its first ones, and mends a slot whose items were lost. Either way the save's account of what is
+/// owned is taken from the items. False if nothing was lacking.
 bool give_starter_items(records& all, rt::random_source& random);
 
 } // namespace nilo

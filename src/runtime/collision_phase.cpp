@@ -25,6 +25,10 @@ void collision_phase::run(const population& instances) {
     }
 }
 
+collision_phase::placement collision_phase::placement_of(const instance& each) {
+    return {each.position(), each.scale, each.angle, each.sprite, each.mask};
+}
+
 void collision_phase::prepare(const population& instances) {
     for (search& each : searches_) each.askers = 0;
     for (const instance* self : instances.everyone().members) {
@@ -57,8 +61,7 @@ void collision_phase::meet_each(instance& self, std::size_t handler, const searc
     for (int number = 0; number < among.size && self.alive(); ++number) {
         instance& other = *(*among.members)[number];
         if (&other == &self || !other.alive() || !own.overlaps(other.shape())) continue;
-        meet(self, handler, other);
-        own = self.shape();
+        if (meet(self, handler, other)) own = self.shape();
     }
 }
 
@@ -69,7 +72,7 @@ void collision_phase::meet_nearby(instance& self, std::size_t handler, const sea
         const int number = nearby_[next++];
         instance& other = *(*among.members)[number];
         if (&other == &self || !other.alive() || !own.overlaps(other.shape())) continue;
-        meet(self, handler, other);
+        if (!meet(self, handler, other)) continue;
         const rect before = own.bounds();
         own = self.shape();
         if (own.bounds() == before) continue;
@@ -78,16 +81,17 @@ void collision_phase::meet_nearby(instance& self, std::size_t handler, const sea
     }
 }
 
-void collision_phase::meet(instance& self, std::size_t handler, instance& other) {
-    if (!any_gridded_) {
-        self.collision_handlers_[handler].run(other);
-        return;
-    }
-    const rect own_before = self.shape().bounds();
-    const rect other_before = other.shape().bounds();
+bool collision_phase::meet(instance& self, std::size_t handler, instance& other) {
+    const placement own_before = placement_of(self);
+    const placement other_before = placement_of(other);
     self.collision_handlers_[handler].run(other);
-    if (self.shape().bounds() != own_before) follow(self);
-    if (other.shape().bounds() != other_before) follow(other);
+    const bool self_moved = placement_of(self) != own_before;
+    if (any_gridded_) {
+        // Following one whose shape came out the same only files its area again, which changes no search.
+        if (self_moved) follow(self);
+        if (placement_of(other) != other_before) follow(other);
+    }
+    return self_moved;
 }
 
 void collision_phase::follow(const instance& moved) {

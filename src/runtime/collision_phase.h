@@ -26,11 +26,24 @@ private:
         area_grid grid;
     };
 
+    /// What an instance's hit shape is made of: while it stays the same, so does the shape, which saves
+    /// working the shape out again after every handler.
+    struct placement {
+        vec2 position;
+        vec2 scale;
+        double angle = 0;
+        sprite_id sprite;
+        sprite_id mask;
+        bool operator==(const placement&) const = default;
+    };
+    static placement placement_of(const instance& each);
+
     void prepare(const population& instances);
     search* search_for(const kind& family);
     void meet_each(instance& self, std::size_t handler, const search& among);
     void meet_nearby(instance& self, std::size_t handler, const search& among);
-    void meet(instance& self, std::size_t handler, instance& other);
+    /// True if the handler changed what the instance's own shape is made of.
+    bool meet(instance& self, std::size_t handler, instance& other);
     void follow(const instance& moved);
 
     std::vector<search> searches_;

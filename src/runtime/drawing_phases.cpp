@@ -15,13 +15,13 @@ void drawing_phases::run(canvas& target, instance_range<instance> instances, con
     target.begin_view(view);
     place.draw_background(target);
     for_visible(target, &instance::on_draw_begin);
-    for (const entry& each : queue_) {
-        if (instance* const* drawn = std::get_if<instance*>(&each.subject)) {
+    for (const subject& each : queue_) {
+        if (instance* const* drawn = std::get_if<instance*>(&each)) {
             if ((*drawn)->alive() && (*drawn)->visible) (*drawn)->on_draw(target);
-        } else if (const auto* particles = std::get_if<const particle_system*>(&each.subject)) {
+        } else if (const auto* particles = std::get_if<const particle_system*>(&each)) {
             (*particles)->draw(target);
         } else {
-            std::get<const room::scenery*>(each.subject)->draw(target, view);
+            std::get<const room::scenery*>(each)->draw(target, view);
         }
     }
     for_visible(target, &instance::on_draw_end);
@@ -34,11 +34,13 @@ void drawing_phases::run(canvas& target, instance_range<instance> instances, con
 }
 
 void drawing_phases::line_up(instance_range<instance> instances, const room& place) {
-    queue_.clear();
-    const auto add = [this](int depth, auto subject) {
+    ranks_.clear();
+    lined_up_.clear();
+    const auto add = [this](int depth, auto each) {
         // Flipping the sign bit orders depths as unsigned numbers; inverting puts the greatest first.
         const std::uint32_t back_to_front = ~(static_cast<std::uint32_t>(depth) ^ 0x8000'0000U);
-        queue_.push_back({(std::uint64_t{back_to_front} << 32) | queue_.size(), subject});
+        ranks_.push_back((std::uint64_t{back_to_front} << 32) | lined_up_.size());
+        lined_up_.emplace_back(each);
     };
     for (const room::scenery& layer : place.scenery_layers()) add(layer.depth(), &layer);
     for (instance& each : instances) {
@@ -46,11 +48,14 @@ void drawing_phases::line_up(instance_range<instance> instances, const room& pla
         for (const auto& system : each.particle_systems_)
             if (system->drawing) add(system->depth, static_cast<const particle_system*>(system.get()));
     }
-    std::ranges::sort(queue_, {}, &entry::rank);
+    std::ranges::sort(ranks_);
 
+    queue_.clear();
     instances_.clear();
-    for (const entry& each : queue_)
-        if (instance* const* drawn = std::get_if<instance*>(&each.subject)) instances_.push_back(*drawn);
+    for (const std::uint64_t rank : ranks_) {
+        const subject& each = queue_.emplace_back(lined_up_[static_cast<std::uint32_t>(rank)]);
+        if (instance* const* drawn = std::get_if<instance*>(&each)) instances_.push_back(*drawn);
+    }
 }
 
 void drawing_phases::for_visible(canvas& target, void (instance::*handler)(canvas&)) const {

@@ -16,16 +16,16 @@ public:
              vec2 window_size);
 
 private:
-    struct entry {
-        /// The greatest depth first, then in the order of lining up: one number, so that sorting is cheap.
-        std::uint64_t rank;
-        std::variant<instance*, const particle_system*, const room::scenery*> subject;
-    };
+    using subject = std::variant<instance*, const particle_system*, const room::scenery*>;
 
     void line_up(instance_range<instance> instances, const room& place);
     void for_visible(canvas& target, void (instance::*handler)(canvas&)) const;
 
-    std::vector<entry> queue_;
+    /// The greatest depth first, then in the order of lining up, which is the low half: plain numbers,
+    /// so that sorting is cheap.
+    std::vector<std::uint64_t> ranks_;
+    std::vector<subject> lined_up_;
+    std::vector<subject> queue_;       ///< In the order of drawing.
     std::vector<instance*> instances_; ///< Those of the queue.
 };
 

@@ -1,6 +1,8 @@
-// What the renderer takes for a crowded frame of the air dream, presented in the real window.
+// Whole frames presented in the real window: a crowded frame of the air dream drawn again and again, and the
+// busiest scenes of real play, with their rules, sound and drawing.
 // Without a display: xvfb-run -s "-screen 0 1920x1080x24 -noreset" build/release/render_bench
 
+#include "busy_scenes.h"
 #include "ids/art_air_scenery.h"
 #include "ids/art_backdrops.h"
 #include "ids/art_interface.h"
@@ -11,11 +13,16 @@
 #include "ids/fonts.h"
 #include "platform/folders.h"
 #include "platform/renderer.h"
+#include "platform/sound_device.h"
+#include "platform/speakers.h"
 #include "platform/window.h"
 #include "runtime/canvas.h"
 #include "runtime/data_files.h"
 
 #include <benchmark/benchmark.h>
+#include <fstream>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -105,5 +112,65 @@ BENCHMARK(crowded_frame)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
+
+/// A frame as the game's own loop makes it: the rules, the speakers following the mixer, and the drawing.
+/// The mix that a sound card would ask for runs on this thread too, so that its CPU time is counted.
+void whole_frame(benchmark::State& state) {
+    constexpr int frames_played = 1200;
+    constexpr int sound_frames_per_frame = platform::sound_device::loopback_rate / 60;
+    const auto which = static_cast<bench::scene>(state.range(0));
+    state.SetLabel(bench::name_of(which));
+
+    const std::string data_folder = platform::data_folder();
+    const platform::window window("Nilo benchmark");
+    SDL_GL_SetSwapInterval(0);
+    playtest::driver game;
+    platform::renderer renderer(game.assets(), data_folder);
+    platform::sound_device sound = platform::sound_device::loopback();
+    platform::speakers speakers(game.assets(), data_folder);
+    const auto show = [&] {
+        speakers.follow(game.world().sound());
+        sound.listen(sound_frames_per_frame);
+        renderer.render(game.world().canvas().list(), window.drawable_size());
+        window.present();
+    };
+
+    for ([[maybe_unused]] auto pass : state) {
+        bench::set_up(game, which);
+        bench::frame_times warm_up;
+        bench::play(game, which, 60, warm_up, show); // Loads the pages and the sounds.
+        bench::frame_times times;
+        const bench::crowd seen = bench::play(game, which, frames_played, times, show);
+        state.SetIterationTime(times.total() / seen.frames);
+        times.report(state);
+        state.counters["instances"] = seen.instances;
+    }
+    // The peak includes what the pilot's rehearsal and the set-up held, which the game doesn't.
+    rusage used{};
+    getrusage(RUSAGE_SELF, &used);
+    state.counters["peak_MiB"] = static_cast<double>(used.ru_maxrss) / 1024;
+    std::ifstream pages("/proc/self/statm");
+    double size = 0;
+    double resident = 0;
+    pages >> size >> resident;
+    state.counters["resident_MiB"] = resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// The frame of a seamless room change, drawn: the new room's pages are loaded as it is first drawn.
+void seamless_room_change_drawn(benchmark::State& state) {
+    const std::string data_folder = platform::data_folder();
+    const platform::window window("Nilo benchmark");
+    SDL_GL_SetSwapInterval(0);
+    playtest::driver game;
+    platform::renderer renderer(game.assets(), data_folder);
+    const auto show = [&] {
+        renderer.render(game.world().canvas().list(), window.drawable_size());
+        window.present();
+    };
+    for ([[maybe_unused]] auto pass : state) bench::report(state, bench::cross_the_air_dream(game, show));
+}
+BENCHMARK(seamless_room_change_drawn)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+BENCHMARK(whole_frame)->Apply(bench::once_in_each_scene);
 
 } // namespace

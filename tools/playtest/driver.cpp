@@ -104,8 +104,10 @@ rt::instance& driver::spawn(std::string_view class_name, rt::vec2 at) {
 void driver::frames(std::int64_t count) {
     nilo::game& running = game();
     for (; count > 0; --count) {
+        if (before_frame) before_frame();
         running.step(devices);
         devices.next_frame();
+        if (after_frame) after_frame();
     }
 }
 

@@ -30,6 +30,10 @@ public:
 
     scripted_host host;
     rt::input_snapshot devices;
+    /// Called around every frame that runs, such as those the pilot runs: for timing, or for hands of one's
+    /// own.
+    std::function<void()> before_frame;
+    std::function<void()> after_frame;
 
     /// Starts the program, anew if it was running, and runs no frame.
     void boot();

@@ -142,9 +142,9 @@ public:
         const std::optional<int> writes = writes_done(before, done + 1, loaded.found);
         if (!writes)
             return fail(moment,
-                        fmt::format("round {} is not how it was after round {}, with a few writes of the "
-                                    "next:\n{}",
-                                    done + 1, done, describe(before, loaded.found)));
+                        fmt::format("the files are neither as round {} left them nor that with the first "
+                                    "writes of round {}:\n{}",
+                                    done, done + 1, describe(before, loaded.found)));
         ++fell_[done < first_round && *writes == 0 ? -1 : *writes];
         const auto is_new = [&](const auto& draft) {
             const auto old = drafts_left_.find(draft.first);

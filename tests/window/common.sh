@@ -15,6 +15,9 @@ trap finish EXIT
 cd "$scratch"
 nilo=$scratch/game/bin/nilo
 export XDG_DATA_HOME=$scratch/home XDG_RUNTIME_DIR=$scratch ALSOFT_DRIVERS=null
+# A sanitized build: the display's libraries keep memory until the end, and unload before it can be told
+# apart from ours. The unit tests look for our own leaks.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 
 fail() {

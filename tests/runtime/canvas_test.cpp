@@ -81,6 +81,18 @@ TEST_F(canvas_test, measures_breaks_and_aligns_text) {
     EXPECT_EQ(canvas.drawn_texts(), "aa\na\toff the view");
 }
 
+TEST_F(canvas_test, font_alignment_and_alpha_last_into_the_next_frame) {
+    canvas.set_align(rt::align::right);
+    canvas.set_alpha(0.5);
+    canvas.end_frame();
+    canvas.begin_frame({200, 100});
+    canvas.begin_view({1000, 0, 1100, 50});
+    canvas.text({1050, 10}, "a");
+    ASSERT_EQ(quads(), 1);
+    EXPECT_EQ(quad_area(0), (rt::rect{42, 10, 50, 18}));
+    EXPECT_EQ(canvas.list().vertices[0].alpha, 128);
+}
+
 TEST_F(canvas_test, keeps_hints_given_between_frames) {
     canvas.end_frame();
     canvas.flush_textures();

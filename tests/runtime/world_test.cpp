@@ -1,3 +1,4 @@
+#include "runtime/canvas.h"
 #include "runtime/particles.h"
 #include "runtime/path.h"
 #include "runtime/probe.h"
@@ -62,6 +63,27 @@ TEST_F(frame, particles_live_out_their_lives_unless_held) {
     run(2);
     EXPECT_EQ(sparks.count(), 5);
     run();
+    EXPECT_EQ(sparks.count(), 0);
+}
+
+TEST_F(frame, particles_go_with_their_origin_and_show_only_when_drawing) {
+    particle_system& sparks = make("a").add_particle_system(0);
+    sparks.origin = {100, 100};
+    sparks.emit({}, {.sprite = square, .shortest_life = 100, .longest_life = 100});
+    const auto left_edge = [&] {
+        const std::vector<vertex>& drawn = world.canvas().list().vertices;
+        return drawn.empty() ? -1.0 : static_cast<double>(drawn.front().x);
+    };
+    run();
+    EXPECT_EQ(left_edge(), 84);
+    sparks.origin = {150, 100};
+    run();
+    EXPECT_EQ(left_edge(), 134);
+    sparks.drawing = false;
+    run();
+    EXPECT_EQ(left_edge(), -1);
+    EXPECT_EQ(sparks.count(), 1);
+    sparks.clear();
     EXPECT_EQ(sparks.count(), 0);
 }
 

@@ -38,6 +38,8 @@ TEST_F(data_files, give_back_what_was_baked) {
     const catalogue assets = load();
     EXPECT_EQ(encode_assets(assets.all()), encode_assets(lists));
     EXPECT_EQ(assets.find(assets.sprite_named("spr_dot"))->speed, 0.1);
+    EXPECT_EQ(assets.find(assets.sprite_named("spr_nothing")), nullptr);
+    EXPECT_EQ(assets.find(assets.sound_named("snd_nothing")), nullptr);
     EXPECT_EQ(assets.find(room_id{0})->placements.at(0).properties.at(0).value, "b");
     EXPECT_EQ(load_page(folder.path(), lists.pages[0]).at(4), 'R');
 }

@@ -84,8 +84,9 @@ void ui_gui_zonetitletext::on_step() {
 }
 
 void ui_gui_zonetitletext::on_overlay(rt::canvas& target) {
-    // The results screen has its own heading there; the title runs out unseen meanwhile.
-    if (common().scoring_active) return;
+    // The results, a talk or a machine's panel take the top of the screen; the title runs out unseen.
+    const common_record& now = common();
+    if (now.scoring_active || now.dialog_active || now.cutscene_active) return;
     draw_headline(target, upper_row, title_text_, text_alpha_);
 }
 

@@ -150,13 +150,18 @@ TEST_F(presentation, the_zone_title_starts_afresh_with_a_new_dream) {
     EXPECT_EQ(world().count<ui_gui_zonetitletext>(), 0);
 }
 
-TEST_F(presentation, the_zone_title_keeps_off_the_results_heading_and_runs_out_there) {
-    show_zone_title(world());
-    frames(60);
-    common().scoring_active = true;
-    frames(1);
-    EXPECT_EQ(texts(), "");
-    EXPECT_EQ(frames_until([&] { return world().count<ui_gui_zonetitletext>() == 0; }), 141);
+TEST_F(presentation, the_zone_title_gives_way_to_what_fills_the_screen_and_runs_out_meanwhile) {
+    for (bool common_record::*covering :
+         {&common_record::scoring_active, &common_record::dialog_active, &common_record::cutscene_active}) {
+        show_zone_title(world());
+        frames(60);
+        EXPECT_EQ(texts(), "THE BETWEEN DREAM");
+        common().*covering = true;
+        frames(1);
+        EXPECT_EQ(texts(), "");
+        EXPECT_EQ(frames_until([&] { return world().count<ui_gui_zonetitletext>() == 0; }), 141);
+        common().*covering = false;
+    }
 }
 
 } // namespace

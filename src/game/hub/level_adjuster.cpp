@@ -18,10 +18,10 @@ namespace {
 constexpr auto handlers = std::to_array<machine_handler>({{button::left, 0}, {button::right, 1}});
 
 constexpr auto buttons = std::to_array<panel_button>({
-    {button::left, spr::fg_gui_leveladjuster_decrease, {122, 176}},
-    {button::right, spr::fg_gui_leveladjuster_increase, {322, 176}},
-    {button::b, spr::fg_gui_leveladjuster_cancel, {186, 254}},
-    {button::a, spr::fg_gui_leveladjuster_accept, {258, 254}},
+    {button::left, spr::fg_gui_leveladjuster_decrease, {122, 210}},
+    {button::right, spr::fg_gui_leveladjuster_increase, {322, 210}},
+    {button::b, spr::fg_gui_leveladjuster_cancel, {186, 288}},
+    {button::a, spr::fg_gui_leveladjuster_accept, {258, 288}},
 });
 
 constexpr machine_row adjuster{.sprite = spr::ao_bed_leveladjuster,
@@ -36,12 +36,12 @@ constexpr machine_row adjuster{.sprite = spr::ao_bed_leveladjuster,
 constexpr int top_difficulty = 100;
 
 constexpr rt::vec2 face_digits{13, -4}; ///< From the machine's own place.
-constexpr rt::vec2 units_cell{266, 176};
+constexpr rt::vec2 units_cell{266, 210};
 constexpr double cell_pitch = 44;
-constexpr rt::vec2 tip_label_at{140, 305};
-constexpr rt::vec2 tip_at{178, 305};
-constexpr rt::vec2 heading_at{448, 136};
-constexpr rt::vec2 info_at{526, 172};
+constexpr rt::vec2 tip_label_at{140, 127};
+constexpr rt::vec2 tip_at{178, 127};
+constexpr rt::vec2 heading_at{448, 170};
+constexpr rt::vec2 info_at{526, 206};
 constexpr double info_row = 26;
 
 std::string percent(double fraction) {

@@ -113,6 +113,33 @@ BENCHMARK(crowded_frame)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 
+/// The yardstick: three layers over the whole window and 60 sprites, presented, with nothing else going on.
+void bare_loop(benchmark::State& state) {
+    constexpr int sprites = 60;
+    const std::string data_folder = platform::data_folder();
+    const rt::catalogue assets = rt::load_catalogue(data_folder);
+    const platform::window window("Nilo benchmark");
+    SDL_GL_SetSwapInterval(0);
+    platform::renderer renderer(assets, data_folder);
+
+    rt::canvas canvas(assets);
+    const rt::vec2 size = window.size();
+    canvas.begin_frame(size);
+    canvas.begin_window();
+    for (const rt::sprite_id layer : {spr::bg_air_sky, spr::ao_air_parallaxbg_cloud_a, spr::tiles_air_fill})
+        canvas.sprite_stretched(layer, 0, {0, 0, size.x, size.y});
+    for (double each = 0; each < sprites; ++each)
+        canvas.sprite(spr::ao_all_star, 0, {std::fmod(each * 97, size.x), std::fmod(each * 61, size.y)});
+    canvas.end_frame();
+
+    renderer.render(canvas.list(), window.drawable_size()); // Loads the pages.
+    for ([[maybe_unused]] auto pass : state) {
+        renderer.render(canvas.list(), window.drawable_size());
+        window.present();
+    }
+}
+BENCHMARK(bare_loop)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
 /// A frame as the game's own loop makes it: the rules, the speakers following the mixer, and the drawing.
 /// The mix that a sound card would ask for runs on this thread too, so that its CPU time is counted.
 void whole_frame(benchmark::State& state) {

@@ -63,13 +63,15 @@ void pa_tho_cosmicbeam_projectile::prolong() {
 }
 
 void pa_tho_cosmicbeam_projectile::fire() {
+    const pc_all_nilo* dreamer = caster();
+    if (!dreamer) return;
     refiring_ = false;
-    move_dir = caster().anim_dir;
+    move_dir = dreamer->anim_dir;
     scale.y = 1;
     length_ = shortest;
     sweep_ = first_sweep;
     aim();
-    stay_in_hand();
+    stay_in_hand(*dreamer);
     play_sound(snd::se_lig_laser);
 }
 
@@ -78,8 +80,8 @@ void pa_tho_cosmicbeam_projectile::aim() {
     scale.x = length_ * move_dir;
 }
 
-void pa_tho_cosmicbeam_projectile::stay_in_hand() {
-    move_to(caster().position() + rt::vec2{hand_reach * move_dir, 0});
+void pa_tho_cosmicbeam_projectile::stay_in_hand(const pc_all_nilo& dreamer) {
+    move_to(dreamer.position() + rt::vec2{hand_reach * move_dir, 0});
 }
 
 bool pa_tho_cosmicbeam_projectile::fly_off() {
@@ -104,8 +106,10 @@ void pa_tho_cosmicbeam_projectile::on_step() {
         sweep_ = rt::mod(sweep_ + sweep_speed_, 360);
         aim();
         if (!refiring_) {
-            stay_in_hand();
-            refiring_ = caster().anim_dir != move_dir && timers[life_timer] > too_late_to_refire;
+            const pc_all_nilo* dreamer = caster();
+            if (!dreamer) return;
+            stay_in_hand(*dreamer);
+            refiring_ = dreamer->anim_dir != move_dir && timers[life_timer] > too_late_to_refire;
         } else if (!fly_off()) {
             fire();
         }

@@ -26,7 +26,7 @@ private:
 
     void fire();
     void aim();
-    void stay_in_hand();
+    void stay_in_hand(const pc_all_nilo& dreamer);
     /// One frame of thinning and leaving. False once nothing is left.
     bool fly_off();
     rt::vec2 along(double distance) const;

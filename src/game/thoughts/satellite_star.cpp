@@ -40,7 +40,9 @@ void pa_tho_satellitestar::on_create() {
     scale = {size, size};
     make_melee();
     hit_every(slow_rehit_frames);
-    move_to(caster().position());
+    const pc_all_nilo* dreamer = caster();
+    if (!dreamer) return;
+    move_to(dreamer->position());
     space_evenly(world());
     theta_current_ = theta_target_;
     collide_with<enemy>([this](const enemy& touched) {
@@ -65,6 +67,8 @@ void pa_tho_satellitestar::on_timer(int fired) {
 }
 
 void pa_tho_satellitestar::on_end_step() {
+    const pc_all_nilo* dreamer = caster();
+    if (!dreamer) return;
     if (radius_ < orbit_radius) radius_ += radius_growth;
     const double astray = rt::angle_difference(theta_current_, theta_target_);
     if (std::abs(astray) > glide_speed)
@@ -73,13 +77,15 @@ void pa_tho_satellitestar::on_end_step() {
         theta_current_ = theta_target_;
     theta_current_ -= orbit_speed;
     theta_target_ -= orbit_speed;
-    move_to(caster().position() + rt::vec2{rt::round(radius_ * rt::sin_degrees(theta_current_)),
+    move_to(dreamer->position() + rt::vec2{rt::round(radius_ * rt::sin_degrees(theta_current_)),
                                            rt::round(radius_ * rt::cos_degrees(theta_current_))});
 }
 
 void pa_tho_satellitestar::on_draw(rt::canvas& target) {
+    const pc_all_nilo* dreamer = caster();
+    if (!dreamer) return;
     const auto effect = target.shade(timers.running(guard_timer) ? rt::shader{hurt_tint} : rt::no_shader{});
-    target.sprite(spr::ao_all_star_satellite, image_index, caster().position(),
+    target.sprite(spr::ao_all_star_satellite, image_index, dreamer->position(),
                   {.angle = theta_current_, .alpha = alpha});
     draw_self(target);
 }

@@ -15,9 +15,10 @@ void spell::on_kill_credit() {
     credit_thought(game(), source_);
 }
 
-pc_all_nilo& spell::caster() const {
-    assert(player_of(world()));
-    return *player_of(world());
+pc_all_nilo* spell::caster() {
+    pc_all_nilo* dreamer = player_of(world());
+    if (!dreamer) destroy();
+    return dreamer;
 }
 
 } // namespace nilo

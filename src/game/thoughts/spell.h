@@ -21,8 +21,8 @@ protected:
     void on_create() override;
     void on_kill_credit() override;
 
-    /// No spell outlives its caster.
-    pc_all_nilo& caster() const;
+    /// No spell outlives its caster: without one, this removes the spell and gives null.
+    pc_all_nilo* caster();
 
 private:
     thought source_;

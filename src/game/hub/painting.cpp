@@ -45,7 +45,9 @@ void ao_bed_painting::swing() {
 }
 
 void ao_bed_painting::on_timer(int /*slot*/) {
-    summon_conscience(*player_of(world()));
+    const pc_all_nilo* player = player_of(world());
+    if (!player) return;
+    summon_conscience(*player);
     open_blockades(world());
 }
 

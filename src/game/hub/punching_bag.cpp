@@ -39,7 +39,9 @@ rt::vec2 ao_bed_punchingbag_untracked::drop_point() const {
 }
 
 void ao_bed_punchingbag_untracked::on_hit(const attack& /*blow*/) {
-    angle_dir_ = player_of(world())->x < centre().x ? 1 : -1;
+    const pc_all_nilo* player = player_of(world());
+    if (!player) return;
+    angle_dir_ = player->x < centre().x ? 1 : -1;
     play(spr::ao_bed_punchingbag_left);
     face(angle_dir_);
     max_speed_ = std::min(max_speed_ + speed_per_blow, top_speed);

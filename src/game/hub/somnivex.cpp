@@ -164,11 +164,12 @@ void ao_bed_somnivex::on_released() {
 }
 
 void ao_bed_somnivex::start_endless_run() {
+    const pc_all_nilo* player = player_of(world());
+    if (!player) return;
     ui_all_nilo& shell = shell_of(world());
-    const pc_all_nilo& player = *player_of(world());
     shell.dwad.endless_mode = true;
-    shell.dwad.dwad_pc_position = player.position();
-    shell.dwad.dwad_pc_dir = player.anim_dir;
+    shell.dwad.dwad_pc_position = player->position();
+    shell.dwad.dwad_pc_dir = player->anim_dir;
     shell.dwad.dwad_pc_room = world().room().id();
     common().dwad_level = common().enemy_level;
     shell.request_teleport(teleport_target::dream_within_a_dream);

@@ -17,10 +17,11 @@ void complete_hold(ui_all_nilo& shell) {
             target->timers.arm(ao_interaction_parent::action_timer, 1);
         link.act_interacttalk = false;
     } else if (!shell.common().dialog_active) {
-        if (link.dialog_text && shell.talk().start(*link.dialog_text, link.dialog_target))
-            player_of(shell.world())->flight = false;
-        else
+        if (link.dialog_text && shell.talk().start(*link.dialog_text, link.dialog_target)) {
+            if (pc_all_nilo* player = player_of(shell.world())) player->flight = false;
+        } else {
             link.act_interacttalk = false;
+        }
     }
 }
 

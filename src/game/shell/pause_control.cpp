@@ -20,7 +20,7 @@ bool quick_switch(game& running, rotation way) {
         return true;
     }
     if (!running.data.common.held(button::y)) return false;
-    player_of(running.world())->timers.stop(pc_all_nilo::cast_timer);
+    if (pc_all_nilo* player = player_of(running.world())) player->timers.stop(pc_all_nilo::cast_timer);
     rotate_thought(running, way);
     return true;
 }
@@ -77,9 +77,11 @@ void pause_control::pause() {
     rt::world& world = shell_.world();
     shell_.common().game_paused = true;
     cancel_hold(shell_);
-    pc_all_nilo& player = *player_of(world);
-    player.persistent = false;
-    player.particles.set_frozen(true);
+    // The dreamer stays behind in the frozen room.
+    if (pc_all_nilo* player = player_of(world)) {
+        player->persistent = false;
+        player->particles.set_frozen(true);
+    }
     world.room().persistent = true;
     world.go_to(rm::gui_m_00_00);
 }

@@ -34,7 +34,7 @@ void finish_reboot(ui_all_nilo& shell) {
     world.go_to(rm::gui_s_00_00);
     use_page_view(shell.game());
     for (pa_parent& attack : world.all<pa_parent>()) attack.destroy();
-    player_of(world)->destroy();
+    if (pc_all_nilo* player = player_of(world)) player->destroy();
     shell.destroy();
 }
 

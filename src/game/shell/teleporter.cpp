@@ -120,9 +120,10 @@ void teleporter::enter_minigame() {
 void teleporter::leave_minigame() {
     dwad_state& dwad = shell_.dwad;
     shell_.common().dwad_active = dwad.endless_mode = false;
-    pc_all_nilo& player = *player_of(shell_.world());
-    player.move_to(dwad.dwad_pc_position);
-    player.face(dwad.dwad_pc_dir);
+    if (pc_all_nilo* player = player_of(shell_.world())) {
+        player->move_to(dwad.dwad_pc_position);
+        player->face(dwad.dwad_pc_dir);
+    }
     scale_enemies_for_minigame(shell_.data());
     fold_play_time(shell_.data());
     arrive_in(dwad.dwad_pc_room);
@@ -142,9 +143,10 @@ void teleporter::wake_in_hub() {
 }
 
 void teleporter::steady_player() {
-    pc_all_nilo& player = *player_of(shell_.world());
-    player.settle();
-    player.airtime_reset();
+    pc_all_nilo* player = player_of(shell_.world());
+    if (!player) return;
+    player->settle();
+    player->airtime_reset();
 }
 
 void teleporter::roll_next_minigame() {
@@ -188,7 +190,7 @@ void teleporter::arrive_in(rt::room_id room) {
 }
 
 void teleporter::go_to(rt::room_id room) {
-    player_of(shell_.world())->particles.clear();
+    if (pc_all_nilo* player = player_of(shell_.world())) player->particles.clear();
     shell_.world().go_to(room);
 }
 

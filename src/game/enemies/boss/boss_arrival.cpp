@@ -39,7 +39,10 @@ void boss_arrival::on_timer(int slot) {
 }
 
 void boss_arrival::raise_head() {
-    const rt::vec2 at{player_of(world())->x, row_.head_y};
+    // The head rises over the dreamer, and waits for one.
+    const pc_all_nilo* player = player_of(world());
+    if (!player) return;
+    const rt::vec2 at{player->x, row_.head_y};
     boss_inst_ = world().create(*row_.head, at, boss_head::standing_depth)->id();
     shell_of(world()).boss = {.boss_hpbar = true, .boss_name = std::string(row_.name)};
 }

@@ -60,7 +60,9 @@ void ao_air_boss_head::on_begin_step() {
     switch (boss_setup) {
     case boss_phase::intro: rise(); break;
     case boss_phase::dying: sink(); break;
-    case boss_phase::fight: gloat(); fight(*player_of(world()));
+    case boss_phase::fight:
+        gloat();
+        if (const pc_all_nilo* player = player_of(world())) fight(*player);
     }
 }
 
@@ -73,7 +75,7 @@ void ao_air_boss_head::wait_out_pause() {
 void ao_air_boss_head::on_own_timer(int slot) {
     switch (slot) {
     case eye_timer:
-        face_.glance_at(player_of(world())->position() - position());
+        if (const pc_all_nilo* player = player_of(world())) face_.glance_at(player->position() - position());
         timers.arm(eye_timer, glance_frames);
         break;
     case voice_timer: laugh(); break;

@@ -86,7 +86,7 @@ void draw_recorder::add(const quad& piece, const shader& effect, blend_mode blen
     target_.painted = joined(target_.painted, bounds.moved(origin * -1));
     ++batch_for(piece, effect, blend).quad_count;
 
-    const auto alpha = static_cast<std::uint8_t>(std::min(piece.alpha, 1.0) * 255 + 0.5);
+    const auto alpha = static_cast<std::uint8_t>(std::lround(std::min(piece.alpha, 1.0) * 255));
     const std::array texels = corners_of(piece.texels);
     const corner_colours& tints = piece.colours;
     const std::array colours{tints.top_left, tints.top_right, tints.bottom_right, tints.bottom_left};

@@ -36,7 +36,9 @@ void draw_tabs(rt::canvas& target, const options_view& view) {
 
 /// One bead for each row, as the list is longer than what is seen of it.
 void draw_beads(rt::canvas& target, const options_view& view, std::span<const option_row> rows) {
-    rt::vec2 at = beads_middle - rt::vec2{0, bead_pitch * static_cast<double>(rows.size() / 2)};
+    // The middle bead, or for an even count the one just below the middle, sits on `beads_middle`.
+    const std::size_t beads_above = rows.size() / 2;
+    rt::vec2 at = beads_middle - rt::vec2{0, bead_pitch * static_cast<double>(beads_above)};
     for (const option_row& row : rows) {
         target.sprite(spr::ao_gui_options_bead, &row == view.row ? 1 : 0, at);
         at.y += bead_pitch;

@@ -65,12 +65,12 @@ class glove_part : public boss_part {
 public:
     void join(const boss_head& head) {
         boss_inst = head.id();
-        move_to(limb_.place(head));
+        move_to(arm.place(head));
     }
 
 protected:
     glove_part(const enemy_row& row, const sided_kind& named)
-        : boss_part(row, named.kind), limb_(named.side, hand_rest, hand_moves) {
+        : boss_part(row, named.kind), arm(named.side, hand_rest, hand_moves) {
         tint = cloud_white;
     }
 
@@ -80,14 +80,14 @@ protected:
     void serve(boss_head& head) override {
         share_guard(head);
         roll_touch_damage();
-        limb_.follow(head, [&](int attack, int step) {
-            move_to(limb_.place(head));
+        arm.follow(head, [&](int attack, int step) {
+            move_to(arm.place(head));
             on_attack_step(attack, step);
         });
-        move_to(limb_.place(head));
+        move_to(arm.place(head));
     }
 
-    limb limb_;
+    limb arm; ///< What the part hangs from, and how it moves with the head.
 
 private:
     void stand_by(boss_head& head) override {
@@ -109,7 +109,7 @@ private:
 
 class hand final : public glove_part {
 public:
-    explicit hand(const sided_kind& named) : glove_part(hand_row, named) { scale = limb_.mirror(); }
+    explicit hand(const sided_kind& named) : glove_part(hand_row, named) { scale = arm.mirror(); }
 
 private:
     void on_attack_step(int attack, int step) override {
@@ -135,10 +135,10 @@ public:
     }
 
 private:
-    void point() { angle = finger_.fan_angle - limb_.side() * inward_turn + limb_.turn(); }
+    void point() { angle = finger_.fan_angle - arm.side() * inward_turn + arm.turn(); }
 
     void on_attack_step(int attack, int step) override {
-        limb_.make(finger_.poke, attack, step);
+        arm.make(finger_.poke, attack, step);
         point();
         for (const limb_move& move : finger_.poke)
             if (attack == move.attack && step == move.first) sound_off(snd::se_air_bosspoke);

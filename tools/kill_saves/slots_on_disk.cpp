@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace kill_saves {
 namespace {
@@ -69,7 +70,7 @@ std::int64_t last_round(const versions& found) {
     return last;
 }
 
-slots::slots(rt::file_store& files) : files_(files) {
+slots::slots(rt::file_store& files) {
     for (nilo::records& each : records_) saves_.emplace_back(each, files);
 }
 
@@ -89,10 +90,12 @@ void slots::save(const write& change) {
     nilo::records& all = records_[static_cast<std::size_t>(change.file.slot)];
     nilo::save_files& saves = saves_[static_cast<std::size_t>(change.file.slot)];
     switch (change.file.kind) {
-    case file_kind::settings:
-        all.window.win_top = static_cast<double>(change.version % window_edge_span);
-        all.window.win_left = static_cast<double>(change.version / window_edge_span);
+    case file_kind::settings: {
+        const auto edges = std::div(change.version, window_edge_span);
+        all.window.win_top = static_cast<double>(edges.rem);
+        all.window.win_left = static_cast<double>(edges.quot);
         return saves.save_settings();
+    }
     case file_kind::items: {
         nilo::item_list& marked = all.items.equipment[marked_kind];
         const nilo::item_record item{.item_viewed = change.version % 2 == 0,

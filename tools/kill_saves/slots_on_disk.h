@@ -57,7 +57,6 @@ public:
 private:
     std::array<nilo::records, nilo::slot_count> records_;
     std::vector<nilo::save_files> saves_;
-    rt::file_store& files_;
 };
 
 } // namespace kill_saves

@@ -9,7 +9,7 @@
 struct SDL_Window;
 
 // It must bear the name of the library call that it stands in for.
-extern "C" void SDL_GL_SwapWindow(SDL_Window* window) { // NOLINT(readability-identifier-naming)
+extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
     using swap = void (*)(SDL_Window*);
     const auto real = reinterpret_cast<swap>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
     real(window);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "runtime/assets.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace soak {
+
+/// One run: a seed, the room it starts in, and how long it plays. The same plan always plays the same.
+struct plan {
+    std::uint64_t seed = 1;
+    rt::room_id start;
+    std::int64_t frames = 20000;
+    std::string picture; ///< Where the last frame of a failed run goes, if anywhere.
+};
+
+struct outcome {
+    std::int64_t frames = 0;
+    int longest_wait = 0; ///< Frames, with the input released, before the player could act.
+    int checks = 0;       ///< Times the input was released to see that.
+    std::optional<std::string> fault;
+};
+
+/// With every input released, the player has control or a menu answers within this many frames (30 s);
+/// a state in which neither happens by then is a lock.
+inline constexpr int longest_wait_for_control = 1800;
+
+outcome play(const plan& wanted, rt::catalogue assets);
+
+} // namespace soak

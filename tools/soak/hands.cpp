@@ -1,4 +1,4 @@
-#include "hands.h"
+#include "soak/hands.h"
 
 #include "game/input/title_input.h"
 #include "game/input/touch_pad.h"

@@ -1,4 +1,4 @@
-#include "last_words.h"
+#include "soak/last_words.h"
 
 #include <algorithm>
 #include <array>

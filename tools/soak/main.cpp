@@ -6,8 +6,8 @@
 // Run N starts from room N modulo the number of rooms, so the default runs start once from each. A failure
 // names its seed and the command that replays it alone; the picture is its last frame.
 
-#include "last_words.h"
-#include "run.h"
+#include "soak/last_words.h"
+#include "soak/run.h"
 
 #include "platform/folders.h"
 #include "runtime/data_files.h"
@@ -55,9 +55,7 @@ std::optional<options> read_options(int count, char** arguments) {
 /// How long a single frame may take before the game counts as hung; the sanitizers slow a frame tenfold.
 constexpr std::chrono::seconds longest_frame{60};
 
-} // namespace
-
-int main(int count, char** arguments) {
+int soak_all(int count, char** arguments) {
     const std::optional<options> chosen = read_options(count, arguments);
     if (!chosen) {
         std::fputs("usage: soak [--seed FIRST] [--runs COUNT] [--frames PER_RUN] [--picture FILE.png]\n",
@@ -96,4 +94,15 @@ int main(int count, char** arguments) {
                runs, chosen->first_seed, chosen->first_seed + runs - 1, frames, seconds, longest_wait, checks,
                faults);
     return faults == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int count, char** arguments) {
+    try {
+        return soak_all(count, arguments);
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "soak: {}\n", failure.what());
+        return 2;
+    }
 }

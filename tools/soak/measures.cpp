@@ -1,4 +1,4 @@
-#include "measures.h"
+#include "soak/measures.h"
 
 #include "playtest/driver.h"
 
@@ -9,7 +9,8 @@
 #include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The address sanitizer keeps freed memory aside for a while, so only its own count says what is in use.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif

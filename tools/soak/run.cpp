@@ -1,9 +1,9 @@
-#include "run.h"
+#include "soak/run.h"
 
-#include "dice.h"
-#include "hands.h"
-#include "last_words.h"
-#include "measures.h"
+#include "soak/dice.h"
+#include "soak/hands.h"
+#include "soak/last_words.h"
+#include "soak/measures.h"
 
 #include "game/player/hurt.h"
 #include "game/player/player.h"

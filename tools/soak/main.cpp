@@ -17,6 +17,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <set>
 #include <string_view>
 
 namespace {
@@ -72,6 +73,7 @@ int soak_all(int count, char** arguments) {
     int longest_wait = 0;
     int checks = 0;
     int faults = 0;
+    std::set<int> rooms_seen;
     for (std::uint64_t seed = chosen->first_seed; seed < chosen->first_seed + runs; ++seed) {
         const rt::room_id start{static_cast<int>(seed % rooms.size())};
         const std::string_view room = rooms[static_cast<std::size_t>(start.number)].name;
@@ -83,16 +85,17 @@ int soak_all(int count, char** arguments) {
         frames += done.frames;
         longest_wait = std::max(longest_wait, done.longest_wait);
         checks += done.checks;
+        rooms_seen.insert(done.rooms.begin(), done.rooms.end());
         if (!done.fault) continue;
         ++faults;
         fmt::print(stderr, "soak: {} at frame {}, {}", *done.fault, done.frames, replay);
     }
 
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    fmt::print("soak: {} runs (seeds {} to {}), {} frames in {:.0f} s; the longest wait for control was {} "
-               "frames over {} checks; faults: {}\n",
-               runs, chosen->first_seed, chosen->first_seed + runs - 1, frames, seconds, longest_wait, checks,
-               faults);
+    fmt::print("soak: {} runs (seeds {} to {}), {} frames in {:.0f} s, in {} of the {} rooms; the longest "
+               "wait for control was {} frames over {} checks; faults: {}\n",
+               runs, chosen->first_seed, chosen->first_seed + runs - 1, frames, seconds, rooms_seen.size(),
+               rooms.size(), longest_wait, checks, faults);
     return faults == 0 ? 0 : 1;
 }
 

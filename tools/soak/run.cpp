@@ -121,6 +121,7 @@ void soak_run::frame() {
     frames_on_title_ = nilo::find_shell(game_.world()) ? 0 : frames_on_title_ + 1;
     if (done_.frames % frames_per_sample != 0) return;
     const rt::room& room = game_.world().room();
+    done_.rooms.insert(room.id().number);
     if (std::optional<std::string> grown = growth_.note(room.id(), room.name(), measure(game_)))
         throw fault(*grown);
 }
@@ -162,15 +163,17 @@ void soak_run::back_to_play() {
 }
 
 void soak_run::roam() {
+    // A player mostly keeps to a way, so as to get somewhere, and now and then turns or stops.
+    const button onward = dice_.one_in(3) ? button::left : button::right;
+    const button back = onward == button::left ? button::right : button::left;
     const int steps = dice_.between(4, 40);
     for (int step = 0; step < steps && !over(); ++step) {
         const int length = dice_.between(4, 40);
-        switch (dice_.below(5)) {
-        case 0: hold_for(button::left, length); break;
-        case 1:
-        case 2: hold_for(button::right, length); break;
-        case 3: break;
-        case 4: hold_for(dice_.one_in(2) ? button::left : button::right, dice_.between(1, 3)); break;
+        switch (dice_.below(8)) {
+        case 0: hold_for(back, length); break;
+        case 1: break;
+        case 2: hold_for(dice_.one_in(2) ? onward : back, dice_.between(1, 3)); break;
+        default: hold_for(onward, length); break;
         }
         if (dice_.one_in(2)) hold_for(button::a, dice_.between(1, 24)); // A hop or a full jump.
         if (dice_.one_in(3))

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace soak {
@@ -20,6 +21,7 @@ struct outcome {
     std::int64_t frames = 0;
     int longest_wait = 0; ///< Frames, with the input released, before the player could act.
     int checks = 0;       ///< Times the input was released to see that.
+    std::set<int> rooms;  ///< The numbers of the rooms that were played in.
     std::optional<std::string> fault;
 };
 

@@ -271,6 +271,12 @@ void soak_run::stand_idle() {
 void soak_run::check_control() {
     hands_.release_all();
     game_.devices.focused = true;
+    const std::int64_t began = done_.frames;
+    const auto waited = [&] { return static_cast<int>(done_.frames - began); };
+    const auto answered = [&] {
+        done_.longest_wait = std::max(done_.longest_wait, waited());
+        ++done_.checks;
+    };
     std::string shown(game_.texts());
     int unchanged = 0;
     int last_probe = -longest_wait_for_control;
@@ -279,19 +285,11 @@ void soak_run::check_control() {
     // A menu is tried once it has stood still for a moment, and then every so often.
     constexpr int settled_frames = 8;
     constexpr int frames_between_probes = 30;
-    for (int waited = 0; waited <= longest_wait_for_control; ++waited) {
-        if (in_control()) {
-            done_.longest_wait = std::max(done_.longest_wait, waited);
-            ++done_.checks;
-            return;
-        }
-        if (menu_open() && unchanged >= settled_frames && waited - last_probe >= frames_between_probes) {
-            last_probe = waited;
-            if (probe_menu(probe_buttons[probes++ % probe_buttons.size()])) {
-                done_.longest_wait = std::max(done_.longest_wait, waited);
-                ++done_.checks;
-                return;
-            }
+    while (waited() <= longest_wait_for_control) {
+        if (in_control()) return answered();
+        if (menu_open() && unchanged >= settled_frames && waited() - last_probe >= frames_between_probes) {
+            last_probe = waited();
+            if (probe_menu(probe_buttons[probes++ % probe_buttons.size()])) return answered();
         }
         frame();
         const std::string_view now = game_.texts();

@@ -9,8 +9,11 @@
 #include "game/player/player.h"
 #include "game/shell/teleport_target.h"
 #include "game/shell/ui_all_nilo.h"
+#include "game/world/neighbours.h"
 #include "ids/rooms.h"
 #include "playtest/driver.h"
+#include "playtest/errors.h"
+#include "playtest/pilot.h"
 
 #include <fmt/format.h>
 
@@ -52,6 +55,7 @@ private:
     void start();
     void back_to_play();
     void roam();
+    void travel();
     void work_pause_menu();
     void work_title();
     void lose_focus();
@@ -84,8 +88,10 @@ outcome soak_run::play() {
             const int pick = dice_.below(100);
             if (!nilo::find_shell(game_.world()) && frames_on_title_ > longest_stay_on_title)
                 back_to_play();
-            else if (pick < 50)
+            else if (pick < 35)
                 roam();
+            else if (pick < 50)
+                travel();
             else if (pick < 60)
                 work_pause_menu();
             else if (pick < 66)
@@ -184,8 +190,27 @@ void soak_run::roam() {
         if (dice_.one_in(10)) hold_for(button::up, 1);
         if (game_.data().common.dialog_active && dice_.one_in(2)) hold_for(button::a, 1);
         if (dice_.one_in(60)) hold_for(button::select, 1);
+        // A pause comes at any moment: in the air, in a hit, in a transition, and twice in a row.
+        if (dice_.one_in(40)) hold_for(button::start, 1);
         frames(length);
     }
+}
+
+/// Crosses a gate as a player who knows the way, so that runs go on from room to room.
+void soak_run::travel() {
+    if (!in_control()) return roam();
+    constexpr std::array headings{nilo::eastward, nilo::westward, nilo::northward, nilo::southward};
+    hands_.release_all();
+    const std::int64_t before = game_.world().frame();
+    try {
+        for (int tries = 0, first = dice_.below(headings.size()); tries < 2; ++tries) // Either way along.
+            if (playtest::pilot(game_).leave(headings[first ^ tries])) break;
+    } catch (const playtest::unmet_expectation&) {
+        // The dreamer was taken away on the way, by a defeat or a talk: play goes on from there.
+    }
+    done_.frames += game_.world().frame() - before;
+    game_.release(button::x);
+    frame();
 }
 
 void soak_run::work_pause_menu() {
@@ -253,7 +278,11 @@ void soak_run::die() {
     nilo::pc_all_nilo* dreamer = nilo::player_of(game_.world());
     if (dreamer == nullptr || !in_control()) return roam();
     nilo::hurt_player(*dreamer, dreamer->stats().player_maxhp * 10);
-    frames(dice_.between(30, 400));
+    frames(dice_.between(1, 100));
+    // Impatient hands during the fall and the iris.
+    if (dice_.one_in(3)) tap(dice_.one_in(2) ? button::start : button::select);
+    if (dice_.one_in(4)) lose_focus();
+    frames(dice_.between(30, 300));
 }
 
 /// The program ends and starts again on the same saves, and the player chooses from the title.

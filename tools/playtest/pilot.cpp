@@ -18,7 +18,6 @@ constexpr rt::rect touching_distance{-16, -32, 16, 32};
 constexpr rt::rect sparring_distance{-96, -64, 96, 64};
 constexpr double arms_length = 48;
 
-constexpr int most_plans = 60;
 constexpr int most_hits = 3;
 constexpr double tolerated_drift = 4;
 constexpr int longest_wait = 20000;
@@ -93,7 +92,8 @@ void pilot::await_control() {
 std::optional<route> pilot::plan(const rt::rect& area) {
     const rehearsal::moment start = stage_.copy(game_);
     for (int hits = 0; hits <= most_hits; ++hits)
-        if (auto found = find_route(stage_, start, {area, ungated_area(game_), hits})) return found;
+        if (auto found = find_route(stage_, start, {area, ungated_area(game_), hits, most_tries}))
+            return found;
     return std::nullopt;
 }
 
@@ -114,7 +114,7 @@ void pilot::close_in(rt::vec2 target) {
     const rt::rect near = sparring_distance.moved(target);
     if (!near.contains(dreamer().position())) {
         const rehearsal::moment start = stage_.copy(game_);
-        if (const auto found = find_route(stage_, start, {near, ungated_area(game_)})) {
+        if (const auto found = find_route(stage_, start, {near, ungated_area(game_), 0, most_tries})) {
             for (std::size_t leg = 0; leg < std::min(found->size(), legs_per_look); ++leg)
                 if (!follow((*found)[leg])) break;
             return;

@@ -11,6 +11,11 @@ class pilot {
 public:
     explicit pilot(driver& game) : game_(game), stage_(game.assets()) {}
 
+    /// The routes that a trip may plan, one after each that something threw off, before it gives up.
+    int most_plans = 60;
+    /// The moves that a plan may try in the rehearsal.
+    int most_tries = errand{}.most_tries;
+
     /// Brings the dreamer's origin into an area of this room. Also true if a gate is passed first.
     [[nodiscard]] bool go_to(const rt::rect& area);
     /// Gets near enough to a point to touch what is there.

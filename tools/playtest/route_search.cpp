@@ -13,7 +13,6 @@ namespace {
 
 using moment = rehearsal::moment;
 
-constexpr int most_tries = 40000;
 constexpr int longest_move = 200;
 
 // Moments that differ by less are one.
@@ -42,7 +41,7 @@ public:
 
     std::optional<route> run(const moment& start) {
         add({.state = start});
-        for (int tries = 0; tries < most_tries && !open_.empty(); ++tries) {
+        for (int tries = 0; tries < wanted_.most_tries && !open_.empty(); ++tries) {
             const auto [rank, place] = open_.top();
             open_.pop();
             const int attempt = footings_[place].tried++;

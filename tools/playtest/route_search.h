@@ -11,6 +11,7 @@ struct errand {
     rt::rect goal;   ///< Where the dreamer's origin has to get.
     rt::rect bounds; ///< What it may not leave on the way.
     int hits_allowed = 0;
+    int most_tries = 40000; ///< Moves tried before the search gives up.
 };
 
 /// One move of a route, and where it should end.

@@ -19,6 +19,7 @@ namespace {
 std::array<char, 2048> words{};
 std::atomic<std::size_t> word_count{0};
 std::atomic<std::uint64_t> beats{0};
+std::atomic<bool> on_errand{false};
 
 void say_last_words(const char* heading, std::size_t heading_length) {
     if (write(STDERR_FILENO, heading, heading_length) < 0) return;
@@ -45,7 +46,7 @@ void watch_for_hangs(std::chrono::seconds longest) {
         if (now != last) {
             last = now;
             since = std::chrono::steady_clock::now();
-        } else if (std::chrono::steady_clock::now() - since > longest) {
+        } else if (std::chrono::steady_clock::now() - since > longest * (on_errand ? errand_patience : 1)) {
             say_last_words("\nsoak: the game hangs: no frame has ended for a long while. ");
             _exit(3);
         }
@@ -59,6 +60,15 @@ void set_last_words(std::string_view text) {
     const std::size_t count = std::min(text.size(), words.size());
     std::copy_n(text.begin(), count, words.begin());
     word_count = count;
+}
+
+long_errand::long_errand() {
+    on_errand = true;
+}
+
+long_errand::~long_errand() {
+    heartbeat();
+    on_errand = false;
 }
 
 void heartbeat() {

@@ -202,9 +202,14 @@ void soak_run::travel() {
     constexpr std::array headings{nilo::eastward, nilo::westward, nilo::northward, nilo::southward};
     hands_.release_all();
     const std::int64_t before = game_.world().frame();
+    const long_errand piloted;
     try {
+        playtest::pilot guide(game_);
+        // A player who is thrown off a few times tries elsewhere; the search for a route is long.
+        guide.most_plans = 3;
+        guide.most_tries = 500;
         for (int tries = 0, first = dice_.below(headings.size()); tries < 2; ++tries) // Either way along.
-            if (playtest::pilot(game_).leave(headings[first ^ tries])) break;
+            if (guide.leave(headings[first ^ tries])) break;
     } catch (const playtest::unmet_expectation&) {
         // The dreamer was taken away on the way, by a defeat or a talk: play goes on from there.
     }

@@ -30,12 +30,12 @@ std::optional<std::string> watched(const std::vector<stay>& stays) {
 TEST(growth_watch, holds_each_room_against_its_own_first_stay) {
     const measures quiet{100, 2, 64 * mebibyte};
     const measures crowded{400, 10, 90 * mebibyte};
-    struct case_ {
+    struct example {
         const char* what;
         std::vector<stay> stays;
         std::optional<std::string> found;
     };
-    const std::vector<case_> cases{
+    const std::vector<example> cases{
         {"a busier room is no growth", {{hall, 20, quiet}, {garden, 20, crowded}, {hall, 20, quiet}}, {}},
         {"within the allowance",
          {{hall, 20, quiet}, {garden, 20, quiet}, {hall, 20, {140, 9, 100 * mebibyte}}},
@@ -53,7 +53,7 @@ TEST(growth_watch, holds_each_room_against_its_own_first_stay) {
          {{hall, 105, quiet}, {hall, 200, {200, 2, 64 * mebibyte}}},
          "live instances grew from 100 to 200 in hall"},
     };
-    for (const case_& each : cases) EXPECT_EQ(watched(each.stays), each.found) << each.what;
+    for (const example& each : cases) EXPECT_EQ(watched(each.stays), each.found) << each.what;
 }
 
 // An arrival spawns its room and plays its jingles, and a moment's peak is no growth either.

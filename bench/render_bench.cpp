@@ -28,6 +28,19 @@ namespace {
 
 constexpr rt::rect view{0, 0, 960, 540};
 
+/// The window that every benchmark presents to, without waiting for the display.
+struct bench_screen {
+    const std::string data_folder = platform::data_folder();
+    const platform::window window{"Nilo benchmark"};
+    bench_screen() { SDL_GL_SetSwapInterval(0); }
+};
+
+/// A screen with assets of its own, for frames drawn without the game.
+struct drawing_stage : bench_screen {
+    const rt::catalogue assets = rt::load_catalogue(data_folder);
+    platform::renderer renderer{assets, data_folder};
+};
+
 void draw_scenery(rt::canvas& canvas) {
     canvas.sprite_stretched(spr::bg_air_sky, 0, {-900, -400, 1980, 1008});
     for (double x = 0; x < view.right; x += 300) {
@@ -82,11 +95,10 @@ void draw_window(rt::canvas& canvas, rt::vec2 size) {
 }
 
 void crowded_frame(benchmark::State& state) {
-    const std::string data_folder = platform::data_folder();
-    const rt::catalogue assets = rt::load_catalogue(data_folder);
-    const platform::window window("Nilo benchmark");
-    SDL_GL_SetSwapInterval(0);
-    platform::renderer renderer(assets, data_folder);
+    drawing_stage stage;
+    const rt::catalogue& assets = stage.assets;
+    const platform::window& window = stage.window;
+    platform::renderer& renderer = stage.renderer;
 
     rt::canvas canvas(assets);
     canvas.set_filtering(state.range(0) != 0);
@@ -116,11 +128,10 @@ BENCHMARK(crowded_frame)
 /// The yardstick: three layers over the whole window and 60 sprites, presented, with nothing else going on.
 void bare_loop(benchmark::State& state) {
     constexpr int sprites = 60;
-    const std::string data_folder = platform::data_folder();
-    const rt::catalogue assets = rt::load_catalogue(data_folder);
-    const platform::window window("Nilo benchmark");
-    SDL_GL_SetSwapInterval(0);
-    platform::renderer renderer(assets, data_folder);
+    drawing_stage stage;
+    const rt::catalogue& assets = stage.assets;
+    const platform::window& window = stage.window;
+    platform::renderer& renderer = stage.renderer;
 
     rt::canvas canvas(assets);
     const rt::vec2 size = window.size();
@@ -148,13 +159,12 @@ void whole_frame(benchmark::State& state) {
     const auto which = static_cast<bench::scene>(state.range(0));
     state.SetLabel(bench::name_of(which));
 
-    const std::string data_folder = platform::data_folder();
-    const platform::window window("Nilo benchmark");
-    SDL_GL_SetSwapInterval(0);
+    const bench_screen screen;
+    const platform::window& window = screen.window;
     playtest::driver game;
-    platform::renderer renderer(game.assets(), data_folder);
+    platform::renderer renderer(game.assets(), screen.data_folder);
     platform::sound_device sound = platform::sound_device::loopback();
-    platform::speakers speakers(game.assets(), data_folder);
+    platform::speakers speakers(game.assets(), screen.data_folder);
     const auto show = [&] {
         speakers.follow(game.world().sound());
         sound.listen(sound_frames_per_frame);
@@ -185,11 +195,10 @@ void whole_frame(benchmark::State& state) {
 
 /// The frame of a seamless room change, drawn: the new room's pages are loaded as it is first drawn.
 void seamless_room_change_drawn(benchmark::State& state) {
-    const std::string data_folder = platform::data_folder();
-    const platform::window window("Nilo benchmark");
-    SDL_GL_SetSwapInterval(0);
+    const bench_screen screen;
+    const platform::window& window = screen.window;
     playtest::driver game;
-    platform::renderer renderer(game.assets(), data_folder);
+    platform::renderer renderer(game.assets(), screen.data_folder);
     const auto show = [&] {
         renderer.render(game.world().canvas().list(), window.drawable_size());
         window.present();

@@ -66,6 +66,25 @@ private:
     void stand_idle();
     void check_control();
 
+    using activity = void (soak_run::*)();
+    /// The activity for a pick in [0, 100): each has its share of the hundred, and what is left checks
+    /// control.
+    static activity activity_for(int pick) {
+        constexpr struct {
+            int share;
+            activity act;
+        } shares[] = {
+            {35, &soak_run::roam},      {15, &soak_run::travel},    {10, &soak_run::work_pause_menu},
+            {6, &soak_run::stand_idle}, {6, &soak_run::lose_focus}, {5, &soak_run::switch_method},
+            {3, &soak_run::replug_pad}, {4, &soak_run::die},        {1, &soak_run::reboot},
+        };
+        for (const auto& [share, act] : shares) {
+            if (pick < share) return act;
+            pick -= share;
+        }
+        return &soak_run::check_control;
+    }
+
     bool in_control();
     bool menu_open();
     bool probe_menu(button which);
@@ -88,26 +107,8 @@ outcome soak_run::play() {
             const int pick = dice_.below(100);
             if (!nilo::find_shell(game_.world()) && frames_on_title_ > longest_stay_on_title)
                 back_to_play();
-            else if (pick < 35)
-                roam();
-            else if (pick < 50)
-                travel();
-            else if (pick < 60)
-                work_pause_menu();
-            else if (pick < 66)
-                stand_idle();
-            else if (pick < 72)
-                lose_focus();
-            else if (pick < 77)
-                switch_method();
-            else if (pick < 80)
-                replug_pad();
-            else if (pick < 84)
-                die();
-            else if (pick < 85)
-                reboot();
             else
-                check_control();
+                (this->*activity_for(pick))();
         }
         check_control();
         if (std::optional<std::string> grown = growth_.finish()) throw fault(*grown);

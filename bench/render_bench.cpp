@@ -12,6 +12,7 @@
 #include "ids/art_thoughts.h"
 #include "ids/fonts.h"
 #include "platform/folders.h"
+#include "platform/heap.h"
 #include "platform/renderer.h"
 #include "platform/sound_device.h"
 #include "platform/speakers.h"
@@ -32,7 +33,10 @@ constexpr rt::rect view{0, 0, 960, 540};
 struct bench_screen {
     const std::string data_folder = platform::data_folder();
     const platform::window window{"Nilo benchmark"};
-    bench_screen() { SDL_GL_SetSwapInterval(0); }
+    bench_screen() {
+        platform::give_back_big_buffers(); // As the game does, before any page is loaded.
+        SDL_GL_SetSwapInterval(0);
+    }
 };
 
 /// A screen with assets of its own, for frames drawn without the game.

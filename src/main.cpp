@@ -2,6 +2,7 @@
 #include "platform/desktop_host.h"
 #include "platform/folders.h"
 #include "platform/frame_pacer.h"
+#include "platform/heap.h"
 #include "platform/input_reader.h"
 #include "platform/messages.h"
 #include "platform/renderer.h"
@@ -79,6 +80,7 @@ private:
 } // namespace
 
 int main() {
+    platform::give_back_big_buffers();
     try {
         program().run();
         return EXIT_SUCCESS;

@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include "platform/device_error.h"
+#include "platform/x_errors.h"
 
 #include <string>
 #include <string_view>
@@ -26,8 +27,6 @@ window::video_system::video_system(bool offscreen) {
         // Nobody reads this window's events, so signals must keep their usual effect.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
-    // Where there is no driver, GLX ends the program with an X error before we can say what is wrong.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("No display could be opened");
     if (fell_back_to_no_display()) {
@@ -62,11 +61,30 @@ void window::open(const char* title, rt::vec2 size, Uint32 flags) {
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
+    if (try_open(title, size, flags)) return;
+    // On X11, GLX comes first: without a graphics card it hands frames to the display far faster than EGL.
+    // Where it has no driver, EGL may still have one.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11" &&
+        SDL_GetHint(SDL_HINT_VIDEO_X11_FORCE_EGL) == nullptr) {
+        // SDL reads the choice as its video starts.
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("No display could be opened");
+        if (try_open(title, size, flags)) return;
+    }
+    fail("The game needs OpenGL ES 3.0, and the graphics driver doesn't offer it");
+}
+
+bool window::try_open(const char* title, rt::vec2 size, Uint32 flags) {
+    const x_error_catcher errors;
     window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    static_cast<int>(size.x), static_cast<int>(size.y),
                                    flags | SDL_WINDOW_OPENGL));
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
-    if (!context_) fail("The game needs OpenGL ES 3.0, and the graphics driver doesn't offer it");
+    if (context_ && !errors.caught()) return true;
+    context_.reset();
+    window_.reset();
+    return false;
 }
 
 rt::vec2 window::size() const {

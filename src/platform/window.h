@@ -36,6 +36,8 @@ private:
     };
 
     void open(const char* title, rt::vec2 size, Uint32 flags);
+    /// Leaves the window closed, and says false, where it can't have its context.
+    bool try_open(const char* title, rt::vec2 size, Uint32 flags);
 
     video_system video_;
     owned<SDL_Window, SDL_DestroyWindow> window_;

@@ -11,7 +11,7 @@ namespace {
 static_assert(std::endian::native == std::endian::little, "numbers are stored as they lie in memory");
 
 /// Raise the number when a record below changes.
-constexpr std::string_view signature = "nilo assets 2\n";
+constexpr std::string_view signature = "nilo assets 3\n";
 
 // One list of fields per record serves both directions.
 void fields(auto& io, vec2& it) {
@@ -30,7 +30,7 @@ void fields(auto& io, atlas_page& it) {
     io(it.file, it.group, it.width, it.height);
 }
 void fields(auto& io, picture& it) {
-    io(it.page, it.texels, it.area);
+    io(it.page, it.texels, it.area, it.opaque);
 }
 void fields(auto& io, sprite_asset& it) {
     io(it.name, it.box, it.mask, it.speed, it.frames);

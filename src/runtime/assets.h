@@ -23,8 +23,9 @@ struct atlas_page {
 /// One trimmed picture on an atlas page.
 struct picture {
     int page = 0;
-    rect texels; ///< Where it lies on the page.
-    rect area;   ///< What it covers when drawn, relative to the origin; empty for a blank picture.
+    rect texels;         ///< Where it lies on the page.
+    rect area;           ///< What it covers when drawn, relative to the origin; empty for a blank picture.
+    bool opaque = false; ///< Every one of its texels is fully covered.
 };
 
 struct sprite_asset {

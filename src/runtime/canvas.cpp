@@ -55,7 +55,7 @@ canvas::painting::~painting() {
 
 void canvas::stamp(surface which, vec2 at, const sprite_style& style) {
     const rect painted = painted_[static_cast<std::size_t>(which)];
-    add_placed(texture_ref::of_layer(layer_of(which)), painted, painted, at, style);
+    add_placed(texture_ref::of_layer(layer_of(which)), painted, painted, at, style, false);
 }
 
 void canvas::game_image(rect where) {

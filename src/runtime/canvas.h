@@ -98,8 +98,10 @@ public:
 
 private:
     void add(const quad& piece) { recorder_.add(piece, effect_, blend_); }
-    /// Draws `area`, given relative to `at`, scaled and turned about `at`.
-    void add_placed(texture_ref texture, rect texels, rect area, vec2 at, const sprite_style& style);
+    /// Draws `area`, given relative to `at`, scaled and turned about `at`. `opaque` if no texel lets anything
+    /// through.
+    void add_placed(texture_ref texture, rect texels, rect area, vec2 at, const sprite_style& style,
+                    bool opaque);
     /// The nearest point that lies on the target's pixel grid.
     vec2 snapped(vec2 point) const;
     void hint(std::string_view group, bool wanted);

@@ -25,11 +25,12 @@ rect mapped(const rect& part, const rect& from, const rect& to) {
 
 } // namespace
 
-void canvas::add_placed(texture_ref texture, rect texels, rect area, vec2 at, const sprite_style& style) {
+void canvas::add_placed(texture_ref texture, rect texels, rect area, vec2 at, const sprite_style& style,
+                        bool opaque) {
     if (area.empty()) return;
     // Unscaled pictures sit on whole pixels: they stay crisp, and tiles meet without seams.
     if (style.angle == 0 && std::abs(style.scale.x) == 1 && std::abs(style.scale.y) == 1) at = snapped(at);
-    quad piece{corners_of(area), style.tint, style.alpha, texture, texels};
+    quad piece{corners_of(area), style.tint, style.alpha, texture, texels, opaque};
     for (vec2& corner : piece.corners) {
         corner = {corner.x * style.scale.x, corner.y * style.scale.y};
         if (style.angle != 0) corner = rotated(corner, style.angle);
@@ -40,14 +41,14 @@ void canvas::add_placed(texture_ref texture, rect texels, rect area, vec2 at, co
 
 void canvas::sprite(sprite_id id, double frame, vec2 at, const sprite_style& style) {
     if (const picture* image = frame_of(assets_.find(id), frame))
-        add_placed(texture_ref::of_page(image->page), image->texels, image->area, at, style);
+        add_placed(texture_ref::of_page(image->page), image->texels, image->area, at, style, image->opaque);
 }
 
 void canvas::sprite_stretched(sprite_id id, double frame, rect where, const sprite_style& style) {
     const sprite_asset* asset = assets_.find(id);
     if (const picture* image = frame_of(asset, frame))
         add({corners_of(mapped(image->area, asset->box, where)), style.tint, style.alpha,
-             texture_ref::of_page(image->page), image->texels});
+             texture_ref::of_page(image->page), image->texels, image->opaque});
 }
 
 void canvas::sprite_part(sprite_id id, double frame, rect part, vec2 at, const sprite_style& style) {
@@ -58,7 +59,7 @@ void canvas::sprite_part(sprite_id id, double frame, rect part, vec2 at, const s
     const rect shown{std::max(part.left, image->area.left), std::max(part.top, image->area.top),
                      std::min(part.right, image->area.right), std::min(part.bottom, image->area.bottom)};
     add_placed(texture_ref::of_page(image->page), mapped(shown, image->area, image->texels),
-               shown.moved({-part.left, -part.top}), at, style);
+               shown.moved({-part.left, -part.top}), at, style, image->opaque);
 }
 
 void canvas::sprite_tiled(sprite_id id, double frame, vec2 at, const sprite_style& style) {

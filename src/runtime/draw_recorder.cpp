@@ -84,9 +84,9 @@ void draw_recorder::add(const quad& piece, const shader& effect, blend_mode blen
 
     const vec2 origin{target_.area.left, target_.area.top};
     target_.painted = joined(target_.painted, bounds.moved(origin * -1));
-    ++batch_for(piece, effect, blend).quad_count;
-
     const auto alpha = static_cast<std::uint8_t>(std::lround(std::min(piece.alpha, 1.0) * 255));
+    ++batch_for(piece, alpha, effect, blend).quad_count;
+
     const std::array texels = corners_of(piece.texels);
     const corner_colours& tints = piece.colours;
     const std::array colours{tints.top_left, tints.top_right, tints.bottom_right, tints.bottom_left};
@@ -106,19 +106,26 @@ pass& draw_recorder::add_pass() {
     return added;
 }
 
-batch& draw_recorder::batch_for(const quad& piece, const shader& effect, blend_mode blend) {
+batch& draw_recorder::batch_for(const quad& piece, std::uint8_t alpha, const shader& effect,
+                                blend_mode blend) {
     const rect limits = std::holds_alternative<ripple_shader>(effect) ? piece.texels : rect{};
     const bool smooth = smoothing && resamples(piece);
+    // Blending is the dearest part of drawing without a graphics card, and over a quad that hides what lies
+    // under it, it changes nothing. Such a quad is copied, or joins a blended batch where that saves a draw.
+    const bool hides = blend == blend_mode::normal && alpha == 255 &&
+                       std::holds_alternative<no_shader>(effect) &&
+                       (piece.opaque_texels || piece.texture == texture_ref{});
+    const blend_mode own = hides ? blend_mode::replace : blend;
     pass& open_pass = list_.passes.back();
     if (open_pass.batch_count > 0) {
         batch& last = list_.batches.back();
-        if (last.texture == piece.texture && last.blend == blend && last.effect == effect &&
-            last.smooth == smooth && last.texel_limits == limits)
+        if (last.texture == piece.texture && (last.blend == own || last.blend == blend) &&
+            last.effect == effect && last.smooth == smooth && last.texel_limits == limits)
             return last;
     }
     ++open_pass.batch_count;
     list_.batches.push_back(
-        {piece.texture, effect, blend, smooth, limits, static_cast<int>(list_.vertices.size() / 4), 0});
+        {piece.texture, effect, own, smooth, limits, static_cast<int>(list_.vertices.size() / 4), 0});
     return list_.batches.back();
 }
 

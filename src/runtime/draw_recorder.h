@@ -13,6 +13,7 @@ struct quad {
     double alpha = 1;
     texture_ref texture{};
     rect texels{};
+    bool opaque_texels = false; ///< Every texel it shows is fully covered; a blank texture always is.
 };
 
 /// The corners of `area`, clockwise from its top left.
@@ -51,7 +52,7 @@ public:
 
 private:
     pass& add_pass();
-    batch& batch_for(const quad& piece, const shader& effect, blend_mode blend);
+    batch& batch_for(const quad& piece, std::uint8_t alpha, const shader& effect, blend_mode blend);
 
     draw_list list_;
     target target_;

@@ -9,6 +9,7 @@
 
 namespace {
 
+using drawing_assets::block;
 using drawing_assets::font;
 using drawing_assets::tile;
 
@@ -17,7 +18,7 @@ constexpr rt::colour green = rt::rgb(0x00FF00);
 constexpr rt::colour blue = rt::rgb(0x0000FF);
 
 /// Frame 0 of the tile is red on the left and green on the right; frame 1 is white and half clear;
-/// the glyph is a white square with two texels of padding.
+/// the glyph is a white square with two texels of padding; the block is blue.
 std::vector<std::uint8_t> paint_page(const rt::atlas_page& page) {
     std::vector<std::uint8_t> texels;
     for (int y = 0; y < page.height; ++y) {
@@ -27,6 +28,7 @@ std::vector<std::uint8_t> paint_page(const rt::atlas_page& page) {
             if (y < 8 && x >= 4 && x < 8) texel = {0, 255, 0, 255};
             if (y < 8 && x >= 8 && x < 16) texel = {128, 128, 128, 128};
             if (y >= 2 && y < 6 && x >= 18 && x < 22) texel = {255, 255, 255, 255};
+            if (y < 8 && x >= 32) texel = {0, 0, 255, 255};
             texels.insert(texels.end(), texel.begin(), texel.end());
         }
     }
@@ -82,6 +84,22 @@ TEST_F(renderer_test, places_mirrors_turns_and_blends_sprites) {
     EXPECT_EQ(shot.at(50, 6), green) << "a quarter turn counterclockwise brings the right side to the top";
     EXPECT_THAT(shot.at(70, 10), is_about(0x4000BF));
     EXPECT_EQ(shot.at(86, 10), rt::rgb(0xFF00FF));
+}
+
+TEST_F(renderer_test, an_opaque_sprite_is_copied_without_touching_its_surroundings) {
+    const auto shot = show([&] {
+        canvas.clear(green);
+        canvas.sprite(block, 0, {1010, 10}, {.angle = 45});
+        {
+            const auto painting = canvas.paint(rt::surface::shared);
+            canvas.sprite(block, 0, {20, 20});
+        }
+        canvas.stamp(rt::surface::shared, {1030, 0});
+    });
+    EXPECT_EQ(shot.at(10, 10), blue);
+    EXPECT_EQ(shot.at(6, 6), green) << "outside the turned square";
+    EXPECT_EQ(shot.at(50, 20), blue);
+    EXPECT_EQ(shot.at(45, 20), green) << "the surface around the block is clear";
 }
 
 TEST_F(renderer_test, shapes_include_their_ends) {

@@ -3,10 +3,12 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <limits>
 
 namespace {
 
+using drawing_assets::block;
 using drawing_assets::font;
 using drawing_assets::tile;
 using testing::ElementsAre;
@@ -58,6 +60,49 @@ TEST_F(canvas_test, places_stretched_partial_and_tiled_sprites) {
     canvas.sprite_tiled(tile, 0, {1, 2});
     EXPECT_EQ(quad_area(2), (rt::rect{-3, -2, 5, 6}));
     EXPECT_EQ(quad_area(quads() - 1), (rt::rect{93, 46, 101, 54}));
+}
+
+TEST_F(canvas_test, copies_what_hides_everything_under_it) {
+    const auto blend_of = [&](const std::function<void()>& draw) {
+        canvas.begin_frame({200, 100});
+        canvas.begin_view({1000, 0, 1100, 50});
+        draw();
+        return canvas.list().batches.at(0).blend;
+    };
+    using enum rt::blend_mode;
+    EXPECT_EQ(blend_of([&] {
+                  canvas.sprite(block, 0, {1050, 20}, {.angle = 30, .tint = rt::rgb(0x808080)});
+              }),
+              replace);
+    EXPECT_EQ(blend_of([&] { canvas.rectangle({1010, 10}, {1020, 20}); }), replace);
+    EXPECT_EQ(blend_of([&] { canvas.sprite(tile, 0, {1050, 20}); }), normal);
+    EXPECT_EQ(blend_of([&] { canvas.sprite(block, 0, {1050, 20}, {.alpha = 0.99}); }), normal);
+    EXPECT_EQ(blend_of([&] {
+                  const auto tinted = canvas.shade(rt::tint_shader{0, 0, 1, 0.5});
+                  canvas.sprite(block, 0, {1050, 20});
+              }),
+              normal);
+    EXPECT_EQ(blend_of([&] {
+                  canvas.set_blend(add);
+                  canvas.sprite(block, 0, {1050, 20});
+              }),
+              add);
+    canvas.set_blend(normal);
+
+    // What hides may join a blended batch, but not the other way round.
+    blend_of([&] {
+        canvas.sprite(tile, 0, {1050, 20});
+        canvas.sprite(block, 0, {1050, 20});
+        canvas.sprite(block, 0, {1060, 20});
+        canvas.sprite(tile, 0, {1050, 20});
+    });
+    EXPECT_EQ(canvas.list().batches.size(), 1);
+    blend_of([&] {
+        canvas.sprite(block, 0, {1050, 20});
+        canvas.sprite(tile, 0, {1050, 20});
+    });
+    ASSERT_EQ(canvas.list().batches.size(), 2);
+    EXPECT_EQ(canvas.list().batches[1].blend, normal);
 }
 
 TEST_F(canvas_test, wipes_and_stamps_only_the_painted_part_of_a_surface) {

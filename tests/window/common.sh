@@ -20,6 +20,10 @@ export XDG_DATA_HOME=$scratch/home XDG_RUNTIME_DIR=$scratch ALSOFT_DRIVERS=null
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 
+# Some of the screen's pixels, one a line.
+picture() { xwd -root -silent | tail -c $((960 * 540 * 4)) | od -An -v -tx4 -w28 | cut -c4-9; }
+shows_a_picture() { picture >before && (($(sort -u before | wc -l) > 50)); }
+
 fail() {
     echo "FAILED: $*" >&2
     exit 1
@@ -35,9 +39,9 @@ wait_for() {
     done
 }
 
-# It has no fonts, so no message box can come up and wait for a click.
+# It has no fonts, so no message box can come up and wait for a click. Arguments go to the server.
 start_display() {
-    Xvfb -displayfd 3 -fp built-ins -screen 0 960x540x24 -noreset 3>display 2>/dev/null &
+    Xvfb -displayfd 3 -fp built-ins -screen 0 960x540x24 -noreset "$@" 3>display 2>/dev/null &
     started+=($!)
     wait_for "the display" test -s display
     DISPLAY=:$(<display)

@@ -2,9 +2,6 @@
 # Real key presses take a machine without sound from the title to a new, named slot; SIGTERM ends the game.
 source "$(dirname "$0")/common.sh"
 
-# Some of the screen's pixels, one a line.
-picture() { xwd -root -silent | tail -c $((960 * 540 * 4)) | od -An -v -tx4 -w28 | cut -c4-9; }
-shows_a_picture() { picture >before && (($(sort -u before | wc -l) > 50)); }
 picture_has_changed() { (($(picture | paste before - | awk '$1 "" != $2 ""' | wc -l) > $(wc -l <before) / 10)); }
 
 # Enter leads through every screen on the way, and Q does nothing but type.

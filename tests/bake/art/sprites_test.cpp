@@ -159,5 +159,15 @@ TEST(atlases, keep_every_picture_and_its_extruded_edge_apart_and_store_twins_onc
     }
 }
 
+TEST(atlases, know_the_pictures_that_let_nothing_through) {
+    image solid(3, 2);
+    std::ranges::fill(solid.pixels, 0xFF102030);
+    image holed = solid;
+    holed.at(2, 1) = 0xFE0F1F2F;
+    const atlas packed = pack({{solid, {0, 0, 1, 1}}, {holed, {0, 0, 1, 1}}});
+    EXPECT_TRUE(packed.pictures[0].opaque);
+    EXPECT_FALSE(packed.pictures[1].opaque);
+}
+
 } // namespace
 } // namespace bake

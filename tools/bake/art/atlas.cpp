@@ -59,7 +59,9 @@ struct layout {
             if (!at) continue;
             const double left = at->x + extrusion;
             const double top = at->y + extrusion;
-            pictures.push_back({page, {left, top, left + pixels.width, top + pixels.height}});
+            const bool opaque =
+                std::ranges::all_of(pixels.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; });
+            pictures.push_back({page, {left, top, left + pixels.width, top + pixels.height}, {}, opaque});
             return;
         }
     }

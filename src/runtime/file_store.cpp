@@ -34,6 +34,7 @@ struct change {
     fs::path file;
     std::optional<std::string> bytes; ///< None removes the file.
     bool keep_old = false;            ///< What is there now has to be renamed aside first.
+    std::optional<fs::path> leader;   ///< Waits while a change to this file is failing.
 };
 
 } // namespace
@@ -55,9 +56,10 @@ public:
         {
             const std::lock_guard lock(mutex_);
             // A disk slower than the game's saves only gets the newest of a run of them.
-            if (!asked_.empty() && asked_.back().file == wanted.file && !wanted.keep_old)
+            if (!asked_.empty() && asked_.back().file == wanted.file && !wanted.keep_old) {
                 asked_.back().bytes = std::move(wanted.bytes);
-            else
+                asked_.back().leader = std::move(wanted.leader);
+            } else
                 asked_.push_back(std::move(wanted));
         }
         stirred_.notify_all();
@@ -109,17 +111,37 @@ private:
     }
 
     void try_begun() {
+        while (try_each_begun()) {
+        }
+        // Once everything has been saved, the next failure is news again.
+        const std::lock_guard lock(mutex_);
+        if (begun_.empty()) failure_told_ = false;
+    }
+
+    /// True if a change that waited for its leader may go now, the leader having reached the disk.
+    bool try_each_begun() {
+        bool any_done = false;
+        bool any_waiting = false;
         for (auto each = begun_.begin(); each != begun_.end();) {
+            if (waits_for_leader(*each)) {
+                any_waiting = true;
+                ++each;
+                continue;
+            }
             const bool done = make_way(*each) && carry_out(*each);
+            any_done = any_done || done;
             const std::lock_guard lock(mutex_);
             if (!done && !std::exchange(failure_told_, true))
                 notices_.push_back("Your progress could not be saved to " + each->file.string() +
                                    ".\nThe game will try again at the next save.");
             each = done ? begun_.erase(each) : each + 1;
         }
-        // Once everything has been saved, the next failure is news again.
-        const std::lock_guard lock(mutex_);
-        if (begun_.empty()) failure_told_ = false;
+        return any_done && any_waiting;
+    }
+
+    bool waits_for_leader(const change& wanted) const {
+        const auto is_leader = [&](const change& other) { return other.file == wanted.leader; };
+        return wanted.leader && std::any_of(begun_.begin(), begun_.end(), is_leader);
     }
 
     bool make_way(change& wanted) {
@@ -143,8 +165,8 @@ private:
     std::mutex mutex_;
     std::condition_variable stirred_;
     std::deque<change> asked_;
-    /// Those that failed, then the one being tried. Only the thread alters it, so it reads it without the
-    /// lock.
+    /// Those that failed or wait for a leader that did, then the one being tried. Only the thread alters it,
+    /// so it reads it without the lock.
     std::deque<change> begun_;
     std::vector<std::string> notices_;
     bool busy_ = false;
@@ -181,6 +203,12 @@ bool file_store::exists(std::string_view path) const {
 void file_store::write(std::string_view path, std::string bytes) {
     if (const auto file = inside(user_folder_, path))
         writer_->ask({.file = *file, .bytes = std::move(bytes)});
+}
+
+void file_store::write(std::string_view path, std::string bytes, std::string_view leader) {
+    const auto file = inside(user_folder_, path);
+    if (file)
+        writer_->ask({.file = *file, .bytes = std::move(bytes), .leader = inside(user_folder_, leader)});
 }
 
 void file_store::remove(std::string_view path) {

@@ -12,8 +12,8 @@ namespace rt {
 ///
 /// Changes touch only the user's folder. They return at once and reach the disk in order on a thread of their
 /// own, each file whole or not at all; reads see them straight away. A change that fails leaves the old file
-/// and is tried again with the next one. Either slash separates folders; a path that would leave the two
-/// folders names no file.
+/// and is tried again with the next one; it holds back only the changes written behind it. Either slash
+/// separates folders; a path that would leave the two folders names no file.
 class file_store {
 public:
     file_store(std::string_view user_folder, std::string_view shipped_folder);
@@ -29,11 +29,14 @@ public:
     bool exists(std::string_view path) const;
 
     void write(std::string_view path, std::string bytes);
+    /// As `write`, but it stays off the disk while a change to `leader` is failing, so that the disk never
+    /// holds this file newer than the leader.
+    void write(std::string_view path, std::string bytes, std::string_view leader);
     void remove(std::string_view path);
     /// Renames a damaged file, so that it counts as missing and is never overwritten.
     void set_aside(std::string_view path);
 
-    /// Returns once every change so far has been tried.
+    /// Returns once every change so far has been tried, or waits for a leader that failed.
     void flush();
     /// What the player has yet to be told about failed writes and damaged files.
     std::vector<std::string> take_notices();

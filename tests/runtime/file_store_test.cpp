@@ -75,6 +75,27 @@ TEST_F(file_store_test, a_failed_write_keeps_the_old_file_is_told_once_and_is_tr
     EXPECT_TRUE(files.take_notices().empty());
 }
 
+TEST_F(file_store_test, a_write_behind_a_failing_one_waits_for_it_and_no_other_does) {
+    disk::replace(user / "save", "old save");
+    fs::create_directory(user / "items.tmp");
+    files.write("items", "new items");
+    files.write("save", "new save", "items");
+    files.write("settings", "settings");
+    files.flush();
+    EXPECT_EQ(disk::read(user / "save"), "old save");
+    EXPECT_EQ(files.read("save"), "new save");
+    EXPECT_EQ(disk::read(user / "settings"), "settings");
+    EXPECT_EQ(files.take_notices().size(), 1U);
+
+    // The leader's next write is tried after the one that waits for it, which then goes too.
+    fs::remove(user / "items.tmp");
+    files.write("items", "newer items");
+    files.flush();
+    EXPECT_EQ(disk::read(user / "items"), "newer items");
+    EXPECT_EQ(disk::read(user / "save"), "new save");
+    EXPECT_TRUE(files.take_notices().empty());
+}
+
 TEST_F(file_store_test, files_set_aside_never_replace_each_other) {
     for (const char* bytes : {"first", "second"}) {
         files.write("save", bytes);

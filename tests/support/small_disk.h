@@ -33,6 +33,12 @@ public:
         while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) filler.flush();
     }
     void empty() { std::filesystem::remove(folder_.path() / filler_name); }
+    /// Fills the disk but for about so many bytes.
+    void leave_free(std::uintmax_t bytes) {
+        fill();
+        const std::filesystem::path filler = folder_.path() / filler_name;
+        std::filesystem::resize_file(filler, std::filesystem::file_size(filler) - bytes);
+    }
 
     void set_read_only(bool read_only) {
         if (::mount(nullptr, mount_point(), nullptr, MS_REMOUNT | (read_only ? MS_RDONLY : 0), size) != 0)

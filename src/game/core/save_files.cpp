@@ -38,7 +38,9 @@ void save_files::save_settings() {
 }
 
 void save_files::save_player() {
-    files_.write(player_path(current_slot()), encode_player(all_));
+    // A save never reaches the disk ahead of the items saved before it: that pair could hold stars spent on a
+    // fusion that the items never got, or an amulet that no one gives twice.
+    files_.write(player_path(current_slot()), encode_player(all_), items_path(current_slot()));
 }
 
 void save_files::save_items() {

@@ -87,6 +87,10 @@ void save_files::delete_settings() {
 
 void save_files::delete_slot(int slot) {
     files_.remove(player_path(slot));
+    delete_belongings(slot);
+}
+
+void save_files::delete_belongings(int slot) {
     files_.remove(items_path(slot));
     for (const speaker who : every<speaker>)
         if (who != speaker::bed_conscience) delete_dialog(who, slot);

@@ -36,8 +36,11 @@ public:
     void load_dialog(speaker who);
 
     void delete_settings();
-    /// The save file, the items, and how far the conversations have come.
+    /// The save file, the items, and how far the conversations have come. The save goes first, so a deletion
+    /// that is cut short leaves an empty slot, whose belongings a new game clears.
     void delete_slot(int slot);
+    /// All that `delete_slot` removes but the save file.
+    void delete_belongings(int slot);
     /// The next load reads the shipped copy again.
     void delete_dialog(speaker who, int slot);
     /// Takes the slot in the records back to the start of the prologue, and saves it.

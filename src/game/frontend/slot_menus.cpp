@@ -44,6 +44,8 @@ void slot_menus::toggle_difficulty() {
 
 void slot_menus::create_slot(const std::string& name) {
     played_.play_sound(snd::ms_gui_clickon);
+    // Nothing of a game whose deletion was cut short.
+    played_.saves.delete_belongings(cursor());
     played_.saves.load_player();
     stats_record& stats = played_.data.stats;
     stats.player_name = name;

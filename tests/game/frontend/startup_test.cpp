@@ -5,6 +5,7 @@
 #include "ids/sounds.h"
 #include "playtest/driver.h"
 #include "runtime/canvas.h"
+#include "runtime/file_store.h"
 
 #include <gmock/gmock.h>
 
@@ -89,6 +90,24 @@ TEST_F(startup_test, nightmare_stays_marked_after_backing_out_but_is_not_on_the_
     game().saves.load_player();
     EXPECT_TRUE(data().stats.difficulty_nightmare);
     EXPECT_EQ(data().stats.difficulty_unlocked, 1);
+}
+
+TEST_F(startup_test, a_new_game_keeps_nothing_of_a_deleted_one_whose_deletion_was_cut_short) {
+    save_slot(0, 2);
+    data().items.equipment[item_kind::swords].add({.item_qualitytier = 5});
+    game().saves.save_items();
+    for (const speaker who : every<speaker>) game().saves.save_dialog(who);
+    game().files().remove("txt_sf_dat_save_0.sav"); // And no further: the deletion starts with the save.
+    open_file_select();
+    EXPECT_THAT(texts(), Not(HasSubstr("slot 0")));
+
+    for (const int code : {key::enter, key::enter, key::enter}) tap(code);
+    EXPECT_THAT(texts(), HasSubstr("0:00\t0\tLevel 1: Nilo"));
+    game().load_slot();
+    EXPECT_TRUE(data().items.equipment[item_kind::swords].empty());
+    EXPECT_EQ(data().progress.record_concepts, 1);
+    for (const speaker who : every<speaker>)
+        EXPECT_EQ(game().files().exists(dialog_path(who, 0)), who == speaker::bed_conscience) << name_of(who);
 }
 
 TEST_F(startup_test, a_letter_key_adds_only_what_this_press_typed_and_the_fonts_hold) {

@@ -10,7 +10,7 @@ set -euo pipefail
 
 folder=$(readlink -f "${1:?which folder should hold the machine?}")
 here=$(dirname "$(readlink -f "$0")")
-repository=$(readlink -f "$(git -C "$here" rev-parse --git-common-dir)")
+repository=$(cd "$here" && readlink -f "$(git rev-parse --git-common-dir)")
 branch=${2:-$(git -C "$here" rev-parse --abbrev-ref HEAD)}
 root=$folder/root
 user=newcomer

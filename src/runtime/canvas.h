@@ -12,7 +12,8 @@ namespace rt {
 class catalogue;
 
 /// Everything the game draws with. Calls fill a draw list; what falls off the target costs next to nothing,
-/// and so does drawing "none". Font, alignment, alpha, shader, blend mode and smoothing last until changed.
+/// and so does drawing "none". Font, alignment, alpha, blend mode and smoothing last until changed; a shader,
+/// while its `shade` lives.
 class canvas {
 public:
     class shading;
@@ -59,8 +60,6 @@ public:
     /// Multiplies the alpha of shapes and text.
     void set_alpha(double alpha) { alpha_ = alpha; }
     void set_blend(blend_mode blend) { blend_ = blend; }
-    void set_shader(const shader& effect) { effect_ = effect; }
-    void reset_shader() { effect_ = no_shader{}; }
     /// Uses `effect` for as long as the result lives: `const auto red = canvas.shade(rt::tint_shader{...});`
     [[nodiscard]] shading shade(const shader& effect);
     /// Whether scaled pictures are smoothed.

@@ -116,8 +116,6 @@ protected:
     particle_system& add_particle_system(int at_depth);
     /// From now on the instance is moved along `route` after each step, until its end.
     void follow(path route);
-    /// Null when it follows none.
-    path* followed_path() { return path_.get(); }
 
     virtual void on_create() {}
     /// Follows `on_create` for an instance that a map places.

@@ -34,6 +34,12 @@ enum class status_cell {
     thought_cast,
     options
 };
+// A concept added to `item_kind` needs its cell here, at the same place.
+static_assert(index_of(status_cell::body) == index_of(item_kind::body) &&
+                  index_of(status_cell::emptiness) == index_of(item_kind::emptiness) &&
+                  index_of(status_cell::everything) == index_of(item_kind::everything) &&
+                  index_of(status_cell::awareness) == count_of<item_kind>,
+              "the slots' cells come first, in the order of item_kind");
 
 /// From the middle of a concept's cell to the point that its marks are placed by.
 inline constexpr rt::vec2 icon_anchor_offset{7, 6};

@@ -314,13 +314,14 @@ void soak_run::check_control() {
     };
     std::string shown(game_.texts());
     int unchanged = 0;
-    int last_probe = -longest_wait_for_control;
+    const int lock_after = plan_.lock_after;
+    int last_probe = -lock_after;
     int probes = 0;
     constexpr std::array probe_buttons{button::down, button::right, button::a, button::start};
     // A menu is tried once it has stood still for a moment, and then every so often.
     constexpr int settled_frames = 8;
     constexpr int frames_between_probes = 30;
-    while (waited() <= longest_wait_for_control) {
+    while (waited() <= lock_after) {
         if (in_control()) return answered();
         if (menu_open() && unchanged >= settled_frames && waited() - last_probe >= frames_between_probes) {
             last_probe = waited();
@@ -333,7 +334,7 @@ void soak_run::check_control() {
     }
     throw fault(fmt::format("a lock: {} frames with the input released, and neither the dreamer nor a menu "
                             "answered ({})",
-                            longest_wait_for_control, state()));
+                            lock_after, state()));
 }
 
 bool soak_run::in_control() {

@@ -9,12 +9,17 @@
 
 namespace soak {
 
+/// With every input released, the player has control or a menu answers within this many frames (30 s);
+/// a state in which neither happens by then is a lock.
+inline constexpr int longest_wait_for_control = 1800;
+
 /// One run: a seed, the room it starts in, and how long it plays. The same plan always plays the same.
 struct plan {
     std::uint64_t seed = 1;
     rt::room_id start;
     std::int64_t frames = 20000;
-    std::string picture; ///< Where the last frame of a failed run goes, if anywhere.
+    std::string picture;                       ///< Where the last frame of a failed run goes, if anywhere.
+    int lock_after = longest_wait_for_control; ///< Frames.
 };
 
 struct outcome {
@@ -24,10 +29,6 @@ struct outcome {
     std::set<int> rooms;  ///< The numbers of the rooms that were played in.
     std::optional<std::string> fault;
 };
-
-/// With every input released, the player has control or a menu answers within this many frames (30 s);
-/// a state in which neither happens by then is a lock.
-inline constexpr int longest_wait_for_control = 1800;
 
 outcome play(const plan& wanted, rt::catalogue assets);
 

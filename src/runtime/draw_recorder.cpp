@@ -6,6 +6,9 @@
 namespace rt {
 namespace {
 
+/// A vertex's alpha when nothing shows through it.
+constexpr std::uint8_t full_alpha = 255;
+
 rect bounds_of(const std::array<vec2, 4>& corners) {
     const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
     const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
@@ -84,7 +87,7 @@ void draw_recorder::add(const quad& piece, const shader& effect, blend_mode blen
 
     const vec2 origin{target_.area.left, target_.area.top};
     target_.painted = joined(target_.painted, bounds.moved(origin * -1));
-    const auto alpha = static_cast<std::uint8_t>(std::lround(std::min(piece.alpha, 1.0) * 255));
+    const auto alpha = static_cast<std::uint8_t>(std::lround(std::min(piece.alpha, 1.0) * full_alpha));
     ++batch_for(piece, alpha, effect, blend).quad_count;
 
     const std::array texels = corners_of(piece.texels);
@@ -112,7 +115,7 @@ batch& draw_recorder::batch_for(const quad& piece, std::uint8_t alpha, const sha
     const bool smooth = smoothing && resamples(piece);
     // Blending is the dearest part of drawing without a graphics card, and over a quad that hides what lies
     // under it, it changes nothing. Such a quad is copied, or joins a blended batch where that saves a draw.
-    const bool hides = blend == blend_mode::normal && alpha == 255 &&
+    const bool hides = blend == blend_mode::normal && alpha == full_alpha &&
                        std::holds_alternative<no_shader>(effect) &&
                        (piece.opaque_texels || piece.texture == texture_ref{});
     const blend_mode own = hides ? blend_mode::replace : blend;

@@ -8,6 +8,13 @@
 namespace bake {
 namespace {
 
+/// Whether nothing shows through an 0xAARRGGBB pixel.
+bool covers(std::uint32_t pixel) {
+    constexpr std::uint32_t alpha_shift = 24;
+    constexpr std::uint32_t full_alpha = 0xFF;
+    return pixel >> alpha_shift == full_alpha;
+}
+
 struct spot {
     int x = 0;
     int y = 0;
@@ -59,8 +66,7 @@ struct layout {
             if (!at) continue;
             const double left = at->x + extrusion;
             const double top = at->y + extrusion;
-            const bool opaque =
-                std::ranges::all_of(pixels.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; });
+            const bool opaque = std::ranges::all_of(pixels.pixels, covers);
             pictures.push_back({page, {left, top, left + pixels.width, top + pixels.height}, {}, opaque});
             return;
         }

@@ -1,6 +1,7 @@
 #include "game/hub/dream_entries.h"
 
 #include "game/core/records.h"
+#include "game/world/dreams.h"
 #include "ids/sounds.h"
 #include "runtime/numbers.h"
 
@@ -10,28 +11,6 @@ namespace nilo {
 namespace {
 
 using title_words = std::array<std::string_view, 3>;
-
-struct story_row {
-    story_zone zone;
-    title_words title;
-    rt::sound_id track;
-    std::optional<apparel_slot> apparel{}; ///< The upgrade that lies in it.
-};
-
-constexpr auto stories = std::to_array<story_row>({
-    {story_zone::psy, {"Kitty's", "Eldritch", "Catastrophe"}, snd::bm_psy_level, apparel_slot::feet},
-    {story_zone::air, {"Cloud", "Towers", "Carnival"}, snd::bm_air_level, apparel_slot::neck},
-    {story_zone::spa, {"Frog", "Empire", "Invasion"}, snd::bm_spa_level, apparel_slot::head},
-    {story_zone::nor, {"Tourney", "Back", "Home"}, snd::bm_nor_level, apparel_slot::body},
-    {story_zone::dar, {"Madman's", "Dark", "Uprising"}, snd::bm_dar_level},
-    {story_zone::ear, {"Forbidden", "Forest", "Folly"}, snd::bm_ear_level},
-    {story_zone::fir, {"Hot", "Desert", "Journey"}, snd::bm_fir_level},
-    {story_zone::ice, {"Desolate", "Frozen", "Wasteland"}, snd::bm_ice_level},
-    {story_zone::lig, {"Solar", "Liberation", "Front"}, snd::bm_lig_level},
-    {story_zone::wat, {"Sudden", "Underwater", "Escapade"}, snd::bm_wat_level},
-    {story_zone::unk, {"The", "Void", "Space"}, snd::bm_unk_level},
-    {story_zone::all, {"The", "Nightmare", "Realm"}, snd::bm_gui_ending},
-});
 
 constexpr by_enum<apparel_slot, prize_icon> apparel_icons{
     {prize_icon::pajamas, prize_icon::boots, prize_icon::nightcap, prize_icon::amulet}};
@@ -80,9 +59,10 @@ std::string record_of(const progress_record& progress, bonus_game game) {
 } // namespace
 
 dream_entry story_entry(const records& all, int dream_target) {
-    const story_row& row = stories.at(static_cast<std::size_t>(dream_target));
-    dream_entry entry{
-        .title = row.title, .track = row.track, .beaten = all.progress.beat_stage[row.zone] > 0};
+    const dream_row& row = dreams.at(static_cast<std::size_t>(dream_target));
+    dream_entry entry{.title = row.title,
+                      .track = row.card_track.value_or(row.track),
+                      .beaten = all.progress.beat_stage[row.zone] > 0};
     if (entry.beaten) {
         constexpr int minute = 60;
         const int seconds = rt::to_int(all.progress.record_time[row.zone]);

@@ -2,6 +2,7 @@
 #include "game/player/player.h"
 #include "game/presentation/headline_banners.h"
 #include "game/shell/ui_all_nilo.h"
+#include "game/world/dreams.h"
 #include "game/world/level_objects.h"
 #include "game/world/neighbours.h"
 #include "ids/art_world.h"
@@ -105,16 +106,11 @@ public:
 
 private:
     static constexpr double rescue_seconds = 599;
-    static constexpr std::array dreams{rm::psy_a_00_04, rm::air_a_00_00, rm::spa_a_00_00, rm::nor_a_00_00,
-                                       rm::dar_a_00_00, rm::ear_a_00_00, rm::fir_a_00_00, rm::ice_a_00_00,
-                                       rm::lig_a_00_00, rm::wat_a_00_00};
-
     void on_create() override {
         dream_gate::on_create();
         sprite = spr::ao_all_worldgate;
         const ui_all_nilo* shell = find_shell(world());
-        const auto chosen = static_cast<std::size_t>(shell ? shell->selection.dream_target : 0);
-        target_rm = chosen < dreams.size() ? dreams[chosen] : dreams.back();
+        target_rm = world_gate_room(shell ? shell->selection.dream_target : 0);
     }
 
     void send(pc_all_nilo& player) override {

@@ -3,6 +3,7 @@
 #include "game/core/room_grid.h"
 #include "game/player/player.h"
 #include "game/presentation/music_box.h"
+#include "game/world/dreams.h"
 #include "game/world/parallax.h"
 #include "ids/rooms.h"
 #include "ids/sounds.h"
@@ -28,7 +29,7 @@ struct zone_entry {
 struct zone_row {
     std::string_view code;
     std::string_view dream;
-    rt::sound_id track;
+    rt::sound_id track{};
     zone_entry entry{};
     std::string_view dream_further_on{}; ///< Of the rooms after the first, where it differs.
 };
@@ -36,25 +37,14 @@ struct zone_row {
 constexpr std::string_view highway = "The Interdream Highway";
 
 using enum arrival;
-constexpr auto zones = std::to_array<zone_row>({
+/// The places that aren't dreams on the machine's list.
+constexpr auto places = std::to_array<zone_row>({
     {"bed", "The Between Dream", snd::bm_gui_hub, {by_teleport, {640, 863}, -1}, highway},
     {"ift", highway, {}, {never}},
     {"tut", "The Dream World", snd::bm_tut_level, {by_teleport, {768, 895}, -1}},
-    {"air", "Vudev Uzoded Avedodid", snd::bm_air_level, {from_hub, {624, 863}}},
-    {"psy", "Kitty's Eldritch Catastrophe", snd::bm_psy_level, {from_hub, {428, 1343}}},
-    {"unk", "The Void Space", snd::bm_unk_level},
     {"rac", "Race Against The Clock", snd::bm_rac_level, {by_teleport, {640, 543}}, "Race To The Finish"},
     {"qvt", "Aldro Vremo Time", snd::bm_gui_bonus, {by_teleport, {752, 543}, -1}},
     {"con", "Colosseum of Nightmares", snd::bm_con_level, {by_teleport, {1186, 1151}, -1}},
-    {"spa", "Frog Empire Invasion", snd::bm_spa_level},
-    {"nor", "Tourney Back Home", snd::bm_nor_level},
-    {"dar", "Madman's Dark Uprising", snd::bm_dar_level},
-    {"ear", "Forbidden Forest Folly", snd::bm_ear_level},
-    {"fir", "Hot Desert Journey", snd::bm_fir_level},
-    {"ice", "Desolate Frozen Wasteland", snd::bm_ice_level},
-    {"lig", "Solar Liberation Front", snd::bm_lig_level},
-    {"wat", "Sudden Underwater Escapade", snd::bm_wat_level},
-    {"all", "The Nightmare Realm", snd::bm_unk_level},
     {"fmt", "Flurry's Maze O' Treasure", snd::bm_unk_level},
     {"dtt", "Destroy The Targets", snd::bm_unk_level},
     {"sbb", "Smash Boom-Boom Bad", snd::bm_unk_level},
@@ -65,6 +55,15 @@ constexpr auto zones = std::to_array<zone_row>({
     {"bof", "Battle Of The Frogs", snd::bm_unk_level},
     {"tod", "Trial Of Dreams", snd::bm_unk_level},
 });
+
+/// Every dream is entered from the hub, where its row in the dream table puts the dreamer.
+constexpr auto zones = [] {
+    std::array<zone_row, places.size() + dreams.size()> all{};
+    auto* next = std::ranges::copy(places, all.begin()).out;
+    for (const dream_row& dream : dreams)
+        *next++ = {name_of(dream.zone), dream.name, dream.track, {from_hub, dream.entry_feet}};
+    return all;
+}();
 
 /// Where play can resume in silence, at a checkpoint or at a dream's bed, the zone's track starts again.
 constexpr std::array resuming_rooms{rm::air_a_00_00, rm::air_b_01_00, rm::air_c_02_00, rm::air_f_05_00,

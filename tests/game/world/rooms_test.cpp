@@ -1,5 +1,7 @@
+#include "game/core/room_grid.h"
 #include "game/presentation/music_box.h"
 #include "game/world/block_path.h"
+#include "game/world/dreams.h"
 #include "game/world/neighbours.h"
 #include "game/world/spawning.h"
 #include "ids/sounds.h"
@@ -95,6 +97,22 @@ TEST_F(rooms, each_first_room_starts_a_journey_only_on_its_own_way_in) {
         }
     }
     common().transition_active = false;
+}
+
+// One row says where a dream's gate leads and what its rooms are called, so the two must agree. A choice
+// past the dreams that have rooms leads to the last of them.
+TEST_F(rooms, the_world_gate_leads_each_dream_into_its_own_zone) {
+    const dream_row* last_with_rooms = nullptr;
+    for (std::size_t chosen = 0; chosen < dreams.size(); ++chosen) {
+        if (dreams[chosen].first_room) last_with_rooms = &dreams[chosen];
+        const rt::room_id first = world_gate_room(static_cast<int>(chosen));
+        ASSERT_TRUE(last_with_rooms && first == *last_with_rooms->first_room) << chosen;
+        const std::string_view name = assets().find(first)->name;
+        EXPECT_TRUE(cell_of_room(name).starts_zone) << name;
+        EXPECT_EQ(cell_of_room(name).zone, name_of(last_with_rooms->zone)) << name;
+        room(first);
+        EXPECT_EQ(common().dream_current, last_with_rooms->name) << name;
+    }
 }
 
 TEST_F(rooms, waking_up_forgets_the_run) {

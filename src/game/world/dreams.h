@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/core/vocabulary.h"
+#include "ids/rooms.h"
+#include "ids/sounds.h"
+#include "runtime/geometry.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+// Every dream that the bedroom's machine can list, in its order: what the machine shows of it, where the
+// world gate leads, and what its rooms start with. A new dream is one more row.
+namespace nilo {
+
+struct dream_row {
+    story_zone zone;
+    std::array<std::string_view, 3> title; ///< On the machine's card.
+    std::string_view name;                 ///< Inside the dream, on its banner and the pause page.
+    rt::sound_id track;
+    std::optional<rt::room_id> first_room{};  ///< Unset where the world gate doesn't lead.
+    rt::vec2 entry_feet{480, 767};            ///< Where a journey from the hub puts the dreamer, facing east.
+    std::optional<apparel_slot> apparel{};    ///< The upgrade that lies in it.
+    std::optional<rt::sound_id> card_track{}; ///< What the machine plays, where it isn't the dream's own.
+};
+
+// clang-format off
+inline constexpr auto dreams = std::to_array<dream_row>({
+    {story_zone::psy, {"Kitty's", "Eldritch", "Catastrophe"}, "Kitty's Eldritch Catastrophe", snd::bm_psy_level,
+     rm::psy_a_00_04, {428, 1343}, apparel_slot::feet},
+    {story_zone::air, {"Cloud", "Towers", "Carnival"}, "Vudev Uzoded Avedodid", snd::bm_air_level,
+     rm::air_a_00_00, {624, 863}, apparel_slot::neck},
+    {story_zone::spa, {"Frog", "Empire", "Invasion"}, "Frog Empire Invasion", snd::bm_spa_level,
+     rm::spa_a_00_00, {480, 767}, apparel_slot::head},
+    {story_zone::nor, {"Tourney", "Back", "Home"}, "Tourney Back Home", snd::bm_nor_level,
+     rm::nor_a_00_00, {480, 767}, apparel_slot::body},
+    {story_zone::dar, {"Madman's", "Dark", "Uprising"}, "Madman's Dark Uprising", snd::bm_dar_level, rm::dar_a_00_00},
+    {story_zone::ear, {"Forbidden", "Forest", "Folly"}, "Forbidden Forest Folly", snd::bm_ear_level, rm::ear_a_00_00},
+    {story_zone::fir, {"Hot", "Desert", "Journey"}, "Hot Desert Journey", snd::bm_fir_level, rm::fir_a_00_00},
+    {story_zone::ice, {"Desolate", "Frozen", "Wasteland"}, "Desolate Frozen Wasteland", snd::bm_ice_level,
+     rm::ice_a_00_00},
+    {story_zone::lig, {"Solar", "Liberation", "Front"}, "Solar Liberation Front", snd::bm_lig_level,
+     rm::lig_a_00_00},
+    {story_zone::wat, {"Sudden", "Underwater", "Escapade"}, "Sudden Underwater Escapade", snd::bm_wat_level,
+     rm::wat_a_00_00},
+    {story_zone::unk, {"The", "Void", "Space"}, "The Void Space", snd::bm_unk_level},
+    {story_zone::all, {"The", "Nightmare", "Realm"}, "The Nightmare Realm", snd::bm_unk_level, {}, {480, 767}, {},
+     snd::bm_gui_ending},
+});
+// clang-format on
+
+/// Where the world gate leads for the machine's choice: past the last dream it reaches, to that one.
+constexpr rt::room_id world_gate_room(int chosen) {
+    rt::room_id found = *dreams.front().first_room;
+    for (std::size_t at = 0; at < dreams.size() && at <= static_cast<std::size_t>(chosen < 0 ? 0 : chosen);
+         ++at)
+        if (dreams[at].first_room) found = *dreams[at].first_room;
+    return found;
+}
+
+} // namespace nilo

@@ -28,6 +28,7 @@ enemy::enemy(const enemy_row& row, const enemy_variant& variant)
 
 void enemy::on_create() {
     sprite = row_.sprite;
+    anchor = position();
     body.resize(row_.box);
     hp_current = hp_max = scaled_health();
     player_minimum_ = row_.scaling.touch_base + row_.scaling.touch.at(common());
@@ -135,15 +136,17 @@ void enemy::face(int direction) {
 
 void enemy::part_from(const enemy& other) {
     if (!other.row_.pushable) return;
+    // Level with it, it goes left and up.
     const bool rightward = other.x < x;
     const bool downward = other.y < y;
+    const bool upright = row_.pushed == push_axes::both;
     if (row_.ignores_tiles) {
         x += rightward ? 1 : -1;
-        y += downward ? 1 : -1;
+        if (upright) y += downward ? 1 : -1;
         return;
     }
     rightward ? body.move_right(1) : body.move_left(1);
-    downward ? body.move_down(1) : body.move_up(1);
+    if (upright) downward ? body.move_down(1) : body.move_up(1);
 }
 
 rt::shader enemy::hit_tint() const {

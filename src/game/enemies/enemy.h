@@ -61,11 +61,15 @@ public:
     bool knockback = false; ///< Thrown by a hit, until the kind's motion clears it.
 
     tile_body body{*this};
+    /// Where it keeps coming back to: the middle of its patrol, the top of its thread. It is where it was
+    /// made, and a gate that carries it on shifts this by as much as its position, so that it does not head
+    /// back into the room it left.
+    rt::vec2 anchor{};
 
     const enemy_row& row() const { return row_; }
     bool flinching() const { return timers.running(flinch_timer); }
-    /// Its death is due or has happened.
-    bool dying() const { return dead_ || timers.running(death_timer); }
+    /// Its death is due, under way or over; a sweep passes it by.
+    bool dying() const { return dead_ || timers.running(death_timer) || timers.running(removal_timer); }
     /// The shader that shows its state just now.
     virtual rt::shader hit_tint() const;
 
@@ -173,6 +177,8 @@ protected:
 
     void on_create() final;
     void on_room_start() override { persistent = false; }
+    /// A kind that remembers other places in the room shifts them too, after this.
+    void on_carried(rt::vec2 shift) override { anchor += shift; }
     void on_timer(int slot) final;
     void on_step() override;
     void on_draw(rt::canvas& target) override;

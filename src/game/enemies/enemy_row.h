@@ -52,6 +52,12 @@ struct fading_in {
 
 enum class waking { never_sleeps, in_view, by_own_rule };
 
+/// Along which axes a pushable enemy drifts away from another.
+enum class push_axes {
+    both,
+    sideways ///< It keeps to the floor, as a slime does.
+};
+
 /// A timer that stands still while enemies are paused, as long as it is above a threshold.
 struct held_timer {
     int slot = -1;
@@ -76,6 +82,7 @@ inline constexpr hit_rules none{.taken = false};
 inline constexpr hit_rules uncredited{.credits = false};
 inline constexpr hit_rules breakable{.steals = false, .credits = false}; ///< Crates, vases, the punching bag.
 inline constexpr hit_rules kicking_bag{.kills = false, .steals = false};
+inline constexpr hit_rules unwaking{.wakes = false}; ///< Only being seen wakes it.
 inline constexpr hit_rules bell{.wounds = false, .kills = false, .steals = false, .always_sounds = true};
 inline constexpr hit_rules boss_head{.fixed_flinch = 6};
 inline constexpr hit_rules boss_part{.fixed_flinch = 6, .share = 0.1, .weak_share = 0.15};
@@ -122,6 +129,7 @@ struct enemy_row {
 
     bool pushable = false;     ///< Two large, pushable enemies drift apart.
     bool ignores_tiles = true; ///< When pushed so.
+    push_axes pushed = push_axes::both;
     bool dies_in_pits = false;
 
     hit_rules hits{};

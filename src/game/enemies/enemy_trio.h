@@ -5,31 +5,50 @@
 
 namespace nilo {
 
+/// What a kind's spawner hands the enemy that it makes, from the mark that the last one left in the map of
+/// enemies: none on a first visit. The new enemy keeps that mark until it writes its own.
+using spawn_hook = void (*)(enemy& made, std::optional<int> remembered);
+
+/// How the spawner of a trio brings its enemy back.
+struct spawning_rules {
+    bool passes_facing = false;                     ///< A mirrored spawner makes a mirrored enemy.
+    std::optional<int> gone_mark = spawn_map::gone; ///< The mark of one that stays away.
+    spawn_hook on_spawned = nullptr;
+};
+
 /// The three names of a kind of large enemy: its spawner, what that makes, and what code makes.
 ///
 ///     inline constexpr enemy_trio bats{"ao_bat_spawner", "ao_bat_tracked", "ao_bat_untracked", 900};
 ///     bats.add_to<bat>(kinds);                       // in the folder's kinds.cpp
 ///     bats.summon(world(), position()).asleep = false;
+///
+/// A kind that goes through phases that a later visit must find again leaves its phase as its mark, and
+/// gives the trio the `on_spawned` that restores it.
 struct enemy_trio {
-    /// With `passes_facing`, a mirrored spawner makes a mirrored enemy.
     constexpr enemy_trio(std::string_view spawner_name, std::string_view tracked_name,
-                         std::string_view untracked_name, int depth, bool passes_facing = false)
+                         std::string_view untracked_name, int depth, const spawning_rules& rules)
         : tracked{{tracked_name, &large_enemies}, true}, untracked{{untracked_name, &large_enemies}, false},
           spawns{.kind = {spawner_name, &actor::class_kind},
                  .tracked = &tracked.kind,
                  .depth = depth,
-                 .passes_facing = passes_facing} {}
+                 .gone_mark = rules.gone_mark,
+                 .passes_facing = rules.passes_facing},
+          on_spawned(rules.on_spawned) {}
+    constexpr enemy_trio(std::string_view spawner_name, std::string_view tracked_name,
+                         std::string_view untracked_name, int depth, bool passes_facing = false)
+        : enemy_trio(spawner_name, tracked_name, untracked_name, depth, {.passes_facing = passes_facing}) {}
     enemy_trio(const enemy_trio&) = delete;
     enemy_trio& operator=(const enemy_trio&) = delete;
 
     enemy_variant tracked;
     enemy_variant untracked;
     spawner_row spawns;
+    spawn_hook on_spawned;
 
     /// `Enemy` is constructed from its variant, followed by copies of `extras`.
     template <class Enemy, class... Extras>
     void add_to(rt::registry& kinds, Extras... extras) const {
-        kinds.add(spawns.kind, [this] { return std::make_unique<spawner>(spawns); });
+        kinds.add(spawns.kind, [this] { return std::make_unique<trio_spawner>(*this); });
         for (const enemy_variant* variant : {&tracked, &untracked})
             kinds.add(variant->kind, [=] { return std::make_unique<Enemy>(*variant, extras...); });
     }
@@ -38,6 +57,19 @@ struct enemy_trio {
     enemy& summon(rt::world& world, rt::vec2 at, std::optional<int> depth = {}) const {
         return *rt::instance_cast<enemy>(world.create(untracked.kind, at, depth.value_or(*spawns.depth)));
     }
+
+private:
+    class trio_spawner final : public spawner {
+    public:
+        explicit trio_spawner(const enemy_trio& trio) : spawner(trio.spawns), hook_(trio.on_spawned) {}
+
+    private:
+        void on_spawned(rt::instance& made, std::optional<int> remembered) override {
+            if (hook_) hook_(*rt::instance_cast<enemy>(&made), remembered);
+        }
+
+        spawn_hook hook_;
+    };
 };
 
 } // namespace nilo

@@ -1,5 +1,6 @@
 #include "game/enemies/flyer.h"
 
+#include "game/enemies/steering.h"
 #include "runtime/numbers.h"
 
 #include <algorithm>
@@ -7,13 +8,12 @@
 namespace nilo {
 
 double flyer::home_in(double heading, double top_speed) {
-    constexpr double sharpest_turn = 5;
-    const double wanted = rt::angle_difference(rt::direction(position(), player_position()), heading);
-    heading += std::clamp(wanted, -sharpest_turn, sharpest_turn);
+    return fly_toward(player_position(), heading, top_speed);
+}
 
-    const rt::vec2 step = rt::polar(run_speed, heading);
-    x += rt::round(step.x);
-    y += rt::round(step.y);
+double flyer::fly_toward(rt::vec2 target, double heading, double top_speed) {
+    heading = turn_toward(heading, position(), target);
+    move_to(position() + stride_along(heading, run_speed));
     if (run_speed < top_speed) run_speed = rt::approach(run_speed, top_speed, inertia);
     return heading;
 }

@@ -16,6 +16,8 @@ protected:
 
     /// One frame of pursuit: it turns a little toward the player, and flies on. Gives the new heading.
     [[nodiscard]] double home_in(double heading, double top_speed);
+    /// Likewise, toward any point.
+    [[nodiscard]] double fly_toward(rt::vec2 target, double heading, double top_speed);
     /// One frame of a knockback, which carries it backward and ends when its speed is spent.
     void tumble();
     /// The rise and fall of a knockback.

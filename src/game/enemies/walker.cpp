@@ -32,9 +32,23 @@ void walker::on_own_timer(int slot) {
     if (active()) on_walk();
 }
 
-void walker::steer(int direction, const pace& gait) {
+step_outcome walker::run(const pace& gait, bool driven) {
+    const int moving = heading();
+    const step_outcome outcome = walk();
+    if (outcome == step_outcome::wall) {
+        face(-moving);
+        run_speed = -moving * gait.brake;
+    }
+    if (driven)
+        steer(knockback ? moving : facing(), gait, moving);
+    else if (run_speed * moving > 0)
+        run_speed = rt::approach(run_speed, 0, gait.brake);
+    return outcome;
+}
+
+void walker::steer(int direction, const pace& gait, int moving) {
     constexpr double excess_loss = 0.3;
-    if (direction != heading()) {
+    if (direction != moving) {
         run_speed = rt::approach(run_speed, direction * gait.brake, gait.brake);
         return;
     }

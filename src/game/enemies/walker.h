@@ -34,10 +34,16 @@ protected:
     /// Every frame in which it is awake and not paused, before the fall.
     virtual void on_walk() {}
 
+    /// One frame of running: a `walk`, a turn at a wall, and a `steer` toward its facing, or along its throw
+    /// while knocked back. A walker that is not `driven` coasts to a stop. Its speed at the start of the
+    /// frame decides which way it counts as moving, so one knocked against a wall turns but goes on pushing.
+    step_outcome run(const pace& gait, bool driven = true);
+
     /// The way it moves; right when it stands.
     int heading() const { return run_speed < 0 ? -1 : 1; }
-    /// Brings `run_speed` one frame nearer to the top speed in `direction`.
-    void steer(int direction, const pace& gait);
+    /// Brings `run_speed` one frame nearer to the top speed in `direction`, for one moving toward `moving`.
+    void steer(int direction, const pace& gait) { steer(direction, gait, heading()); }
+    void steer(int direction, const pace& gait, int moving);
     /// Like `face_player`, except that it looks left at a player who is level with it.
     void watch_player() { face(player_position().x > x ? 1 : -1); }
     /// Turns only to a player who is more than `slack` to one side.

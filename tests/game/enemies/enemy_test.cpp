@@ -281,12 +281,46 @@ TEST_F(enemy_frame, a_summoned_enemy_scales_fades_in_and_leaves_no_mark) {
     EXPECT_FALSE(common().map_enemies.mark(id));
 }
 
-TEST_F(enemy_frame, two_at_one_point_drift_apart) {
-    const dummy& older = make();
-    const dummy& younger = make();
-    frames(3);
-    EXPECT_EQ(older.position(), spot - (rt::vec2{3, 3}));
-    EXPECT_EQ(younger.position(), spot + (rt::vec2{3, 3}));
+TEST_F(enemy_frame, two_at_one_point_drift_apart_each_along_its_own_axes) {
+    constexpr enemy_row sideways_row = [] {
+        enemy_row row = plain_row;
+        row.pushed = push_axes::sideways;
+        return row;
+    }();
+    // The first to move pushes itself left and up; the other then finds it there. One that only goes sideways
+    // stays level, so the other finds it level, and goes up.
+    struct drift {
+        const enemy_row* first;
+        rt::vec2 first_drift;
+        rt::vec2 second_drift;
+    };
+    const drift cases[] = {{&plain_row, {-3, -3}, {3, 3}}, {&sideways_row, {-3, 0}, {3, -3}}};
+    for (const drift& each : cases) {
+        dummy& older = make(*each.first);
+        dummy& younger = make(plain_row);
+        frames(3);
+        EXPECT_EQ(older.position(), spot + each.first_drift);
+        EXPECT_EQ(younger.position(), spot + each.second_drift);
+        older.destroy();
+        younger.destroy();
+    }
+}
+
+TEST_F(enemy_frame, a_gate_carries_an_enemys_anchor_as_far_as_the_enemy) {
+    dummy& carried = make();
+    EXPECT_EQ(carried.anchor, spot);
+    carried.carry({-1920, 64});
+    EXPECT_EQ(carried.anchor, spot + (rt::vec2{-1920, 64}));
+    EXPECT_EQ(carried.anchor, carried.position());
+}
+
+TEST_F(enemy_frame, a_sweep_passes_by_one_whose_removal_is_under_way) {
+    dummy& lingering = make();
+    lingering.timers.arm(enemy::removal_timer, 50);
+    sweep_large_enemies(world());
+    frames(5);
+    EXPECT_EQ(common().enemy_defeated, 0);
+    EXPECT_EQ(stats().player_totalxp, 0);
 }
 
 TEST_F(enemy_frame, a_walker_stands_still_while_paused_and_then_settles_on_the_floor) {

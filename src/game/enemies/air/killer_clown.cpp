@@ -97,16 +97,7 @@ private:
         start_walking(walking);
     }
 
-    void on_walk() override {
-        if (walk() == step_outcome::wall) {
-            face(-heading());
-            run_speed = facing() * stalk.brake;
-        }
-        if (standing())
-            run_speed = rt::approach(run_speed, 0, stalk.brake);
-        else
-            steer(knockback ? heading() : facing(), stalk);
-    }
+    void on_walk() override { run(stalk, !standing()); }
 
     void act() override {
         fall();

@@ -42,7 +42,6 @@ private:
     void set_up() override {
         jump_max = flap_speed;
         body.act_fallbelow = true;
-        initial_y_ = y;
         timers.arm(shock, shock_frames);
     }
 
@@ -57,7 +56,7 @@ private:
     }
 
     void flap() {
-        if (jump_speed + rounding_slack >= (y > initial_y_ ? flap_when_low : flap_when_high))
+        if (jump_speed + rounding_slack >= (y > anchor.y ? flap_when_low : flap_when_high))
             jump_speed = flap_speed;
         if (fall()) jump_speed = flap_speed;
     }
@@ -95,10 +94,6 @@ private:
         world().create<lightning>(ahead(talons), projectile_depth);
         play(spr::ao_air_thunderbird_flight);
     }
-
-    void on_carried(rt::vec2 shift) override { initial_y_ += shift.y; }
-
-    double initial_y_ = 0;
 };
 
 } // namespace

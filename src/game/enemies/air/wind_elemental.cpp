@@ -76,6 +76,7 @@ private:
     }
 
     void on_carried(rt::vec2 shift) override {
+        flyer::on_carried(shift);
         initial_y_ += shift.y;
         aud_emitter_->move_to(position());
     }

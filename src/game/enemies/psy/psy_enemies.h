@@ -1,0 +1,71 @@
+#pragma once
+
+#include "game/enemies/enemy_trio.h"
+
+// The creatures of the cat's nightmare. Waves call them up with `psy::eye_flies.summon(world, at)`.
+namespace nilo::psy {
+
+inline constexpr enemy_trio mice{"ao_psy_mouse_spawner", "ao_psy_mouse_tracked", "ao_psy_mouse_untracked",
+                                 800};
+inline constexpr enemy_trio striped_balls{"ao_psy_stripedball_spawner", "ao_psy_stripedball_tracked",
+                                          "ao_psy_stripedball_untracked", 1000};
+inline constexpr enemy_trio catillithids{"ao_psy_catillithid_spawner", "ao_psy_catillithid_tracked",
+                                         "ao_psy_catillithid_untracked", 800};
+inline constexpr enemy_trio hairballs{"ao_psy_eldritchhairball_spawner", "ao_psy_eldritchhairball_tracked",
+                                      "ao_psy_eldritchhairball_untracked", 900};
+/// A brain looks the way its spawner was placed.
+inline constexpr enemy_trio elder_brains{"ao_psy_elderbrain_spawner", "ao_psy_elderbrain_tracked",
+                                         "ao_psy_elderbrain_untracked", 900, /*passes_facing=*/true};
+inline constexpr enemy_trio eye_flies{"ao_psy_eyefly_spawner", "ao_psy_eyefly_tracked",
+                                      "ao_psy_eyefly_untracked", 800};
+
+/// In front of whoever throws them.
+inline constexpr int projectile_depth = 800;
+
+/// How a kind of this dream takes the dreamer's hits. The kinds of each:
+///
+/// - `mobile`: mouse, striped ball, catillithid, elder brain, eye fly, wat flying fish.
+/// - `mobile_unwaking`: large and small slime, teletentacle; only being seen wakes them.
+/// - `reference`: eldritch hairball, tentacle rift (which a hit wakes all the same), the boss's head; and,
+///   as they have no handler of their own, the autopitcher, its ball and the dar spider.
+/// - `boss_part`: the boss's tentacles.
+/// - `trigger_only`: the wall, kicker and dark bells.
+/// - `passes_through`: eldritch tooth, mind blast, the boss's servant, cat clock, lucky cat.
+///
+/// The creatures, the pitched ball and the rift are large enemies, which arenas count and sweep away. The
+/// bells are only kickable: a large bell would be swept away and counted.
+enum class hit_variant { mobile, mobile_unwaking, reference, boss_part, trigger_only, passes_through };
+
+/// Everything in this dream is weak to `nor` attacks and drops this dream's items. A `mobile` kind is thrown
+/// about by hits as its reaction says; the others never budge.
+constexpr enemy_row psy_row(enemy_row row, hit_variant variant = hit_variant::mobile) {
+    row.ele_weakness = element::nor;
+    row.ele_type = "psy";
+    switch (variant) {
+    case hit_variant::mobile: return row;
+    case hit_variant::mobile_unwaking: row.hits = hits::unwaking; return row;
+    case hit_variant::reference: row.hits = hits::unwaking; break;
+    case hit_variant::boss_part: row.hits = hits::boss_part; break;
+    case hit_variant::trigger_only: row.hits = hits::bell; break;
+    case hit_variant::passes_through: row.hits = hits::none; break;
+    }
+    row.reaction = {};
+    return row;
+}
+
+/// Walkers jostle one another on the tiles, and die in pits.
+constexpr enemy_row psy_walker_row(enemy_row row, hit_variant variant = hit_variant::mobile) {
+    row.pushable = row.dies_in_pits = true;
+    row.ignores_tiles = false;
+    return psy_row(row, variant);
+}
+
+/// A knockback throws it up at `hop` and away from the dreamer at `speed`, facing them; a plain hit shoves it
+/// away at 6, or at 3 if it faces them.
+constexpr reaction_rule thrown_back(double hop, double speed) {
+    return {.hop = hop, .speed = speed, .plain = reaction_rule::shove::away};
+}
+
+// Each file names its kinds, and what they throw.
+
+} // namespace nilo::psy

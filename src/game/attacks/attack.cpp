@@ -62,18 +62,26 @@ void attack::make_melee() {
 
 void attack::make_charged() {
     knockback = true;
+    steal_as_charged();
+}
+
+void attack::steal_as_charged() {
     charge_steal = equipment().concept_stealpercent;
     charge_type = equipment().concept_stealtype;
 }
 
 void attack::set_damage(damage_range range) {
     range_ = range;
+    redraw_damage();
+}
+
+void attack::redraw_damage() {
     base_damage = random().real(range_.minimum, range_.maximum);
 }
 
 void attack::renew_hits() {
     forget_hits();
-    set_damage(range_);
+    redraw_damage();
 }
 
 void attack::hit_every(int frames) {

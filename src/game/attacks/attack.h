@@ -56,11 +56,14 @@ protected:
     void make_melee();
     /// A charged attack knocks back, and steals what the equipped item says.
     void make_charged();
+    void steal_as_charged();
 
     /// Fixes the range, whatever bonuses come and go later, and draws the first hit from it.
     void set_damage(damage_range range);
     /// Lets everyone be hit again, with a new draw.
     void renew_hits();
+    /// A new draw from the fixed range, for the next hit.
+    void redraw_damage();
     void forget_hits() { hit_array_.clear(); }
     /// Renews its hits at this period, on `rehit_timer`.
     void hit_every(int frames);

@@ -1,7 +1,7 @@
 #include "game/attacks/concept_key.h"
 
+#include "game/attacks/families.h"
 #include "game/attacks/stacking_buff.h"
-#include "game/attacks/sword_swings.h"
 #include "game/player/player.h"
 
 #include <string>
@@ -10,11 +10,8 @@ namespace nilo {
 
 arm_pose arm_animation(const pc_all_nilo& player) {
     const bool charged = player.common().charge_counter >= charged_attack_at;
-    switch (player.data().concepts.active_index) {
-    case concept_kind::emptiness: return charged ? arm_pose::ready : arm_pose::punch;
-    case concept_kind::swords: return charged ? arm_pose::hurl : coming_swing(player.world()).arm;
-    default: return arm_pose::punch;
-    }
+    const concept_family* family = family_of(player.data().concepts.active_index);
+    return family && family->arm ? family->arm(player, charged) : arm_pose::punch;
 }
 
 void use_concept(pc_all_nilo& player) {

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "game/core/vocabulary.h"
+
+#include <array>
+#include <span>
+
 namespace rt {
 class registry;
 }
@@ -7,11 +12,33 @@ class registry;
 // Each family of attacks keeps its classes to itself, and is reached by their names.
 namespace nilo {
 
+class pc_all_nilo;
+enum class arm_pose;
+struct concept_shot;
+
 void add_emptiness_attacks(rt::registry& kinds);
 void add_everything_attacks(rt::registry& kinds);
 void add_kicks(rt::registry& kinds);
 void add_multi_sword_style(rt::registry& kinds);
 void add_sword_attacks(rt::registry& kinds);
 void add_wind_attacks(rt::registry& kinds);
+
+/// What the banners say a concept has gained, at each of the levels 1 to 4.
+using growth_lines = std::array<const char*, top_concept_level>;
+
+/// All that the rest of the game knows of a concept's attacks. A concept joins with one row.
+struct concept_family {
+    concept_kind family;
+    const char* word; ///< In the banners and the level texts.
+    growth_lines gained;
+    void (*add)(rt::registry& kinds);
+    std::span<const concept_shot* const> shots;
+    /// The left arm's pose for the next press; without one it punches.
+    arm_pose (*arm)(const pc_all_nilo& player, bool charged) = nullptr;
+};
+
+std::span<const concept_family> concept_families();
+/// Null for a concept that has no attacks.
+const concept_family* family_of(concept_kind family);
 
 } // namespace nilo

@@ -1,21 +1,26 @@
 #include "game/kinds.h"
 
 #include "game/attacks/families.h"
-#include "game/attacks/shots.h"
+#include "game/attacks/projectile.h"
 
 namespace nilo {
+namespace {
+
+std::unique_ptr<projectile> make(const concept_shot& row, shot_role part) {
+    const projectile_maker hooked = part == shot_role::echo ? row.echo_make : row.make;
+    return hooked ? hooked(row, part) : std::make_unique<projectile>(row, part);
+}
+
+} // namespace
 
 void register_attack_kinds(rt::registry& kinds) {
-    add_emptiness_attacks(kinds);
-    add_everything_attacks(kinds);
     add_kicks(kinds);
-    add_multi_sword_style(kinds);
-    add_sword_attacks(kinds);
-    add_wind_attacks(kinds);
-    for (const concept_shot* row : shots::all) {
-        kinds.add(row->kind, [row] { return std::make_unique<projectile>(*row); });
-        kinds.add(row->echo_kind,
-                  [row] { return std::make_unique<projectile>(*row, projectile::role::echo); });
+    for (const concept_family& each : concept_families()) {
+        each.add(kinds);
+        for (const concept_shot* row : each.shots) {
+            kinds.add(row->kind, [row] { return make(*row, shot_role::source); });
+            kinds.add(row->echo_kind, [row] { return make(*row, shot_role::echo); });
+        }
     }
 }
 

@@ -24,8 +24,8 @@ void projectile::on_create() {
     sprite = row_.sprite;
     set_up_hits();
     set_up_flight();
-    hit_every(row_.hit_period);
-    fade_after(life_timer, row_.life + equipment().bonus_projduration, row_.fade_step);
+    if (row_.hit_period > 0) hit_every(row_.hit_period);
+    fade_after(life_timer, full_life(), path.echo ? row_.echo_fade_step : row_.fade_step);
     if (path.echo) {
         alpha = echo_alpha;
         tint = rt::black;
@@ -34,21 +34,24 @@ void projectile::on_create() {
     }
 }
 
+int projectile::full_life() const {
+    return (path.echo ? row_.echo_life : row_.life) + equipment().bonus_projduration;
+}
+
 void projectile::set_up_hits() {
-    damage_rule rule = row_.charged ? charged_damage(row_.family) : basic_damage(row_.family);
+    damage_rule rule =
+        row_.damage.value_or(row_.charged ? charged_damage(row_.family) : basic_damage(row_.family));
     rule.grows_with = path.echo ? attribute::mastery : attribute::intelligence;
     join_concept(row_.family, rule);
-    if (row_.charged) make_charged();
-    if (path.echo) {
-        ele_affinity = element::tho;
-        knockback = false;
-    }
+    if (path.echo ? row_.echo_steals : row_.steals) steal_as_charged();
+    knockback = row_.knocks_back && !path.echo;
+    if (path.echo) ele_affinity = element::tho;
 }
 
 void projectile::set_up_flight() {
     const equipment_record& worn = equipment();
-    path.motion_type =
-        static_cast<trajectory>(row_.charged ? worn.concept_chargedmotion : worn.concept_basicmotion);
+    path.motion_type = row_.path.value_or(
+        static_cast<trajectory>(row_.charged ? worn.concept_chargedmotion : worn.concept_basicmotion));
     if (path.motion_type == trajectory::random)
         path.motion_type = static_cast<trajectory>(
             random().integer(index_of(trajectory::straight), index_of(trajectory::rebound)));
@@ -80,7 +83,12 @@ void projectile::appear_as_source() {
 
 void projectile::aim(double degrees) {
     path.move_angle = degrees;
-    angle = degrees * move_dir;
+    angle = row_.upright ? 0 : degrees * move_dir;
+}
+
+void projectile::head(int facing, double degrees) {
+    move_dir = path.move_dir = facing;
+    aim(degrees);
 }
 
 void projectile::on_timer(int slot) {
@@ -92,31 +100,45 @@ void projectile::on_timer(int slot) {
 
 void projectile::on_step() {
     if (const pc_all_nilo* player = player_of(world())) path.step(*this, *player);
+    if (row_.upright) angle = 0;
     if (whirring_) whirring_->move_to(position());
+}
+
+void projectile::on_draw(rt::canvas& target) {
+    draw_self(target);
 }
 
 void projectile::roll_eclipse() {
     const bool lucky = random().real(0, 100) < equipment().concept_eclipsechance;
     if (!lucky || !buff_is_on(data().thoughts, thought::eclipse)) return;
 
-    auto& echo = world().create<projectile>({x, y + echo_drop}, depth, row_, role::echo);
+    rt::instance* made = world().create(row_.echo_kind, {x, y + echo_drop}, depth);
+    if (made) pass_on(*rt::instance_cast<projectile>(made));
+}
+
+void projectile::pass_on(projectile& echo) const {
     echo.path.motion_type = path.motion_type;
-    echo.path.move_dir = echo.move_dir = move_dir;
-    echo.path.move_angle = path.move_angle;
+    echo.head(move_dir, path.move_angle);
     echo.scale = scale;
     echo.angle = angle;
 }
 
 void projectile::on_kill_credit() {
+    if (!row_.credits) return;
     if (path.echo) credit_thought(game(), thought::eclipse);
     attack::on_kill_credit();
 }
 
 void throw_fan(rt::world& world, const concept_shot& thrown, const projectile_fan& fan) {
     for (int number = 1; number <= fan.count; ++number) {
-        auto& shot = world.create<projectile>(fan.origin, fan.depth, thrown);
+        rt::instance* made = world.create(thrown.kind, fan.origin, fan.depth);
+        if (!made) continue;
+        auto& shot = *rt::instance_cast<projectile>(made);
         const double heading = (number - (fan.count + 1) / 2.0) * fan.spread;
-        shot.aim(heading);
+        if (fan.steers)
+            shot.aim(heading);
+        else
+            shot.angle = heading * shot.move_dir;
         if (fan.reach == 0) continue;
         const rt::vec2 out = rt::polar(fan.reach, heading);
         shot.move_to(fan.origin + rt::vec2{out.x * shot.move_dir, out.y});

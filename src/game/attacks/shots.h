@@ -107,7 +107,7 @@ inline constexpr concept_shot cyclone_cannon{
     .whirring = snd::se_air_wind,
 };
 
-inline constexpr std::array all{&air_cutter,     &thrown_sword, &hypersonic_sword, &tiny_twister,
-                                &pocket_tornado, &gale_gun,     &cyclone_cannon};
+inline constexpr std::array sword_shots{&air_cutter, &thrown_sword, &hypersonic_sword};
+inline constexpr std::array wind_shots{&tiny_twister, &pocket_tornado, &gale_gun, &cyclone_cannon};
 
 } // namespace nilo::shots

@@ -3,6 +3,7 @@
 #include "game/core/vocabulary.h"
 
 #include <array>
+#include <memory>
 #include <span>
 
 namespace rt {
@@ -14,14 +15,26 @@ namespace nilo {
 
 class pc_all_nilo;
 enum class arm_pose;
+class projectile;
+enum class shot_role;
 struct concept_shot;
 
+void add_cat_attacks(rt::registry& kinds);
 void add_emptiness_attacks(rt::registry& kinds);
 void add_everything_attacks(rt::registry& kinds);
 void add_kicks(rt::registry& kinds);
+void add_light_attacks(rt::registry& kinds);
 void add_multi_sword_style(rt::registry& kinds);
 void add_sword_attacks(rt::registry& kinds);
 void add_wind_attacks(rt::registry& kinds);
+
+// The shots that do more than fly.
+std::unique_ptr<projectile> make_cool_cat(const concept_shot& row, shot_role part);
+std::unique_ptr<projectile> make_scratcher(const concept_shot& row, shot_role part);
+std::unique_ptr<projectile> make_duality(const concept_shot& row, shot_role part);
+std::unique_ptr<projectile> make_light_wave(const concept_shot& row, shot_role part);
+std::unique_ptr<projectile> make_laser(const concept_shot& row, shot_role part);
+std::unique_ptr<projectile> make_sun_ray(const concept_shot& row, shot_role part);
 
 /// What the banners say a concept has gained, at each of the levels 1 to 4.
 using growth_lines = std::array<const char*, top_concept_level>;

@@ -2,6 +2,7 @@
 
 #include "game/enemies/families.h"
 #include "runtime/numbers.h"
+#include "runtime/random.h"
 #include "runtime/world.h"
 
 #include <algorithm>
@@ -112,6 +113,15 @@ void flight::step(rt::instance& body, const rt::instance& player) {
     case trajectory::rebound: loop(*this, body, player); break;
     }
     launched = true;
+}
+
+void flight::wander_anew(rt::random_source& random) {
+    constexpr int wander_range = 150;
+    // The difference of two draws keeps most of them near the dreamer.
+    for (double* offset : {&wander.x, &wander.y}) {
+        *offset = random.integer(0, wander_range);
+        *offset -= random.integer(0, wander_range);
+    }
 }
 
 } // namespace nilo

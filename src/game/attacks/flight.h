@@ -4,7 +4,8 @@
 
 namespace rt {
 class instance;
-}
+class random_source;
+} // namespace rt
 
 namespace nilo {
 
@@ -30,6 +31,8 @@ struct flight {
 
     /// Moves and turns `body` by one frame.
     void step(rt::instance& body, const rt::instance& player);
+    /// Picks a new point about the dreamer to circle while homing finds nothing.
+    void wander_anew(rt::random_source& random);
 };
 
 } // namespace nilo

@@ -12,7 +12,6 @@ namespace {
 
 constexpr double echo_alpha = 0.4;
 constexpr double largest_move_factor = 2;
-constexpr int wander_range = 150;
 
 } // namespace
 
@@ -21,7 +20,7 @@ projectile::projectile(const concept_shot& row, role part)
 
 void projectile::on_create() {
     move_dir = player_facing(world());
-    sprite = row_.sprite;
+    sprite = path.echo ? row_.echo_sprite : row_.sprite;
     set_up_hits();
     set_up_flight();
     if (row_.hit_period > 0) hit_every(row_.hit_period);
@@ -60,12 +59,7 @@ void projectile::set_up_flight() {
     path.run_speed = row_.speed + worn.bonus_projspeed;
     const int loop_frames = (path.echo ? row_.echo_loop_frames : row_.loop_frames) + worn.bonus_projduration;
     path.move_factor = std::min(loop_frames * path.run_speed / 360, largest_move_factor);
-
-    // The difference of two draws keeps most of them near the dreamer.
-    for (double* offset : {&path.wander.x, &path.wander.y}) {
-        *offset = random().integer(0, wander_range);
-        *offset -= random().integer(0, wander_range);
-    }
+    path.wander_anew(random());
 }
 
 void projectile::appear_as_source() {
@@ -129,11 +123,15 @@ void projectile::on_kill_credit() {
     attack::on_kill_credit();
 }
 
+projectile* launch(rt::world& world, const concept_shot& thrown, rt::vec2 at, int depth) {
+    return rt::instance_cast<projectile>(world.create(thrown.kind, at, depth));
+}
+
 void throw_fan(rt::world& world, const concept_shot& thrown, const projectile_fan& fan) {
     for (int number = 1; number <= fan.count; ++number) {
-        rt::instance* made = world.create(thrown.kind, fan.origin, fan.depth);
+        projectile* made = launch(world, thrown, fan.origin, fan.depth);
         if (!made) continue;
-        auto& shot = *rt::instance_cast<projectile>(made);
+        projectile& shot = *made;
         const double heading = (number - (fan.count + 1) / 2.0) * fan.spread;
         if (fan.steers)
             shot.aim(heading);

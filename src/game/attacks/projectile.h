@@ -36,6 +36,7 @@ struct concept_shot {
     int hit_period = 60; ///< It can hit the same enemy again this often; at 0 only once.
 
     rt::sprite_id sprite{};
+    rt::sprite_id echo_sprite = sprite;
     double size = 1;
     bool mirrored = true; ///< When flying left.
     bool upright = false; ///< Never turned, whatever its heading.
@@ -111,6 +112,8 @@ struct projectile_fan {
     bool steers = true; ///< Off, only the start points and the tilt are spread, and all fly straight ahead.
 };
 
+/// Makes the shot of a row, with whatever class the row names. Null if it couldn't be made.
+projectile* launch(rt::world& world, const concept_shot& thrown, rt::vec2 at, int depth = attack_depth);
 void throw_fan(rt::world& world, const concept_shot& thrown, const projectile_fan& fan);
 
 } // namespace nilo

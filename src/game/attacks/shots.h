@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/attacks/families.h"
 #include "game/attacks/projectile.h"
 #include "ids/art_attacks.h"
 #include "ids/sounds.h"
@@ -109,5 +110,162 @@ inline constexpr concept_shot cyclone_cannon{
 
 inline constexpr std::array sword_shots{&air_cutter, &thrown_sword, &hypersonic_sword};
 inline constexpr std::array wind_shots{&tiny_twister, &pocket_tornado, &gale_gun, &cyclone_cannon};
+
+// Light: bright motes that never turn, and lasers that sweep.
+
+inline constexpr concept_shot photon_shot{
+    .kind = {"pa_lig_light_level_0", &attack::class_kind},
+    .echo_kind = {"pa_tho_lig_light_level_0", &attack::class_kind},
+    .family = concept_kind::light,
+    .speed = 4,
+    .life = 60,
+    .echo_life = 45,
+    .loop_frames = 60,
+    .sprite = spr::pa_lig_light_level_0,
+    .echo_sprite = spr::pa_tho_lig_light_level_0,
+    .upright = true,
+    .fade_step = 0.1,
+    .echo_fade_step = 0.04,
+    .sound = snd::se_lig_particle,
+};
+
+/// A photon shot that splits in two waves on its way. Its echo is a plain one, and doesn't split.
+inline constexpr concept_shot duality_of_light = [] {
+    concept_shot row = photon_shot;
+    row.kind = {"pa_lig_light_level_1", &attack::class_kind};
+    row.echo_kind = {"pa_tho_lig_light_level_1", &attack::class_kind};
+    row.sprite = spr::pa_lig_light_level_1;
+    row.echo_sprite = spr::pa_tho_lig_light_level_1;
+    row.make = make_duality;
+    return row;
+}();
+
+inline constexpr concept_shot light_wave{
+    .kind = {"pa_lig_light_wave", &attack::class_kind},
+    .echo_kind = {"pa_tho_lig_light_wave", &attack::class_kind},
+    .family = concept_kind::light,
+    .damage = damage_rule{2.5, 4.5},
+    .speed = 4,
+    .life = 60,
+    .echo_life = 45,
+    .loop_frames = 60,
+    .sprite = spr::pa_lig_light_wave,
+    .echo_sprite = spr::pa_tho_lig_light_wave,
+    .fade_step = 0.1,
+    .echo_fade_step = 0.04,
+    .path = trajectory::straight,
+    .make = make_light_wave,
+};
+
+/// The lasers never give anything back, but their echoes do.
+inline constexpr concept_shot laser_ray{
+    .kind = {"pa_lig_light_level_2", &attack::class_kind},
+    .echo_kind = {"pa_tho_lig_light_level_2", &attack::class_kind},
+    .family = concept_kind::light,
+    .charged = true,
+    .damage = damage_rule{12, 20},
+    .knocks_back = false,
+    .steals = false,
+    .echo_steals = true,
+    .speed = 10,
+    .life = 60,
+    .loop_frames = 60,
+    .hit_period = 20,
+    .sprite = spr::pa_lig_light_level_2,
+    .echo_sprite = spr::pa_tho_lig_light_level_2,
+    .size = 1,
+    .start = {30, 10},
+    .sound = snd::se_lig_laser,
+    .make = make_laser,
+};
+
+inline constexpr concept_shot laser_beam = [] {
+    concept_shot row = laser_ray;
+    row.kind = {"pa_lig_light_level_3", &attack::class_kind};
+    row.echo_kind = {"pa_tho_lig_light_level_3", &attack::class_kind};
+    row.damage = damage_rule{14, 22};
+    row.sprite = spr::pa_lig_light_level_3;
+    row.echo_sprite = spr::pa_tho_lig_light_level_3;
+    row.size = 2;
+    return row;
+}();
+
+/// What the Blessing of the Smiling Sun fires about itself. It hits each enemy once.
+inline constexpr concept_shot sun_ray{
+    .kind = {"pa_lig_light_laser", &attack::class_kind},
+    .echo_kind = {"pa_tho_lig_light_laser", &attack::class_kind},
+    .family = concept_kind::light,
+    .damage = damage_rule{12, 20},
+    .echo_steals = true,
+    .speed = 10,
+    .life = 60,
+    .hit_period = 0,
+    .sprite = spr::pa_lig_light_laser,
+    .echo_sprite = spr::pa_tho_lig_light_laser,
+    .make = make_sun_ray,
+};
+
+inline constexpr std::array light_shots{&photon_shot, &duality_of_light, &light_wave,
+                                        &laser_ray,   &laser_beam,       &sun_ray};
+
+// Cats: each scratcher picks a face and a coat, and the charged ones scuffle longer.
+
+inline constexpr concept_shot cool_cat{
+    .kind = {"pa_psy_cats_level_0", &attack::class_kind},
+    .echo_kind = {"pa_tho_psy_cats_level_0", &attack::class_kind},
+    .family = concept_kind::cats,
+    .speed = 5,
+    .life = 45,
+    .loop_frames = 70,
+    .echo_loop_frames = 65,
+    .hit_period = 0,
+    .sprite = spr::pa_psy_cats_level_0,
+    .echo_sprite = spr::pa_tho_psy_cats_level_0,
+    .start = {20, 0},
+    .make = make_cool_cat,
+};
+
+inline constexpr concept_shot scratcher_cat{
+    .kind = {"pa_psy_cats_level_1", &attack::class_kind},
+    .echo_kind = {"pa_tho_psy_cats_level_1", &attack::class_kind},
+    .family = concept_kind::cats,
+    .speed = 5,
+    .life = 45,
+    .loop_frames = 70,
+    .echo_loop_frames = 65,
+    .hit_period = 0,
+    .sprite = spr::pa_psy_cats_level_0,
+    .start = {20, 0},
+    .make = make_scratcher,
+};
+
+inline constexpr concept_shot chonky_scratcher{
+    .kind = {"pa_psy_cats_level_2", &attack::class_kind},
+    .echo_kind = {"pa_tho_psy_cats_level_2", &attack::class_kind},
+    .family = concept_kind::cats,
+    .charged = true,
+    .damage = damage_rule{4.5, 10.5},
+    .knocks_back = false,
+    .speed = 5,
+    .life = 105,
+    .loop_frames = 130,
+    .echo_loop_frames = 125,
+    .hit_period = 0,
+    .sprite = spr::pa_psy_cats_level_0,
+    .size = 2,
+    .start = {20, 0},
+    .make = make_scratcher,
+};
+
+inline constexpr concept_shot megachonky_scratcher = [] {
+    concept_shot row = chonky_scratcher;
+    row.kind = {"pa_psy_cats_level_3", &attack::class_kind};
+    row.echo_kind = {"pa_tho_psy_cats_level_3", &attack::class_kind};
+    row.damage = damage_rule{6, 14};
+    row.size = 3;
+    return row;
+}();
+
+inline constexpr std::array cat_shots{&cool_cat, &scratcher_cat, &chonky_scratcher, &megachonky_scratcher};
 
 } // namespace nilo::shots

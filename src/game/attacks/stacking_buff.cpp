@@ -1,5 +1,6 @@
 #include "game/attacks/stacking_buff.h"
 
+#include "game/player/player.h"
 #include "runtime/numbers.h"
 
 #include <algorithm>
@@ -25,6 +26,18 @@ void stacking_buff::on_timer(int slot) {
 
 void stacking_buff::restart_decay() {
     timers.arm(decay_timer, std::max(1, rt::ceil_to_int(static_cast<double>(buff_duration_) / buff_stacks)));
+}
+
+void roaming_buff::on_create() {
+    stacking_buff::on_create();
+    move_dir = roam.move_dir = player_facing(world());
+    roam.motion_type = trajectory::homing;
+    roam.run_speed = roaming_speed;
+    roam.wander_anew(random());
+}
+
+void roaming_buff::keep_up(pc_all_nilo& player) {
+    if (!leaving_room()) roam.step(*this, player);
 }
 
 } // namespace nilo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/attacks/escort.h"
+#include "game/attacks/flight.h"
 
 namespace nilo {
 
@@ -28,6 +29,17 @@ protected:
 
 private:
     int buff_duration_ = 0;
+};
+
+/// A buff that roams about the dreamer and homes in on enemies near both.
+class roaming_buff : public stacking_buff {
+protected:
+    static constexpr double roaming_speed = 6;
+
+    flight roam;
+
+    void on_create() override;
+    void keep_up(pc_all_nilo& player) override;
 };
 
 } // namespace nilo

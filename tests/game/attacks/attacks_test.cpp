@@ -1,7 +1,7 @@
+#include "game/attacks/arena.h"
 #include "game/attacks/concept_key.h"
 #include "game/attacks/shots.h"
 #include "game/attacks/stacking_buff.h"
-#include "game/player/stage.h"
 #include "game/presentation/rankup_banner.h"
 
 #include <gmock/gmock.h>
@@ -9,30 +9,8 @@
 namespace nilo::testing {
 namespace {
 
-class attacks : public stage {
+class attacks : public arena {
 protected:
-    attacks() { worn().reset_bonuses(); }
-
-    equipment_record& worn() { return data().equipment; }
-    concepts_record& concepts() { return data().concepts; }
-    common_record& common() { return data().common; }
-    attack* first(std::string_view kind) { return rt::instance_cast<attack>(driver::first(kind)); }
-
-    void wield(concept_kind family, int level) {
-        concepts().level[family] = level;
-        concepts().activate(family);
-    }
-    void press_with_charge(double charge) {
-        common().charge_counter = charge;
-        press(button::x);
-    }
-    /// Counts the frames in which the target loses health.
-    int hits_on(post& target, int duration) {
-        int hits = 0;
-        for (; duration > 0; --duration, frames())
-            hits += std::exchange(target.hp_current, 1000) < 1000 ? 1 : 0;
-        return hits;
-    }
     void lift_player() {
         stats().upgrade[apparel_slot::feet] = true;
         player().y -= 400;

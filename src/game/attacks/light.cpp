@@ -381,8 +381,8 @@ private:
             roaming_buff::on_timer(slot);
     }
 
-    void keep_up(pc_all_nilo& player) override {
-        roaming_buff::keep_up(player);
+    void on_begin_step() override {
+        roaming_buff::on_begin_step();
         angle = 0;
     }
 

@@ -36,8 +36,8 @@ void roaming_buff::on_create() {
     roam.wander_anew(random());
 }
 
-void roaming_buff::keep_up(pc_all_nilo& player) {
-    if (!leaving_room()) roam.step(*this, player);
+void roaming_buff::on_begin_step() {
+    if (const pc_all_nilo* player = player_of(world())) roam.step(*this, *player);
 }
 
 } // namespace nilo

@@ -31,7 +31,8 @@ private:
     int buff_duration_ = 0;
 };
 
-/// A buff that roams about the dreamer and homes in on enemies near both.
+/// A buff that roams about the dreamer and homes in on enemies near both. It moves first in each frame, so
+/// that whatever it sends out or holds starts from where it is now.
 class roaming_buff : public stacking_buff {
 protected:
     static constexpr double roaming_speed = 6;
@@ -39,7 +40,8 @@ protected:
     flight roam;
 
     void on_create() override;
-    void keep_up(pc_all_nilo& player) override;
+    void on_begin_step() override;
+    void keep_up(pc_all_nilo& /*player*/) override {}
 };
 
 } // namespace nilo

@@ -194,6 +194,7 @@ TEST_F(attacks, a_projectile_ends_after_its_life_and_fade_and_hits_once_a_period
 TEST_F(attacks, buffs_and_shots_cross_a_seamless_gate_with_their_timers_running) {
     const char* const carried[]{"pa_phy_emptiness_special",     "pa_nor_swords_special",
                                 "pa_air_wind_special",          "pa_air_wind_level_3",
+                                "pa_lig_light_special",         "pa_psy_cats_special",
                                 "pa_tho_supernovastar_spawner", "pa_tho_satellitestar"};
     common().room_checkpoint = empty_room;
     const rt::room_id first_room = world().room().id();

@@ -149,6 +149,7 @@ private:
     static constexpr double growth_per_speed = 0.05;
     static constexpr double first_reach = 2;
     static constexpr rt::vec2 pin_ahead{20, 0};
+    static constexpr double turn_per_speed = 0.8; ///< Degrees a frame, when circling the dreamer.
 
     void on_create() override {
         beam::on_create();
@@ -199,7 +200,7 @@ private:
         }
         case trajectory::orbital:
             if (player) pin_to(*player);
-            heading = rt::mod(full_turn + heading - 0.8 * path.run_speed * facing, full_turn);
+            heading = rt::mod(full_turn + heading - turn_per_speed * path.run_speed * facing, full_turn);
             angle = heading + quarter_turn * facing;
             break;
         case trajectory::wavy: {
@@ -238,28 +239,34 @@ private:
         angle = path.move_angle * move_dir;
     }
 
-    /// The tip runs round an ellipse: above the dreamer when juggling, ahead when rebounding.
+    /// What the tip of a juggling or rebounding beam runs round, from its origin.
+    struct ellipse {
+        double half_width;
+        double half_height;
+        rt::vec2 centre; ///< Forward and up.
+        double first_phase;
+    };
+    static constexpr ellipse juggling_loop{60, 80, {0, 160}, 270};
+    static constexpr ellipse rebound_loop{100, 40, {140, 0}, 210};
+
+    /// The tip runs round an ellipse: above the dreamer when juggling, ahead when rebounding. The beam
+    /// reaches it when it can, and points at it always.
     void trace_ellipse() {
         const bool juggling = path.motion_type == trajectory::juggling;
+        const ellipse& loop = juggling ? juggling_loop : rebound_loop;
         if (!path.launched) {
-            phase_ = juggling ? 270 : 210;
+            phase_ = loop.first_phase;
             path.launched = true;
         }
         phase_ = rt::mod(phase_ + path.run_speed / path.move_factor, full_turn);
         const double across = cos_degrees(phase_);
         const double up = sin_degrees(phase_);
+        const double radius =
+            loop.half_width * loop.half_height / std::hypot(loop.half_height * across, loop.half_width * up);
+        const double tip_forward = loop.centre.x + radius * across;
+        const double tip_up = loop.centre.y + radius * up;
+
         const double facing = move_dir;
-        double tip_forward = 0;
-        double tip_up = 0;
-        if (juggling) {
-            const double radius = 4800 / std::sqrt(3600 * up * up + 6400 * across * across);
-            tip_forward = radius * across;
-            tip_up = 160 + radius * up;
-        } else {
-            const double radius = 4000 / std::sqrt(10000 * up * up + 1600 * across * across);
-            tip_forward = 140 + radius * across;
-            tip_up = radius * up;
-        }
         const double tilt = facing * angle_of(tip_forward, tip_up);
         angle = tilt + path.move_angle * facing;
         double length = juggling ? tip_up / (beam_unit * sin_degrees(tilt))

@@ -82,6 +82,20 @@ TEST_F(lights, a_spent_laser_thins_out_as_it_slides_away_and_the_beam_lasts_twic
     }
 }
 
+TEST_F(lights, a_circling_laser_echo_is_pinned_below_its_source) {
+    eclipse_always();
+    player().face(-1);
+    fire(shots::laser_ray, trajectory::orbital);
+    frames(2);
+    player().x += 30;
+    frames();
+    const attack* echo = first("pa_tho_lig_light_level_2");
+    ASSERT_NE(echo, nullptr);
+    EXPECT_EQ(echo->position(), player().position() + (rt::vec2{-20, 20}));
+    EXPECT_EQ(echo->alpha, 0.4);
+    EXPECT_EQ(echo->tint, rt::black);
+}
+
 TEST_F(lights, a_homing_laser_turns_toward_prey_within_reach) {
     place_post(start + rt::vec2{200, -150}, 0, kickable_enemies);
     projectile& laser = fire(shots::laser_ray, trajectory::homing);

@@ -225,19 +225,15 @@ inline constexpr concept_shot cool_cat{
     .make = make_cool_cat,
 };
 
-inline constexpr concept_shot scratcher_cat{
-    .kind = {"pa_psy_cats_level_1", &attack::class_kind},
-    .echo_kind = {"pa_tho_psy_cats_level_1", &attack::class_kind},
-    .family = concept_kind::cats,
-    .speed = 5,
-    .life = 45,
-    .loop_frames = 70,
-    .echo_loop_frames = 65,
-    .hit_period = 0,
-    .sprite = spr::pa_psy_cats_level_0,
-    .start = {20, 0},
-    .make = make_scratcher,
-};
+/// A cool cat that scuffles. Its echo is the flying cat in black.
+inline constexpr concept_shot scratcher_cat = [] {
+    concept_shot row = cool_cat;
+    row.kind = {"pa_psy_cats_level_1", &attack::class_kind};
+    row.echo_kind = {"pa_tho_psy_cats_level_1", &attack::class_kind};
+    row.echo_sprite = row.sprite;
+    row.make = row.echo_make = make_scratcher;
+    return row;
+}();
 
 inline constexpr concept_shot chonky_scratcher{
     .kind = {"pa_psy_cats_level_2", &attack::class_kind},

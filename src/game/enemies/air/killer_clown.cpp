@@ -1,5 +1,6 @@
 #include "game/enemies/air/air_enemies.h"
 #include "game/enemies/walker.h"
+#include "game/enemies/zap_shot.h"
 #include "game/player/player.h"
 #include "ids/art_air_enemies.h"
 #include "runtime/numbers.h"
@@ -7,50 +8,14 @@
 namespace nilo::air {
 namespace {
 
-constexpr enemy_row shot_row = air_row(projectile_row(
-    {.sprite = spr::ao_air_killshot, .held = {{{.slot = enemy::death_timer, .above = 1}}}, .tinted = false}));
+constexpr enemy_row shot_row = air_row(zap_shot_row({.sprite = spr::ao_air_killshot}));
+constexpr zap_rules kill_shot{.zap = spr::ao_air_killzap, .speed = 6, .flight_frames = 30};
 
-/// Flies along its angle, through walls, and bursts where it meets the dreamer.
-class ao_air_killshot_untracked final : public enemy {
+class ao_air_killshot_untracked final : public zap_shot {
 public:
     static constexpr rt::kind class_kind{"ao_air_killshot_untracked", &damaging_enemies};
 
-    ao_air_killshot_untracked() : enemy(shot_row) {}
-
-private:
-    static constexpr double speed = 6;
-    static constexpr int flight_frames = 30;
-    static constexpr int zap_frames = 23;
-
-    void set_up() override {
-        timers.arm(death_timer, flight_frames);
-        sound_off(snd::se_air_killshot);
-        collide_with<pc_all_nilo>([this](pc_all_nilo& /*player*/) { zap(); });
-    }
-
-    void act() override {
-        if (!player_hit_) {
-            const rt::vec2 step = rt::polar(speed, angle);
-            x += rt::round(step.x);
-            y += rt::round(step.y);
-        }
-        fade_with(death_timer);
-    }
-
-    void zap() {
-        if (player_hit_) return;
-        player_hit_ = true;
-        play(spr::ao_air_killzap);
-        alpha = 1;
-        timers.arm(death_timer, zap_frames);
-    }
-
-    void on_death() override {
-        hp_current = hp_max; // It stings for as long as it is there.
-        remove_after(1);
-    }
-
-    bool player_hit_ = false;
+    ao_air_killshot_untracked() : zap_shot(shot_row, kill_shot) {}
 };
 
 constexpr pace stalk{.top = 3, .gain = 0.3, .brake = 0.2};

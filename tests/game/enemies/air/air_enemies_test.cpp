@@ -1,7 +1,6 @@
 #include "game/enemies/air/air_enemies.h"
 
-#include "game/attacks/attack.h"
-#include "game/player/stage.h"
+#include "game/enemies/placing.h"
 #include "ids/art_air_enemies.h"
 #include "ids/art_world.h"
 
@@ -13,48 +12,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class poke final : public attack {
-public:
-    static constexpr rt::kind class_kind{"poke", &attack::class_kind};
-};
-
-class carnival : public testing::stage {
-protected:
-    static constexpr double home = 1200;
-
-    carnival() {
-        player().x = home;
-        frames(120);
-        player().mask = player().sprite = {}; // Out of harm's way.
-    }
-
-    /// A placed enemy, awake, at a distance from the dreamer and a height above the floor.
-    enemy& place(const enemy_trio& kind, double dx, double height) {
-        auto& made = *rt::instance_cast<enemy>(
-            world().create(kind.tracked.kind, {home + dx, floor_y - height}, *kind.spawns.depth));
-        made.asleep = made.item_drops = false;
-        return made;
-    }
-
-    /// Runs the frame of the hit.
-    void strike(const enemy& victim, double damage, bool knocks_back = false) {
-        poke& blow = world().create<poke>(victim.position() - rt::vec2{0, 1}, attack_depth);
-        blow.sprite = spr::ao_all_crate;
-        blow.base_damage = damage;
-        blow.knockback = knocks_back;
-        frames(1);
-        blow.destroy();
-    }
-
-    enemy& the(std::string_view name) { return *rt::instance_cast<enemy>(first(name)); }
-    int frames_until_one(std::string_view name) {
-        return frames_until([&] { return count(name) > 0; });
-    }
-    int frames_until_none(std::string_view name) {
-        return frames_until([&] { return count(name) == 0; });
-    }
-    void wall_at(double dx) { fill({home + dx, 0, home + dx + cell, floor_y}, platform_tile_kind::solid); }
-};
+using carnival = testing::placing_stage;
 
 TEST_F(carnival, summoned_kinds_are_harmless_until_they_have_faded_in) {
     const std::pair<const enemy_trio*, int> cases[] = {

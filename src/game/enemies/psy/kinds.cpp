@@ -4,6 +4,13 @@
 
 namespace nilo {
 
-void register_psy_enemy_kinds(rt::registry& /*kinds*/) {}
+void register_psy_enemy_kinds(rt::registry& kinds) {
+    psy::register_catillithids(kinds);
+    psy::register_elder_brains(kinds);
+    psy::register_eye_flies(kinds);
+    psy::register_hairballs(kinds);
+    psy::register_mice(kinds);
+    psy::register_striped_balls(kinds);
+}
 
 } // namespace nilo

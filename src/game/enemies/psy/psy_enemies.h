@@ -66,6 +66,15 @@ constexpr reaction_rule thrown_back(double hop, double speed) {
     return {.hop = hop, .speed = speed, .plain = reaction_rule::shove::away};
 }
 
+/// A summoner's brain bobs about the summoner's height: it starts at the summoner's own bob.
+void start_bob_at(enemy& brain, double offset);
+
 // Each file names its kinds, and what they throw.
+void register_catillithids(rt::registry& kinds);
+void register_elder_brains(rt::registry& kinds);
+void register_eye_flies(rt::registry& kinds);
+void register_hairballs(rt::registry& kinds);
+void register_mice(rt::registry& kinds);
+void register_striped_balls(rt::registry& kinds);
 
 } // namespace nilo::psy

@@ -1,0 +1,80 @@
+#include "routes.h"
+
+namespace nilo {
+namespace {
+
+/// A way into a room: the side that it is on, and where a dreamer who came in that way first stands.
+struct door {
+    rt::vec2 side;
+    rt::vec2 feet;
+};
+constexpr rt::vec2 no_gate{}; ///< The dream's own entry, which leads nowhere back.
+
+struct psy_room {
+    rt::room_id id;
+    std::array<door, 2> doors;
+    bool boots_owned = false; ///< By the time the room is reached.
+};
+
+constexpr auto psy_rooms = std::to_array<psy_room>({
+    {rm::psy_a_00_04, {{{no_gate, {428, 1344}}, {eastward, {2400, 864}}}}},
+    {rm::psy_b_01_04, {{{westward, {481, 864}}, {northward, {1712, 1056}}}}},
+    {rm::psy_c_01_03, {{{southward, {1712, 992}}, {eastward, {2399, 544}}}}},
+});
+
+constexpr auto psy_sights =
+    std::to_array<std::string_view>({"ao_psy_catastrophe", "ao_psy_darkbell", "ao_psy_mysteriousboots"});
+
+class psy_room_routes : public routes, public ::testing::WithParamInterface<std::size_t> {
+protected:
+    const psy_room& here = psy_rooms[GetParam()];
+
+    std::optional<apparel_slot> owned() const {
+        return here.boots_owned ? std::optional{apparel_slot::feet} : std::nullopt;
+    }
+
+    /// The doors and the flags.
+    std::vector<rt::vec2> entrances() {
+        std::vector<rt::vec2> found;
+        for (const door& each : here.doors) found.push_back(each.feet - rt::vec2{0, standing_height});
+        for (const rt::placement& flag : placed(here.id, "ao_all_checkpoint"))
+            found.push_back(flag.position + rt::vec2{0, 32 - standing_height});
+        return found;
+    }
+};
+
+TEST_P(psy_room_routes, exits_flags_and_prizes_are_reached_unhurt_from_every_entrance) {
+    common().event_completion = true;
+    for (const rt::vec2 from : entrances()) {
+        SCOPED_TRACE(::testing::Message() << "from " << from.x << " " << from.y);
+        for (const door& exit : here.doors) {
+            if (exit.side == no_gate) continue;
+            start(here.id, from, owned());
+            EXPECT_TRUE(pilot.leave(exit.side)) << "heading " << exit.side.x << " " << exit.side.y;
+            EXPECT_EQ(common().damage_taken, 0) << "heading " << exit.side.x << " " << exit.side.y;
+        }
+        for (const std::string_view name : sights(psy_sights))
+            for (const rt::placement& sight : placed(here.id, name)) {
+                start(here.id, from, owned());
+                EXPECT_TRUE(pilot.go_to(sight.position) && in(here.id)) << name;
+                EXPECT_EQ(common().damage_taken, 0) << name;
+            }
+    }
+}
+
+TEST_P(psy_room_routes, every_pit_has_a_way_out) {
+    const door& onward = here.doors.back();
+    expect_every_pit_left(here.id, onward.side, owned());
+}
+
+INSTANTIATE_TEST_SUITE_P(, psy_room_routes, ::testing::Range<std::size_t>(0, psy_rooms.size()),
+                         [](const auto& row) { return std::string(1, static_cast<char>('a' + row.param)); });
+
+using psy_routes = routes;
+
+TEST_F(psy_routes, everything_placed_is_a_class_and_has_a_point_to_itself) {
+    expect_known_and_apart(rm::psy_a_00_04, rm::psy_o_08_02);
+}
+
+} // namespace
+} // namespace nilo

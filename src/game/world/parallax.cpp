@@ -123,6 +123,15 @@ private:
         const rt::vec2 middle = view.position + view.size * 0.5;
         rt::vec2 origin = position() + loop_drift_.value_or(rt::vec2{});
         origin.x = repeat_after(middle.x, origin.x, parallax_period);
+        if (is_stacked(row_.zone)) {
+            draw_parallax_backing(target, row_.zone, row_.slot, origin);
+            const double period = stacked_period(slot().pan_rate.y);
+            const double bottom = view.position.y + view.size.y;
+            for (origin.y = repeat_after(view.position.y - stacked_reach, origin.y, period);
+                 origin.y < bottom; origin.y += period)
+                draw_at(origin);
+            return;
+        }
         if (loop_drift_) {
             // The highway's rows are stacked, so there the sky repeats downward too.
             origin.y = repeat_after(middle.y - cloud_layout_height / 2, origin.y, cloud_layout_height);

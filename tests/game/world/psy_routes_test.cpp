@@ -20,6 +20,10 @@ constexpr auto psy_rooms = std::to_array<psy_room>({
     {rm::psy_a_00_04, {{{no_gate, {428, 1344}}, {eastward, {2400, 864}}}}},
     {rm::psy_b_01_04, {{{westward, {481, 864}}, {northward, {1712, 1056}}}}},
     {rm::psy_c_01_03, {{{southward, {1712, 992}}, {eastward, {2399, 544}}}}},
+    {rm::psy_d_02_03, {{{westward, {481, 544}}, {eastward, {2400, 864}}}}},
+    {rm::psy_e_03_03, {{{westward, {481, 864}}, {northward, {2016, 1088}}}}},
+    {rm::psy_f_03_02, {{{southward, {1888, 1120}}, {eastward, {2399, 480}}}}},
+    {rm::psy_g_04_02, {{{no_gate, {2399, 864}}, {westward, {481, 480}}}}},
 });
 
 constexpr auto psy_sights =
@@ -68,7 +72,10 @@ TEST_P(psy_room_routes, every_pit_has_a_way_out) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, psy_room_routes, ::testing::Range<std::size_t>(0, psy_rooms.size()),
-                         [](const auto& row) { return std::string(1, static_cast<char>('a' + row.param)); });
+                         [](const auto& row) {
+                             const int letter = psy_rooms[row.param].id.number - rm::psy_a_00_04.number;
+                             return std::string(1, static_cast<char>('a' + letter));
+                         });
 
 using psy_routes = routes;
 

@@ -24,7 +24,15 @@ constexpr auto psy_rooms = std::to_array<psy_room>({
     {rm::psy_e_03_03, {{{westward, {481, 864}}, {northward, {2016, 1088}}}}},
     {rm::psy_f_03_02, {{{southward, {1888, 1120}}, {eastward, {2399, 480}}}}},
     {rm::psy_g_04_02, {{{no_gate, {2399, 864}}, {westward, {481, 480}}}}},
+    {rm::psy_h_05_02, {{{no_gate, {513, 864}}, {eastward, {2400, 864}}}}}, // shut to the west for now
+    {rm::psy_i_06_02, {{{westward, {481, 864}}, {northward, {1312, 384}}}}, true},
+    {rm::psy_j_06_01, {{{southward, {1312, 1088}}, {northward, {2336, 448}}}}, true},
+    {rm::psy_k_06_00, {{{southward, {2336, 1024}}, {eastward, {2400, 704}}}}, true},
+    {rm::psy_l_07_00, {{{westward, {481, 704}}, {eastward, {2400, 704}}}}, true},
+    {rm::psy_m_08_00, {{{westward, {481, 704}}, {southward, {2320, 1024}}}}, true},
+    {rm::psy_n_08_01, {{{northward, {2192, 448}}, {southward, {2176, 1056}}}}, true},
 });
+constexpr rt::room_id bell_well = rm::psy_i_06_02;
 
 constexpr auto psy_sights =
     std::to_array<std::string_view>({"ao_psy_catastrophe", "ao_psy_darkbell", "ao_psy_mysteriousboots"});
@@ -78,6 +86,16 @@ INSTANTIATE_TEST_SUITE_P(, psy_room_routes, ::testing::Range<std::size_t>(0, psy
                          });
 
 using psy_routes = routes;
+
+TEST_F(psy_routes, without_the_boots_their_row_closes_the_only_way_up_the_bell_well_but_not_the_way_back) {
+    const auto well = std::ranges::find(psy_rooms, bell_well, &psy_room::id);
+    const rt::vec2 from = well->doors.front().feet - rt::vec2{0, standing_height};
+    for (const bool boots : {false, true}) {
+        start(bell_well, from, boots ? std::optional{apparel_slot::feet} : std::nullopt);
+        EXPECT_EQ(way_is_open(northward), boots);
+        EXPECT_TRUE(way_is_open(westward));
+    }
+}
 
 TEST_F(psy_routes, everything_placed_is_a_class_and_has_a_point_to_itself) {
     expect_known_and_apart(rm::psy_a_00_04, rm::psy_o_08_02);

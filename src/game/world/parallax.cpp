@@ -6,6 +6,7 @@
 #include "game/world/parallax_patterns.h"
 #include "ids/art_air_scenery.h"
 #include "ids/art_backdrops.h"
+#include "ids/rooms.h"
 #include "runtime/canvas.h"
 #include "runtime/numbers.h"
 #include "runtime/properties.h"
@@ -31,12 +32,12 @@ public:
 protected:
     using actor::actor;
 
-    static constexpr double top_slack = 20;
-
     /// Takes its place for a view that is centred on `focus`.
     virtual void pan_to(rt::vec2 focus) = 0;
 
 private:
+    static constexpr double top_slack = 20;
+
     void on_end_step() override {
         const pc_all_nilo* player = player_of(world());
         if (!player) return;
@@ -50,11 +51,11 @@ private:
 struct slot_row {
     int depth;
     rt::vec2 pan_rate;
-    double stacked_period; ///< Where rooms are stacked, the pattern repeats downward this often.
+    double descent_offset; ///< In the one room that is entered by a long drop.
 };
-// The periods keep the far layer's fill in step, and the trees of each copy clear of the next.
 constexpr by_enum<parallax_slot, slot_row> slots{
-    {{{1900, {0.2, 0.08}, 1536}, {2000, {0.4, 0.16}, 1152}, {2100, {0.6, 0.24}, 768}}}};
+    {{{1900, {0.2, 0.08}, 767}, {2000, {0.4, 0.16}, 700}, {2100, {0.6, 0.24}, 632}}}};
+constexpr rt::room_id descent_room = rm::psy_n_08_01;
 
 struct layer_row {
     rt::kind kind;
@@ -86,22 +87,13 @@ public:
         if (on_highway(world().room().id())) return line_up_on_loop();
         if (row_.zone != parallax_zone::air && row_.zone != parallax_zone::psy) return;
         room_offset_.x = rt::mod(rt::round(cell.origin().x * slot().pan_rate.x), parallax_period);
-        if (row_.zone == parallax_zone::psy) room_offset_.y = stacked_offset(cell);
+        if (world().room().id() == descent_room) room_offset_.y = slot().descent_offset;
     }
 
 private:
     static constexpr double vertical_period = 480;
 
     const slot_row& slot() const { return slots[row_.slot]; }
-
-    /// The cat's dream leads up and down as well. Across a gate the rooms move a whole cell, and the focus
-    /// a little less, since it is held off the top; each row down starts the layer that much further up its
-    /// pattern, less what the layer drifts itself.
-    double stacked_offset(const room_cell& cell) const {
-        const double held_off_top = common().limit_height / 2 + top_slack - room_core.top;
-        const double drift = slot().pan_rate.y * (room_cell_size.y - held_off_top);
-        return rt::mod(std::floor(-(room_cell_size.y - drift) * cell.row), slot().stacked_period);
-    }
 
     /// No fixed offsets line up rooms that lead round in a circle, so these go by the gates crossed so far.
     void line_up_on_loop() {
@@ -131,24 +123,10 @@ private:
         const rt::vec2 middle = view.position + view.size * 0.5;
         rt::vec2 origin = position() + loop_drift_.value_or(rt::vec2{});
         origin.x = repeat_after(middle.x, origin.x, parallax_period);
-        if (is_stacked(row_.zone)) {
-            draw_parallax_backing(target, row_.zone, row_.slot, origin);
-            const double period = stacked_period(slot().pan_rate.y);
-            const double bottom = view.position.y + view.size.y;
-            for (origin.y = repeat_after(view.position.y - stacked_reach, origin.y, period);
-                 origin.y < bottom; origin.y += period)
-                draw_at(origin);
-            return;
-        }
         if (loop_drift_) {
             // The highway's rows are stacked, so there the sky repeats downward too.
             origin.y = repeat_after(middle.y - cloud_layout_height / 2, origin.y, cloud_layout_height);
             draw_at(origin - rt::vec2{0, cloud_layout_height});
-        } else if (row_.zone == parallax_zone::psy) {
-            const rt::vec2 period{0, slot().stacked_period};
-            origin.y = repeat_after(middle.y - period.y, origin.y, period.y);
-            draw_at(origin - period);
-            draw_at(origin + period);
         }
         draw_at(origin);
     }

@@ -111,7 +111,10 @@ struct layer_painter {
     }
 
     void psy(int frame) const {
-        if (slot == parallax_slot::far) row(psy_clouds, frame, {1, 1});
+        if (slot == parallax_slot::far) {
+            target.sprite_tiled(spr::ao_psy_parallaxbg_fill, 0, origin + psy_fill_offset);
+            row(psy_clouds, frame, {1, 1});
+        }
         const grove& trees = groves[slot];
         row({&trees.tree, 1}, trees.frame, trees.scale);
     }
@@ -129,11 +132,6 @@ void draw_parallax_pattern(rt::canvas& target, parallax_zone zone, parallax_slot
     case parallax_zone::psy: return paint.psy(sky_frame);
     case parallax_zone::con: return paint.clouds(con_clouds, 0);
     }
-}
-
-void draw_parallax_backing(rt::canvas& target, parallax_zone zone, parallax_slot slot, rt::vec2 origin) {
-    if (zone == parallax_zone::psy && slot == parallax_slot::far)
-        target.sprite_tiled(spr::ao_psy_parallaxbg_fill, 0, origin + psy_fill_offset);
 }
 
 } // namespace nilo

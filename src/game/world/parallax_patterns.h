@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/core/enums.h"
-#include "game/core/room_grid.h"
 #include "runtime/geometry.h"
 
 namespace rt {
@@ -24,21 +23,8 @@ inline constexpr double parallax_period = 640;
 /// Cloud layouts stacked this far apart make an even sky.
 inline constexpr double cloud_layout_height = 1040;
 
-/// The cat's dream is several rooms high, so its patterns repeat upward and downward too, by what a room's
-/// height moves a layer against the view: a gate up or down then shows the same picture.
-constexpr bool is_stacked(parallax_zone zone) {
-    return zone == parallax_zone::psy;
-}
-constexpr double stacked_period(double vertical_rate) {
-    return room_cell_size.y * (1 - vertical_rate);
-}
-/// How far below its origin a stacked pattern reaches: the near grove's trees are three times their height.
-inline constexpr double stacked_reach = 1500;
-
 /// Draws one layer's pattern around `origin`. Some pictures darken under the boss's sky.
 void draw_parallax_pattern(rt::canvas& target, parallax_zone zone, parallax_slot slot, rt::vec2 origin,
                            bool boss_sky);
-/// What lies behind a stacked pattern, over the whole view, drawn once whatever the copies.
-void draw_parallax_backing(rt::canvas& target, parallax_zone zone, parallax_slot slot, rt::vec2 origin);
 
 } // namespace nilo

@@ -69,6 +69,12 @@ public:
     }
 };
 
+// The cat's dream's layers keep their height in the view, with one fixed offset in the room entered by the
+// long drop, so at its gates up and down the far trees do shift. Sideways they line up as everywhere else.
+bool layers_line_up(std::string_view room, rt::vec2 heading) {
+    return heading.y == 0 || !room.starts_with("rm_psy_");
+}
+
 TEST_F(seams, no_gate_of_any_map_makes_the_scenery_jump) {
     struct crossing {
         std::string_view gate;
@@ -85,7 +91,8 @@ TEST_F(seams, no_gate_of_any_map_makes_the_scenery_jump) {
 
     for (const rt::room_asset& each : assets().all().rooms)
         for (const crossing& way : crossings)
-            if (std::ranges::count(each.placements, way.gate, &rt::placement::kind) > 0)
+            if (std::ranges::count(each.placements, way.gate, &rt::placement::kind) > 0 &&
+                layers_line_up(each.name, way.heading))
                 expect_unseen_crossing(each, way.edge, way.heading);
     EXPECT_GT(pieces_compared, 0U);
 }

@@ -287,6 +287,28 @@ TEST_F(nightmare, a_sleeping_brain_patrols_about_its_anchor_even_when_a_gate_car
     EXPECT_TRUE(brain.asleep);
 }
 
+TEST_F(nightmare, a_brain_woken_late_frowns_within_thirty_frames) {
+    enemy& brain = place(elder_brains, 600, 300);
+    brain.asleep = true;
+    frames(400);
+    EXPECT_EQ(brain.sprite, spr::ao_psy_elderbrain_moving) << "asleep, it only waits";
+    brain.asleep = false;
+    EXPECT_LE(frames_until([&] { return brain.sprite == spr::ao_psy_elderbrain_casting; }), 30);
+}
+
+TEST_F(nightmare, a_paused_blast_hangs_still_and_its_life_is_held) {
+    rt::instance& blast =
+        *world().create(kind_named("ao_psy_mindblast_untracked"), {home + 600, start.y}, 800);
+    frames(100);
+    common().enemy_paused = true;
+    const rt::vec2 held = blast.position();
+    frames(300);
+    EXPECT_EQ(blast.position(), held);
+    EXPECT_EQ(blast.alpha, 1);
+    common().enemy_paused = false;
+    EXPECT_EQ(frames_until([&] { return count("ao_psy_mindblast_untracked") == 0; }), 180 - 100 + 1);
+}
+
 TEST_F(nightmare, a_blast_turns_five_degrees_a_frame_and_stings_where_it_meets_the_dreamer) {
     rt::instance& blast =
         *world().create(kind_named("ao_psy_mindblast_untracked"), {home + 300, start.y}, 800);
@@ -321,6 +343,22 @@ TEST_F(nightmare, an_eye_fly_above_the_dreamer_falls_then_sinks_by_half_flaps) {
     EXPECT_EQ(cycle, 31);
     EXPECT_EQ(flapped_at - top, 22);
     EXPECT_EQ(fly.y + 3 - flapped_at, 50);
+}
+
+TEST_F(nightmare, an_eye_fly_flaps_off_a_floor_at_once_but_falls_through_one_way_floors) {
+    constexpr double ledge = 12 * cell;
+    for (const auto kind : {platform_tile_kind::solid, platform_tile_kind::one_way}) {
+        fill({home, floor_y - ledge, home + 600, floor_y - ledge + cell}, kind);
+        enemy& fly = place(eye_flies, 300, ledge + 25);
+        fly.jump_speed = 3;
+        frames_until([&] { return fly.jump_speed < 0 || fly.y > floor_y - ledge; }, 100);
+        EXPECT_EQ(fly.y < floor_y - ledge, kind == platform_tile_kind::solid);
+        if (kind == platform_tile_kind::solid) {
+            EXPECT_NEAR(fly.jump_speed, -6 + 0.3, 1e-9) << "a full flap, though it is above the dreamer";
+        }
+        fly.destroy();
+        fill({home, floor_y - ledge, home + 600, floor_y - ledge + cell}, platform_tile_kind::empty);
+    }
 }
 
 TEST_F(nightmare, an_eye_fly_thrown_in_open_air_goes_a_hundred_and_forty_and_flaps_at_once) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/actor.h"
+#include "game/core/spawn_map.h"
 #include "game/enemies/enemy_row.h"
 #include "game/enemies/families.h"
 
@@ -12,6 +13,8 @@ class attack;
 struct enemy_variant {
     rt::kind kind;
     bool tracked; ///< Made by a spawner, and stays dead. Otherwise it is made by code, and fades in.
+    int gone_mark =
+        spawn_map::gone; ///< What a tracked one leaves in the map of enemies when it is destroyed.
 };
 
 /// The frame of everything that takes hits or hurts by touch: creatures, bosses, their parts and projectiles,
@@ -200,6 +203,7 @@ private:
     void land_killing_blow(attack& blow, enemy& victim);
 
     const enemy_row& row_;
+    int gone_mark_ = spawn_map::gone;
     double player_minimum_ = 0;
     bool fades_in_ = false;
     bool dead_ = false;

@@ -73,7 +73,7 @@ void enemy::on_removal() {
 }
 
 void enemy::mark_gone() const {
-    if (tracked) common().map_enemies.set_mark(id(), spawn_map::gone);
+    if (tracked) common().map_enemies.set_mark(id(), gone_mark_);
 }
 
 void enemy::on_destroy() {

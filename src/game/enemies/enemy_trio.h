@@ -11,8 +11,10 @@ using spawn_hook = void (*)(enemy& made, std::optional<int> remembered);
 
 /// How the spawner of a trio brings its enemy back.
 struct spawning_rules {
-    bool passes_facing = false;                     ///< A mirrored spawner makes a mirrored enemy.
-    std::optional<int> gone_mark = spawn_map::gone; ///< The mark of one that stays away.
+    bool passes_facing = false; ///< A mirrored spawner makes a mirrored enemy.
+    /// The mark of one that stays away, which the tracked enemy leaves when it is destroyed. Unset, it always
+    /// comes back.
+    std::optional<int> gone_mark = spawn_map::gone;
     spawn_hook on_spawned = nullptr;
 };
 
@@ -27,12 +29,13 @@ struct spawning_rules {
 struct enemy_trio {
     constexpr enemy_trio(std::string_view spawner_name, std::string_view tracked_name,
                          std::string_view untracked_name, int depth, const spawning_rules& rules)
-        : tracked{{tracked_name, &large_enemies}, true}, untracked{{untracked_name, &large_enemies}, false},
-          spawns{.kind = {spawner_name, &actor::class_kind},
-                 .tracked = &tracked.kind,
-                 .depth = depth,
-                 .gone_mark = rules.gone_mark,
-                 .passes_facing = rules.passes_facing},
+        : tracked{{tracked_name, &large_enemies}, true, rules.gone_mark.value_or(spawn_map::gone)},
+          untracked{{untracked_name, &large_enemies}, false}, spawns{.kind = {spawner_name,
+                                                                              &actor::class_kind},
+                                                                     .tracked = &tracked.kind,
+                                                                     .depth = depth,
+                                                                     .gone_mark = rules.gone_mark,
+                                                                     .passes_facing = rules.passes_facing},
           on_spawned(rules.on_spawned) {}
     constexpr enemy_trio(std::string_view spawner_name, std::string_view tracked_name,
                          std::string_view untracked_name, int depth, bool passes_facing = false)

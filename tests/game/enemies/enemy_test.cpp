@@ -314,6 +314,15 @@ TEST_F(enemy_frame, a_gate_carries_an_enemys_anchor_as_far_as_the_enemy) {
     EXPECT_EQ(carried.anchor, carried.position());
 }
 
+TEST_F(enemy_frame, a_tracked_enemy_that_keeps_phases_leaves_its_own_mark_of_being_gone) {
+    constexpr int killed_phase = 2;
+    constexpr enemy_variant phased{{"dummy_tracked", &large_enemies}, true, killed_phase};
+    dummy& target = make(plain_row, phased);
+    const rt::instance_id id = target.id();
+    target.destroy();
+    EXPECT_EQ(common().map_enemies.mark(id), killed_phase);
+}
+
 TEST_F(enemy_frame, a_sweep_passes_by_one_whose_removal_is_under_way) {
     dummy& lingering = make();
     lingering.timers.arm(enemy::removal_timer, 50);

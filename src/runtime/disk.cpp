@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
 #include <fstream>
 
 namespace rt::disk {
@@ -14,12 +14,36 @@ namespace fs = std::filesystem;
 constexpr std::uintmax_t largest_file = 16 << 20;
 constexpr int most_kept_aside = 10000;
 
-bool write_through(const fs::path& file, std::string_view bytes) {
-    std::FILE* stream = std::fopen(file.c_str(), "wb");
-    if (!stream) return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() &&
-                         std::fflush(stream) == 0 && ::fsync(::fileno(stream)) == 0;
-    return std::fclose(stream) == 0 && written;
+/// Only ever a file that this call makes: never one that is there already, nor what a link there points to.
+/// A file it made but could not fill is removed again.
+bool write_new(const fs::path& file, std::string_view bytes) {
+    constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    constexpr mode_t readable_by_all = 0666; // Less the user's mask, as for any file the user makes.
+    const int descriptor = ::open(file.c_str(), flags, readable_by_all);
+    if (descriptor < 0) return false;
+    bool written = true;
+    for (std::string_view left = bytes; written && !left.empty();) {
+        const ssize_t size = ::write(descriptor, left.data(), left.size());
+        if (size < 0 && errno == EINTR) continue;
+        written = size > 0;
+        if (written) left.remove_prefix(static_cast<std::size_t>(size));
+    }
+    written = ::fsync(descriptor) == 0 && written;
+    written = ::close(descriptor) == 0 && written;
+    if (!written) {
+        const int failure = errno;
+        ::unlink(file.c_str());
+        errno = failure;
+    }
+    return written;
+}
+
+/// A draft left by a write that was cut short, or a link that someone put in its place, is removed (the link
+/// itself, never what it points to) to make way for a new one.
+bool write_draft(const fs::path& draft, std::string_view bytes) {
+    if (write_new(draft, bytes)) return true;
+    if (errno != EEXIST || ::unlink(draft.c_str()) != 0) return false;
+    return write_new(draft, bytes);
 }
 
 /// A rename only lasts once its folder has reached the disk too.
@@ -35,6 +59,22 @@ bool rename(const fs::path& from, const fs::path& to) {
     fs::rename(from, to, failure);
     if (!failure) sync_folder(to.parent_path());
     return !failure;
+}
+
+enum class placing { done, taken, failed };
+
+/// Tries `place` on the file's name with ".damaged", and a number if that is taken, until a name is free.
+template <class Place>
+std::optional<fs::path> to_free_name(const fs::path& file, Place place) {
+    for (int number = 1; number <= most_kept_aside; ++number) {
+        const fs::path aside = file.string() + ".damaged" + (number > 1 ? std::to_string(number) : "");
+        switch (place(aside)) {
+        case placing::done: return aside;
+        case placing::failed: return std::nullopt;
+        case placing::taken: break;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -60,7 +100,7 @@ bool replace(const fs::path& file, std::string_view bytes) {
     fs::create_directories(file.parent_path(), ignored);
 
     const fs::path draft = file.string() + ".tmp";
-    if (write_through(draft, bytes) && disk::rename(draft, file)) return true;
+    if (write_draft(draft, bytes) && disk::rename(draft, file)) return true;
     ::unlink(draft.c_str());
     return false;
 }
@@ -72,11 +112,22 @@ bool remove(const fs::path& file) {
 }
 
 std::optional<fs::path> rename_aside(const fs::path& file) {
-    for (int number = 1; number <= most_kept_aside; ++number) {
-        const fs::path aside = file.string() + ".damaged" + (number > 1 ? std::to_string(number) : "");
-        if (!may_exist(aside)) return disk::rename(file, aside) ? std::optional(aside) : std::nullopt;
-    }
-    return std::nullopt;
+    return to_free_name(file, [&](const fs::path& aside) {
+        if (may_exist(aside)) return placing::taken;
+        return disk::rename(file, aside) ? placing::done : placing::failed;
+    });
+}
+
+std::optional<fs::path> copy_aside(const fs::path& file) {
+    const std::optional<std::string> bytes = read(file);
+    if (!bytes) return rename_aside(file);
+    return to_free_name(file, [&](const fs::path& aside) {
+        // A second name needs no room on the disk, and nothing here changes a file in place: it is replaced.
+        const bool made =
+            ::link(file.c_str(), aside.c_str()) == 0 || (errno != EEXIST && write_new(aside, *bytes));
+        if (made) sync_folder(aside.parent_path());
+        return made ? placing::done : errno == EEXIST ? placing::taken : placing::failed;
+    });
 }
 
 } // namespace rt::disk

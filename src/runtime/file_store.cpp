@@ -29,13 +29,21 @@ std::optional<fs::path> inside(const std::string& folder, std::string_view game_
     return folder / relative;
 }
 
+/// What becomes of a damaged file before a change to it.
+enum class aside { none, moved, copied };
+
 /// What one file is to become.
 struct change {
     fs::path file;
     std::optional<std::string> bytes; ///< None removes the file.
-    bool keep_old = false;            ///< What is there now has to be renamed aside first.
+    aside old = aside::none;          ///< What is there now has to be put aside first.
     std::optional<fs::path> leader;   ///< Waits while a change to this file is failing.
 };
+
+/// A file that was found damaged is copied aside by the first change to it.
+aside copy_first(std::set<fs::path>& to_copy, const fs::path& file) {
+    return to_copy.erase(file) > 0 ? aside::copied : aside::none;
+}
 
 } // namespace
 
@@ -56,7 +64,7 @@ public:
         {
             const std::lock_guard lock(mutex_);
             // A disk slower than the game's saves only gets the newest of a run of them.
-            if (!asked_.empty() && asked_.back().file == wanted.file && !wanted.keep_old) {
+            if (!asked_.empty() && asked_.back().file == wanted.file && wanted.old == aside::none) {
                 asked_.back().bytes = std::move(wanted.bytes);
                 asked_.back().leader = std::move(wanted.leader);
             } else
@@ -102,7 +110,7 @@ private:
         asked_.pop_front();
         const auto same_file = [&](const change& failed) { return failed.file == next.file; };
         if (const auto old = std::find_if(begun_.begin(), begun_.end(), same_file); old != begun_.end()) {
-            next.keep_old = next.keep_old || old->keep_old;
+            if (next.old == aside::none) next.old = old->old;
             begun_.erase(old);
         }
         begun_.push_back(std::move(next));
@@ -145,15 +153,16 @@ private:
     }
 
     bool make_way(change& wanted) {
-        if (!wanted.keep_old) return true;
-        const std::optional<fs::path> aside = disk::rename_aside(wanted.file);
-        if (!aside && disk::may_exist(wanted.file)) return false;
+        if (wanted.old == aside::none) return true;
+        const std::optional<fs::path> kept =
+            wanted.old == aside::moved ? disk::rename_aside(wanted.file) : disk::copy_aside(wanted.file);
+        if (!kept && disk::may_exist(wanted.file)) return false;
 
         const std::lock_guard lock(mutex_);
-        wanted.keep_old = false;
-        if (aside)
-            notices_.push_back("A damaged file could not be loaded.\nIt has been kept as " + aside->string() +
-                               ".");
+        wanted.old = aside::none;
+        if (kept)
+            notices_.push_back("A damaged file could not be loaded whole.\nIt has been kept as " +
+                               kept->string() + ".");
         return true;
     }
 
@@ -181,11 +190,15 @@ file_store::file_store(std::string_view user_folder, std::string_view shipped_fo
 file_store::~file_store() = default;
 
 std::optional<std::string> file_store::read(std::string_view path) const {
+    std::optional<std::string> own = read_own(path);
+    return own ? std::move(own) : read_shipped(path);
+}
+
+std::optional<std::string> file_store::read_own(std::string_view path) const {
     const std::optional<fs::path> file = inside(user_folder_, path);
     if (!file) return std::nullopt;
     std::optional<change> coming = writer_->unfinished(*file);
-    std::optional<std::string> own = coming ? std::move(coming->bytes) : disk::read(*file);
-    return own ? std::move(own) : read_shipped(path);
+    return coming ? std::move(coming->bytes) : disk::read(*file);
 }
 
 std::optional<std::string> file_store::read_shipped(std::string_view path) const {
@@ -202,21 +215,31 @@ bool file_store::exists(std::string_view path) const {
 
 void file_store::write(std::string_view path, std::string bytes) {
     if (const auto file = inside(user_folder_, path))
-        writer_->ask({.file = *file, .bytes = std::move(bytes)});
+        writer_->ask({.file = *file, .bytes = std::move(bytes), .old = copy_first(to_copy_, *file)});
 }
 
 void file_store::write(std::string_view path, std::string bytes, std::string_view leader) {
-    const auto file = inside(user_folder_, path);
-    if (file)
-        writer_->ask({.file = *file, .bytes = std::move(bytes), .leader = inside(user_folder_, leader)});
+    if (const auto file = inside(user_folder_, path))
+        writer_->ask({.file = *file,
+                      .bytes = std::move(bytes),
+                      .old = copy_first(to_copy_, *file),
+                      .leader = inside(user_folder_, leader)});
 }
 
 void file_store::remove(std::string_view path) {
-    if (const auto file = inside(user_folder_, path)) writer_->ask({.file = *file});
+    if (const auto file = inside(user_folder_, path))
+        writer_->ask({.file = *file, .old = copy_first(to_copy_, *file)});
 }
 
 void file_store::set_aside(std::string_view path) {
-    if (const auto file = inside(user_folder_, path)) writer_->ask({.file = *file, .keep_old = true});
+    if (const auto file = inside(user_folder_, path)) {
+        to_copy_.erase(*file);
+        writer_->ask({.file = *file, .old = aside::moved});
+    }
+}
+
+void file_store::keep_copy(std::string_view path) {
+    if (const auto file = inside(user_folder_, path)) to_copy_.insert(*file);
 }
 
 void file_store::flush() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +27,8 @@ public:
     /// The user's copy, else the shipped one. Nothing if neither can be read.
     std::optional<std::string> read(std::string_view path) const;
     std::optional<std::string> read_shipped(std::string_view path) const;
+    /// The user's copy alone.
+    std::optional<std::string> read_own(std::string_view path) const;
     /// Whether the user's folder holds anything by that name, readable or not.
     bool exists(std::string_view path) const;
 
@@ -35,6 +39,9 @@ public:
     void remove(std::string_view path);
     /// Renames a damaged file, so that it counts as missing and is never overwritten.
     void set_aside(std::string_view path);
+    /// For a damaged file that the game takes in part: the next change to it first copies what is there now
+    /// under the name that `set_aside` would give, and it stays off the disk until that copy is made.
+    void keep_copy(std::string_view path);
 
     /// Returns once every change so far has been tried, or waits for a leader that failed.
     void flush();
@@ -46,6 +53,7 @@ private:
 
     std::string user_folder_;
     std::string shipped_folder_;
+    std::set<std::filesystem::path> to_copy_;
     std::unique_ptr<writer> writer_;
 };
 

@@ -109,6 +109,67 @@ TEST_F(file_store_test, files_set_aside_never_replace_each_other) {
     EXPECT_EQ(disk::read(user / "save"), "fresh");
 }
 
+// Whatever someone left in a draft's place, the write makes a file of its own and leaves theirs alone.
+TEST_F(file_store_test, a_draft_is_always_a_new_file_and_never_written_through) {
+    const fs::path outside = folder.path() / "outside";
+    const struct {
+        const char* what;
+        const char* path;
+        void (*plant)(const fs::path& outside, const fs::path& draft);
+    } cases[] = {
+        {"a link", "items", [](const fs::path& to, const fs::path& draft) { fs::create_symlink(to, draft); }},
+        {"a link in a folder", "dia/talk.json",
+         [](const fs::path& to, const fs::path& draft) { fs::create_symlink(to, draft); }},
+        {"a second name", "items",
+         [](const fs::path& to, const fs::path& draft) { fs::create_hard_link(to, draft); }},
+        {"a link to nowhere", "items",
+         [](const fs::path& to, const fs::path& draft) { fs::create_symlink(to.string() + "_gone", draft); }},
+        {"a draft left behind", "items",
+         [](const fs::path& /*outside*/, const fs::path& draft) { disk::replace(draft, "half a"); }},
+    };
+    for (const auto& [what, path, plant] : cases) {
+        disk::replace(outside, "theirs");
+        disk::replace(user / path, "old");
+        const fs::path draft = user / (std::string(path) + ".tmp");
+        plant(outside, draft);
+        files.write(path, "ours");
+        files.flush();
+        EXPECT_EQ(disk::read(outside), "theirs") << what;
+        EXPECT_FALSE(fs::exists(outside.string() + "_gone")) << what;
+        EXPECT_EQ(fs::symlink_status(user / path).type(), fs::file_type::regular) << what;
+        EXPECT_EQ(fs::hard_link_count(user / path), 1U) << what;
+        EXPECT_EQ(disk::read(user / path), "ours") << what;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(draft))) << what;
+        EXPECT_TRUE(files.take_notices().empty()) << what;
+        fs::remove(outside);
+    }
+}
+
+TEST_F(file_store_test, a_damaged_file_is_copied_by_the_first_change_to_it_and_by_no_other) {
+    disk::replace(user / "settings", "damaged");
+    files.keep_copy("settings");
+    EXPECT_EQ(files.read("settings"), "damaged");
+    files.flush();
+    EXPECT_FALSE(fs::exists(user / "settings.damaged"));
+
+    for (const char* bytes : {"mended", "changed"}) files.write("settings", bytes);
+    files.flush();
+    files.write("settings", "changed again");
+    files.flush();
+    EXPECT_EQ(disk::read(user / "settings.damaged"), "damaged");
+    EXPECT_FALSE(fs::exists(user / "settings.damaged2"));
+    EXPECT_EQ(disk::read(user / "settings"), "changed again");
+    EXPECT_EQ(files.take_notices().size(), 1U);
+
+    // A folder where the file should be can't be copied, so it is moved.
+    fs::create_directories(user / "save/inside");
+    files.keep_copy("save");
+    files.write("save", "fresh");
+    files.flush();
+    EXPECT_TRUE(fs::is_directory(user / "save.damaged/inside"));
+    EXPECT_EQ(disk::read(user / "save"), "fresh");
+}
+
 TEST(base64, matches_the_standard_in_both_directions) {
     const std::pair<std::string, std::string> cases[] = {
         {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {"\xfb\xff\xfe", "+//+"}};

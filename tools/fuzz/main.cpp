@@ -12,6 +12,7 @@
 #include "game/core/starter_items.h"
 #include "playtest/temporary_folder.h"
 #include "runtime/base64.h"
+#include "runtime/disk.h"
 #include "runtime/file_store.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ struct file_kind {
     std::string path;
     bool in_base64;
     std::string (*encode)(const records&);
-    bool (*decode)(std::string_view, records&);
+    decoded (*decode)(std::string_view, records&);
 };
 
 std::array<file_kind, 4> file_kinds() {
@@ -87,19 +88,20 @@ bool can_be_played(const records& all) {
 /// Null, or the promise that the decoder broke.
 const char* check_decoder(const file_kind& kind, const std::string& bytes, records all) {
     const std::string before = kind.encode(all);
-    const bool readable = kind.decode(bytes, all);
+    const decoded read = kind.decode(bytes, all);
     const std::string saved = kind.encode(all);
-    if (!readable && saved != before) return "an unreadable file changed the records";
+    if (read == decoded::unusable && saved != before) return "an unusable file changed the records";
 
     records again;
-    if (!kind.decode(saved, again) || kind.encode(again) != saved)
-        return "what was loaded does not survive a save";
+    if (kind.decode(saved, again) != decoded::whole || kind.encode(again) != saved)
+        return "what was loaded does not survive a save whole";
     rt::random_source random;
     give_starter_items(all, random);
     return can_be_played(all) ? nullptr : "the records cannot be played";
 }
 
-/// The same through the disk, which is far slower.
+/// The same through the disk, which is far slower. A file that is not taken whole is kept aside before it is
+/// saved over, and the player is told once.
 const char* check_loaders(const file_kind& kind, const std::string& bytes) {
     const playtest::temporary_folder folder;
     rt::file_store files(folder.path(), folder.path() + "/shipped");
@@ -113,6 +115,19 @@ const char* check_loaders(const file_kind& kind, const std::string& bytes) {
     saves.load_player();
     static_cast<void>(saves.load_items(random));
     saves.load_dialog(talker);
+    saves.save_settings();
+    saves.save_player();
+    saves.save_items();
+    saves.save_dialog(talker);
+    files.flush();
+    records probe;
+    const bool whole = kind.decode(bytes, probe) == decoded::whole;
+    std::string kept_path = folder.path() + "/" + kind.path + ".damaged";
+    std::replace(kept_path.begin(), kept_path.end(), '\\', '/');
+    const std::optional<std::string> kept = rt::disk::read(kept_path);
+    if (whole ? kept.has_value() : kept != bytes)
+        return whole ? "a whole file was kept aside" : "a damaged file was lost";
+    if (files.take_notices().size() != (whole ? 0U : 1U)) return "the player was not told once";
     return can_be_played(all) ? nullptr : "the loaded slot cannot be played";
 }
 

@@ -10,16 +10,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The settings and dialog loaders quietly fall back on defaults, so their files are tried by hand.
+/// Tried before the loaders, which would mend them and set a copy aside, so that a fault says what was wrong.
 void try_quiet_files(rt::file_store& files, std::vector<std::string>& faults) {
     nilo::records probe;
     const std::string settings = nilo::save_files(probe, files).settings_path();
-    if (files.exists(settings) && !nilo::decode_settings(files.read(settings).value_or(""), probe))
-        faults.push_back(settings + " cannot be read");
+    if (files.exists(settings) &&
+        nilo::decode_settings(files.read(settings).value_or(""), probe) != nilo::decoded::whole)
+        faults.push_back(settings + " is damaged");
     for (int slot = 0; slot < nilo::slot_count; ++slot) {
         const std::string dialog = nilo::dialog_path(talker, slot);
-        if (files.exists(dialog) && !nilo::decode_dialog(files.read(dialog).value_or(""), probe.npc))
-            faults.push_back(dialog + " cannot be read");
+        if (files.exists(dialog) &&
+            nilo::decode_dialog(files.read(dialog).value_or(""), probe.npc) != nilo::decoded::whole)
+            faults.push_back(dialog + " is damaged");
     }
 }
 

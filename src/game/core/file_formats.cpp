@@ -6,6 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
+#include <functional>
+
 namespace nilo {
 namespace {
 
@@ -40,11 +44,20 @@ json parse_armoured(std::string_view bytes) {
 
 // Fields.
 
-/// Empty unless the member is there and is a list.
-std::span<const json> list_in(const json& object, const std::string& name) {
+/// Nothing unless the member is there and is a list.
+std::optional<std::span<const json>> stored_list(const json& object, const std::string& name) {
     const auto found = object.find(name);
-    if (found == object.end() || !found->is_array()) return {};
+    if (found == object.end() || !found->is_array()) return std::nullopt;
     return found->get_ref<const json::array_t&>();
+}
+
+std::span<const json> list_in(const json& object, const std::string& name) {
+    return stored_list(object, name).value_or(std::span<const json>());
+}
+
+bool holds(const json& object, const std::string& name, const json& expected) {
+    const auto found = object.find(name);
+    return found != object.end() && *found == expected;
 }
 
 std::optional<field_value> value_of(const json& node) {
@@ -64,13 +77,20 @@ void write_fields(json_writer& out, const Record& record, const field_table<Reco
     for (const field<Record>& row : table) out.key(row.name).value(row.get(record));
 }
 
+/// False if a field was missing or refused, and so kept its default.
 template <class Record>
-void read_fields(const json& object, Record& record, const field_table<Record>& table) {
+bool read_fields(const json& object, Record& record, const field_table<Record>& table) {
+    bool whole = true;
     for (const field<Record>& row : table) {
         const auto found = object.find(row.name);
-        if (found == object.end()) continue;
-        if (const std::optional<field_value> value = value_of(*found)) row.set(record, *value);
+        const std::optional<field_value> value = found == object.end() ? std::nullopt : value_of(*found);
+        if (!value || !row.set(record, *value)) whole = false;
     }
+    return whole;
+}
+
+decoded judged(bool whole) {
+    return whole ? decoded::whole : decoded::damaged;
 }
 
 // The settings and save files: an array with one object for each record.
@@ -84,17 +104,17 @@ std::string encode_records(const Record&... each) {
 
 /// Calls `reset` once the file has proved readable, then lays its fields over the records.
 template <class Reset, class... Record>
-bool decode_records(std::string_view bytes, Reset reset, Record&... each) {
+decoded decode_records(std::string_view bytes, Reset reset, Record&... each) {
     const json file = parse_armoured(bytes);
     const auto is_object = [](const json& node) { return node.is_object(); };
     if (!file.is_array() || file.size() != sizeof...(each) ||
         !std::all_of(file.begin(), file.end(), is_object))
-        return false;
+        return decoded::unusable;
 
     reset();
     auto object = file.begin();
-    (read_fields(*object++, each, fields_of(each)), ...);
-    return true;
+    const std::array whole{read_fields(*object++, each, fields_of(each))...};
+    return judged(std::ranges::all_of(whole, std::identity()));
 }
 
 // Items.
@@ -111,9 +131,9 @@ void write_item(json_writer& out, const item_record& item, item_kind kind) {
     });
 }
 
-item_record read_item(const json& object, item_kind kind) {
-    item_record item;
-    read_fields(object, item, item_fields(kind));
+/// False if some of it took its default.
+bool read_item(const json& object, item_kind kind, item_record& item) {
+    const bool fields_whole = read_fields(object, item, item_fields(kind));
 
     // The modifiers end at the first place that is empty or makes no sense.
     const std::span<const json> types = list_in(object, "item_modtype");
@@ -125,7 +145,9 @@ item_record read_item(const json& object, item_kind kind) {
         if (!read_number(potencies[place], {0, 1}, item.item_modpotency[place])) break;
         item.item_modtype[place] = type;
     }
-    return item;
+    // Whatever came after an empty place, or in the last one, was not kept.
+    return fields_whole && holds(object, "item_modtype", item.item_modtype) &&
+           holds(object, "item_modpotency", item.item_modpotency);
 }
 
 // Dialogs.
@@ -149,14 +171,17 @@ void write_ids(json_writer& out, const line_ids& ids) {
         out.numbers(ids);
 }
 
-line_ids read_ids(std::span<const json> nodes, std::size_t line_count) {
-    line_ids ids;
-    for (const json& node : nodes) {
+/// False if the member was missing or not all of its positions could be kept.
+bool read_ids(const json& object, const std::string& name, std::size_t line_count, line_ids& ids) {
+    if (holds(object, name, nothing)) return true;
+    const std::optional<std::span<const json>> nodes = stored_list(object, name);
+    if (!nodes) return false;
+    for (const json& node : *nodes) {
         int id = 0;
         if (ids.size() < most_choices && read_number(node, {0, static_cast<double>(line_count) - 1}, id))
             ids.push_back(id);
     }
-    return ids;
+    return ids.size() == nodes->size();
 }
 
 void write_line(json_writer& out, const dialog_line& line) {
@@ -176,15 +201,39 @@ void write_conversations(json_writer& out, const npc_record& npc, const conversa
     });
 }
 
-void read_conversations(const json& file, npc_record& npc, const conversation_lists& lists) {
-    const std::span<const json> lines = list_in(file, lists.prefix + "_details");
-    for (const json& object : lines) {
+/// False if some of them took their defaults.
+bool read_conversations(const json& file, npc_record& npc, const conversation_lists& lists) {
+    const std::optional<std::span<const json>> lines = stored_list(file, lists.prefix + "_details");
+    const std::optional<std::span<const json>> openings = stored_list(file, lists.prefix + "_settings");
+    bool whole = lines && openings;
+    const std::size_t line_count = lines ? lines->size() : 0;
+    for (const json& object : lines.value_or(std::span<const json>())) {
         dialog_line& line = (npc.*lists.details).emplace_back();
-        read_fields(object, line, fields_of(line));
-        line.next_ids = read_ids(list_in(object, "next_ids"), lines.size());
+        if (!read_fields(object, line, fields_of(line))) whole = false;
+        if (!read_ids(object, "next_ids", line_count, line.next_ids)) whole = false;
     }
-    for (const json& object : list_in(file, lists.prefix + "_settings"))
-        (npc.*lists.settings).push_back(read_ids(list_in(object, lists.prefix + "_ids"), lines.size()));
+    for (const json& object : openings.value_or(std::span<const json>()))
+        if (!read_ids(object, lists.prefix + "_ids", line_count, (npc.*lists.settings).emplace_back()))
+            whole = false;
+    return whole;
+}
+
+/// Each line must lead, by one choice or another, to a line that ends the conversation, or it never ends.
+bool every_line_can_end(const std::vector<dialog_line>& lines) {
+    std::vector<bool> ends(lines.size(), false);
+    const auto leads_to_an_end = [&](const dialog_line& line) {
+        return line.next_ids.empty() ||
+               std::ranges::any_of(line.next_ids, [&](int id) { return ends[static_cast<std::size_t>(id)]; });
+    };
+    for (bool more = true; more;) {
+        more = false;
+        for (std::size_t at = 0; at < lines.size(); ++at)
+            if (!ends[at] && leads_to_an_end(lines[at])) {
+                ends[at] = true;
+                more = true;
+            }
+    }
+    return std::find(ends.begin(), ends.end(), false) == ends.end();
 }
 
 } // namespace
@@ -193,23 +242,27 @@ std::string encode_settings(const records& all) {
     return encode_records(all.controls, all.gameplay, all.volume, all.window);
 }
 
-bool decode_settings(std::string_view bytes, records& all) {
+decoded decode_settings(std::string_view bytes, records& all) {
     const device_class device = all.controls.con_type;
     const auto reset = [&] {
         all.init_settings(device);
         all.gameplay.game_installclean = false;
     };
-    const bool readable = decode_records(bytes, reset, all.controls, all.gameplay, all.volume, all.window);
+    const decoded read = decode_records(bytes, reset, all.controls, all.gameplay, all.volume, all.window);
     all.controls.con_type = device;
-    return readable;
+    return read;
 }
 
 std::string encode_player(const records& all) {
     return encode_records(all.concepts, all.equipment, all.progress, all.stats, all.thoughts);
 }
 
-bool decode_player(std::string_view bytes, records& all) {
-    const auto reset = [&] { all.init_player(); };
+decoded decode_player(std::string_view bytes, records& all) {
+    const auto reset = [&] {
+        all.init_player();
+        // A file whose play time is lost still holds a game that was played, never an empty slot.
+        all.stats.player_playtime = 0;
+    };
     return decode_records(bytes, reset, all.concepts, all.equipment, all.progress, all.stats, all.thoughts);
 }
 
@@ -228,16 +281,26 @@ std::string encode_items(const items_record& items) {
     return armoured(out);
 }
 
-bool decode_items(std::string_view bytes, items_record& items) {
+decoded decode_items(std::string_view bytes, items_record& items) {
     const json file = parse_armoured(bytes);
-    if (!file.is_object()) return false;
+    if (!file.is_object()) return decoded::unusable;
 
     items = {};
-    read_fields(file, items, fields_of(items));
-    for (const item_kind kind : every<item_kind>)
-        for (const json& entry : list_in(file, list_name(kind)))
-            if (entry.is_object()) items.equipment[kind].add(read_item(entry, kind));
-    return true;
+    bool whole = read_fields(file, items, fields_of(items));
+    for (const item_kind kind : every<item_kind>) {
+        const std::optional<std::span<const json>> list = stored_list(file, list_name(kind));
+        if (!list) whole = false;
+        for (const json& entry : list.value_or(std::span<const json>())) {
+            if (!entry.is_object()) {
+                if (entry != nothing) whole = false;
+                continue;
+            }
+            item_record item;
+            if (!read_item(entry, kind, item)) whole = false;
+            if (!items.equipment[kind].add(item)) whole = false;
+        }
+    }
+    return judged(whole);
 }
 
 std::string encode_dialog(const npc_record& npc) {
@@ -249,14 +312,18 @@ std::string encode_dialog(const npc_record& npc) {
     return plain(out);
 }
 
-bool decode_dialog(std::string_view bytes, npc_record& npc) {
+decoded decode_dialog(std::string_view bytes, npc_record& npc) {
     const json file = parse_plain(bytes);
-    if (!file.is_object()) return false;
+    if (!file.is_object()) return decoded::unusable;
 
-    npc = {};
-    read_fields(file, npc, fields_of(npc));
-    for (const conversation_lists& lists : both_lists()) read_conversations(file, npc, lists);
-    return true;
+    npc_record read;
+    bool whole = read_fields(file, read, fields_of(read));
+    for (const conversation_lists& lists : both_lists()) {
+        if (!read_conversations(file, read, lists)) whole = false;
+        if (!every_line_can_end(read.*lists.details)) return decoded::unusable;
+    }
+    npc = std::move(read);
+    return judged(whole);
 }
 
 } // namespace nilo

@@ -5,9 +5,16 @@
 
 // The bytes of the four kinds of file: JSON, in Base64 for all but dialogs, then one zero byte.
 //
-// A decoder returns false, and changes nothing, for bytes that are not such a file at all. Otherwise it
-// replaces its records, and whatever is absent, mistyped or out of bounds takes its default.
+// A decoder changes nothing for bytes that are not such a file at all. Otherwise it replaces its records, and
+// whatever is absent, mistyped or out of bounds takes its default.
 namespace nilo {
+
+/// What a decoder could make of a file.
+enum class decoded {
+    unusable, ///< Not such a file at all; the records are as they were.
+    damaged,  ///< Some of it took its default, and the rest was kept.
+    whole,
+};
 
 struct items_record;
 struct npc_record;
@@ -15,15 +22,16 @@ struct records;
 
 std::string encode_settings(const records& all);
 /// Keeps the device class. Only a file that says so asks for the first boot's wipe.
-bool decode_settings(std::string_view bytes, records& all);
+decoded decode_settings(std::string_view bytes, records& all);
 
 std::string encode_player(const records& all);
-bool decode_player(std::string_view bytes, records& all);
+decoded decode_player(std::string_view bytes, records& all);
 
 std::string encode_items(const items_record& items);
-bool decode_items(std::string_view bytes, items_record& items);
+decoded decode_items(std::string_view bytes, items_record& items);
 
 std::string encode_dialog(const npc_record& npc);
-bool decode_dialog(std::string_view bytes, npc_record& npc);
+/// A conversation that could never end, where some line leads to no last line, is unusable.
+decoded decode_dialog(std::string_view bytes, npc_record& npc);
 
 } // namespace nilo

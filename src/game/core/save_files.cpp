@@ -21,12 +21,18 @@ std::string items_path(int slot) {
     return fmt::format("txt_sf_dat_items_{}.sav", slot);
 }
 
-/// False for a file that is missing, or was damaged and is now out of the way.
+/// True for a file that was taken, whole or in part. One that could not be used at all is renamed, so that it
+/// counts as missing. One that was taken in part stays where it is, so that the slot is never lost, and the
+/// first change to it copies it aside.
 template <class Target>
-bool load_or_set_aside(rt::file_store& files, const std::string& path,
-                       bool (*decode)(std::string_view, Target&), Target& target) {
+bool load_own(rt::file_store& files, const std::string& path, decoded (*decode)(std::string_view, Target&),
+              Target& target) {
     if (!files.exists(path)) return false;
-    if (decode(files.read(path).value_or(""), target)) return true;
+    switch (decode(files.read_own(path).value_or(""), target)) {
+    case decoded::whole: return true;
+    case decoded::damaged: files.keep_copy(path); return true;
+    case decoded::unusable: break;
+    }
     files.set_aside(path);
     return false;
 }
@@ -52,23 +58,26 @@ void save_files::save_dialog(speaker who) {
 }
 
 void save_files::load_settings() {
-    if (!files_.exists(settings_path())) {
-        save_settings();
-    } else if (!decode_settings(files_.read(settings_path()).value_or(""), all_)) {
-        // The damaged file stays until it is overwritten: a boot that found none would wipe the slots.
+    const std::string path = settings_path();
+    if (!files_.exists(path)) return save_settings();
+    const decoded read = decode_settings(files_.read_own(path).value_or(""), all_);
+    if (read == decoded::whole) return;
+    if (read == decoded::unusable) {
         all_.init_settings(all_.controls.con_type);
         all_.gameplay.game_installclean = false;
     }
+    // Copied, never moved: a boot that found no settings would wipe the slots.
+    files_.keep_copy(path);
 }
 
 void save_files::load_player() {
-    if (load_or_set_aside(files_, player_path(current_slot()), decode_player, all_)) return;
+    if (load_own(files_, player_path(current_slot()), decode_player, all_)) return;
     all_.init_player();
     save_player();
 }
 
 bool save_files::load_items(rt::random_source& random) {
-    if (!load_or_set_aside(files_, items_path(current_slot()), decode_items, all_.items)) all_.init_items();
+    if (!load_own(files_, items_path(current_slot()), decode_items, all_.items)) all_.init_items();
     const bool given = give_starter_items(all_, random);
     if (given) save_items();
     return given;
@@ -76,9 +85,9 @@ bool save_files::load_items(rt::random_source& random) {
 
 void save_files::load_dialog(speaker who) {
     const std::string path = dialog_path(who, current_slot());
-    if (decode_dialog(files_.read(path).value_or(""), all_.npc)) return;
+    if (load_own(files_, path, decode_dialog, all_.npc)) return;
     // Never the last speaker's talk under this one's name.
-    if (!decode_dialog(files_.read_shipped(path).value_or(""), all_.npc)) all_.npc = {};
+    if (decode_dialog(files_.read_shipped(path).value_or(""), all_.npc) == decoded::unusable) all_.npc = {};
 }
 
 void save_files::delete_settings() {

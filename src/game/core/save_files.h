@@ -24,15 +24,18 @@ public:
     void save_items();
     void save_dialog(speaker who);
 
-    /// A missing file is written from the records as they stand. An unreadable one gives the defaults, but
+    // A file that the loaders can't take whole is kept under another name before anything is written over it,
+    // and the player is told. A damaged field takes its default, and the rest of its file is kept.
+
+    /// A missing file is written from the records as they stand. An unusable one gives the defaults, but
     /// never the first boot's wipe.
     void load_settings();
-    /// A slot without a readable file becomes a new game; a damaged file is kept under another name.
+    /// A slot without a usable file becomes a new game.
     void load_player();
     /// Follows `load_player`. True if starter items had to be given. Either way the bonuses of the equipment
     /// need adding up again, for the save may be older than the items.
     bool load_items(rt::random_source& random);
-    /// The slot's copy if it is readable, else the shipped one. With neither, the record stays as it is.
+    /// The slot's copy if it is usable, else the shipped one, else an empty record.
     void load_dialog(speaker who);
 
     void delete_settings();

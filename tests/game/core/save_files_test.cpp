@@ -9,6 +9,7 @@
 #include "runtime/file_store.h"
 #include "runtime/random.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -32,6 +33,13 @@ protected:
     std::optional<std::string> on_disk(const std::string& name) {
         files.flush();
         return rt::disk::read(user.path() + "/" + name);
+    }
+
+    /// What `save` writes to the file.
+    template <class Save>
+    json stored_after(Save save, const std::string& name) {
+        save();
+        return stored(name);
     }
 
     json stored(const std::string& name) {
@@ -168,6 +176,108 @@ TEST_F(save_files_test, damaged_files_are_kept_aside) {
     EXPECT_EQ(files.take_notices().size(), 2U);
 }
 
+// Each file is written the way a damaged one might be, loaded, and then saved over as play goes on.
+TEST_F(save_files_test, a_file_not_taken_whole_is_kept_aside_before_it_is_saved_over_and_told_once) {
+    constexpr speaker who = speaker::bed_brom;
+    const std::string dialog_file = "txt_jf_dia_bed/txt_jf_dia_bed_brom_0.json";
+    ASSERT_TRUE(saves.load_items(random));
+    const json whole_player = stored_after([&] { saves.save_player(); }, save_file);
+    const json whole_items = stored_after([&] { saves.save_items(); }, items_file);
+    json mistyped_item = whole_items;
+    mistyped_item["body_equipment"][0]["item_qualitylevel"] = "9";
+    json late_modifier = whole_items;
+    late_modifier["emptiness_equipment"][0]["item_modtype"][8] = 3;
+    late_modifier["emptiness_equipment"][0]["item_modpotency"][8] = 0.5;
+    json short_player = whole_player;
+    short_player[4].erase("cost_aerial");
+
+    const struct {
+        std::string file;
+        std::string bytes;
+    } cases[] = {
+        {save_file, armoured(short_player.dump())},
+        {items_file, armoured(R"({"item_count": 3})")},
+        {items_file, armoured(mistyped_item.dump())},
+        {items_file, armoured(late_modifier.dump())},
+        {settings_file, "%%%"},
+        {settings_file, armoured(R"([{}, {"game_filecurrent": "0"}, {}, {}])")},
+        {dialog_file, R"({"current_statement": 1})"},
+        {dialog_file, "{"},
+    };
+    for (const auto& [file, bytes] : cases) {
+        playtest::temporary_folder folder;
+        rt::file_store store(folder.path(), shipped.path());
+        records loaded;
+        save_files own(loaded, store);
+        rt::disk::replace(folder.path() + "/" + file, bytes);
+        for (int boot = 0; boot < 2; ++boot) {
+            own.load_settings();
+            own.load_player();
+            static_cast<void>(own.load_items(random));
+            own.load_dialog(who);
+            own.save_settings();
+            own.save_player();
+            own.save_items();
+            own.save_dialog(who);
+            store.flush();
+            EXPECT_EQ(store.take_notices().size(), boot == 0 ? 1U : 0U) << bytes;
+        }
+        EXPECT_EQ(rt::disk::read(folder.path() + "/" + file + ".damaged"), bytes);
+        EXPECT_FALSE(rt::disk::read(folder.path() + "/" + file + ".damaged2")) << bytes;
+    }
+}
+
+TEST_F(save_files_test, a_save_whose_play_time_is_lost_is_still_a_played_game) {
+    all.stats.player_playtime = 3600;
+    all.stats.player_stars = 12;
+    json player = stored_after([&] { saves.save_player(); }, save_file);
+    player[3]["player_playtime"] = "3600";
+    files.write(save_file, armoured(player.dump()));
+
+    all = records();
+    saves.load_player();
+    EXPECT_FALSE(all.stats.slot_is_empty());
+    EXPECT_EQ(all.stats.player_stars, 12);
+
+    // What an empty slot holds is no damage.
+    saves.delete_slot(0);
+    saves.load_player();
+    saves.load_player();
+    EXPECT_TRUE(all.stats.slot_is_empty());
+}
+
+TEST_F(save_files_test, a_dialog_that_could_never_end_gives_way_to_the_shipped_one) {
+    const struct {
+        const char* what;
+        const char* lines;
+        decoded read;
+    } cases[] = {
+        {"a line that leads to itself", R"([{"next_ids": [0]}])", decoded::unusable},
+        {"two lines that lead to each other", R"([{"next_ids": [1]}, {"next_ids": [0]}, {"next_ids": -1}])",
+         decoded::unusable},
+        {"a choice of itself or the end", R"([{"next_ids": [0, 1]}, {"next_ids": -1}])", decoded::damaged},
+        {"an end", R"([{"next_ids": -1}])", decoded::damaged},
+    };
+    for (const auto& [what, lines, read] : cases) {
+        npc_record npc{.current_statement = 4};
+        EXPECT_EQ(decode_dialog(fmt::format(R"({{"statement_details": {}}})", lines), npc), read) << what;
+        EXPECT_EQ(npc.current_statement, read == decoded::unusable ? 4 : 0) << what;
+        EXPECT_EQ(decode_dialog(fmt::format(R"({{"repeatable_details": {}}})", lines), npc), read) << what;
+    }
+
+    constexpr speaker who = speaker::bed_brom;
+    const std::string file = "txt_jf_dia_bed/txt_jf_dia_bed_brom_0.json";
+    rt::disk::replace(shipped.path() + "/" + file, R"({"current_statement": 1})");
+    const std::string trap = R"({"current_statement": 2, "statement_settings": [{"statement_ids": [0]}],
+        "statement_details": [{"message_text": "Again", "next_ids": [0]}]})";
+    files.write(file, trap);
+    saves.load_dialog(who);
+    EXPECT_EQ(all.npc.current_statement, 1);
+    EXPECT_EQ(on_disk(file + ".damaged"), trap);
+    EXPECT_FALSE(files.exists(file));
+    EXPECT_EQ(files.take_notices().size(), 1U);
+}
+
 TEST_F(save_files_test, a_slot_that_lost_its_items_falls_back_to_emptiness) {
     all.concepts.activate(concept_kind::wind);
     all.equipment.tier[item_kind::wind] = 3;
@@ -185,7 +295,7 @@ TEST_F(save_files_test, item_lists_and_modifiers_are_packed_and_bounded) {
     const json file = {{"cats_equipment", {-1, item, "x", item}},
                        {"ice_equipment", std::vector<json>(50, item)},
                        {"fire_equipment", 3}};
-    ASSERT_TRUE(decode_items(armoured(file.dump()), all.items));
+    ASSERT_EQ(decode_items(armoured(file.dump()), all.items), decoded::damaged);
 
     EXPECT_EQ(all.items.equipment[item_kind::ice].size(), 37);
     EXPECT_TRUE(all.items.equipment[item_kind::fire].empty());

@@ -1,5 +1,6 @@
 #include "game/game.h"
 #include "platform/desktop_host.h"
+#include "platform/folder_lock.h"
 #include "platform/folders.h"
 #include "platform/frame_pacer.h"
 #include "platform/heap.h"
@@ -65,6 +66,9 @@ private:
         }
     }
 
+    // First, so that a second copy of the game stops before it has touched anything.
+    const std::string user_folder_ = platform::user_folder();
+    const platform::folder_lock user_folder_lock_{user_folder_};
     const std::string data_folder_ = platform::data_folder();
     const rt::catalogue assets_ = rt::load_catalogue(data_folder_);
     platform::window window_{title};
@@ -73,7 +77,7 @@ private:
     platform::input_reader input_{host_.display_size()};
     platform::sound_device sound_device_ = platform::sound_device::system();
     std::optional<platform::speakers> speakers_;
-    rt::file_store files_{platform::user_folder(), data_folder_};
+    rt::file_store files_{user_folder_, data_folder_};
     nilo::game game_{assets_, host_, files_, std::random_device{}()};
 };
 

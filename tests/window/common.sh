@@ -47,3 +47,18 @@ start_display() {
     DISPLAY=:$(<display)
     export DISPLAY
 }
+
+# Starts the game on the display as $game, and waits for its title.
+start_game() {
+    ALSOFT_DRIVERS=none "$nilo" >output 2>&1 &
+    game=$!
+    started+=("$game")
+    wait_for "the window" xdotool search --name Nilo
+    wait_for "the title" shows_a_picture
+}
+
+# Enter leads through every screen on the way to a new slot, and Q does nothing but type.
+keys_have_named_a_slot() {
+    xdotool key --delay 150 q Return
+    tr -d '\0' 2>/dev/null <"$XDG_DATA_HOME/nilo/txt_sf_dat_save_0.sav" | base64 -d | grep '"Niloq' >/dev/null
+}

@@ -1,5 +1,6 @@
 #include "soak/measures.h"
 
+#include "ids/rooms.h"
 #include "playtest/driver.h"
 
 #include <fmt/format.h>
@@ -60,11 +61,16 @@ measures least_of(const measures& a, const measures& b) {
 
 measures measure(playtest::driver& game) {
     rt::world& world = game.world();
-    const auto& voices = world.sound().voices();
-    return {world.count(),
-            static_cast<int>(
-                std::ranges::count_if(voices, [](const rt::voice& v) { return v.id != rt::voice_id::none; })),
+    return {world.count(), lasting_voices(world.sound().voices(), world.room().id() == rm::gui_m_00_00),
             heap_in_use()};
+}
+
+int lasting_voices(std::span<const rt::voice> voices, bool in_pause_menu) {
+    const auto lasting = [&](const rt::voice& each) {
+        if (each.id == rt::voice_id::none || (in_pause_menu && each.paused)) return false;
+        return each.loop || each.paused;
+    };
+    return static_cast<int>(std::ranges::count_if(voices, lasting));
 }
 
 std::optional<std::string> growth_watch::note(rt::room_id room, std::string_view room_name,

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "runtime/ids.h"
+#include "runtime/sound.h"
 
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace playtest {
@@ -16,11 +18,16 @@ namespace soak {
 /// What must not grow over a run.
 struct measures {
     int instances = 0;
-    int voices = 0;             ///< In use, playing or paused.
+    int voices = 0;             ///< That could stay in use for good: see `lasting_voices`.
     std::size_t heap_bytes = 0; ///< Allocated and not yet freed.
 };
 
 measures measure(playtest::driver& game);
+
+/// The voices in use that don't end by themselves: loops, and what is paused. A sound played once ends on its
+/// own, and whatever the pause menu holds paused is the play's below it, which goes on when the menu closes;
+/// so a crowd of either is bounded. A loop or a pause that nobody ends is what a leak looks like.
+int lasting_voices(std::span<const rt::voice> voices, bool in_pause_menu);
 
 /// Compares each room with itself: the least of each measure over a stretch of play in a room is held against
 /// that of the room's first stretch, after it has settled. So what a room legitimately holds is never taken

@@ -1,0 +1,62 @@
+#include "game/enemies/psy/swing_cycle.h"
+
+#include <algorithm>
+
+namespace nilo::psy {
+
+void swing_cycle::resize(const swing_arm& arm, double length) {
+    scale = {length * swipe_dir * arm.width / arm.length, length};
+}
+
+swing_event swing_cycle::step(const swing_arm& arm, bool armed) {
+    if (warping) return swing_event::none;
+    if (scale.y < arm.length) {
+        resize(arm, std::min(scale.y + arm.growth, arm.length));
+        return swing_event::none;
+    }
+    if (!swiping) {
+        if (swipe_speed >= top_speed && y_offset >= 1) {
+            swiping = true; // It does not turn in this frame.
+            return swing_event::none;
+        }
+        if (swipe_speed < top_speed) {
+            swipe_speed += speed_step;
+            turn();
+        }
+        if (y_offset < 1) {
+            if (y_offset + reach_step < 1) {
+                y_offset += reach_step;
+            } else {
+                y_offset = 1;
+                return swing_event::out;
+            }
+        }
+        return swing_event::none;
+    }
+    if (swipe_speed > slack_speed) {
+        swipe_speed -= speed_step;
+        turn();
+        return swing_event::none;
+    }
+    if (swipe_speed > 0 || y_offset > 0) {
+        if (swipe_speed > 0) {
+            swipe_speed -= speed_step;
+            turn();
+        }
+        // The frame that ends the harm does not pull the arm in yet.
+        if (armed) return swing_event::slack;
+        y_offset = std::max(y_offset - reach_step, 0.0);
+        return swing_event::none;
+    }
+    swiping = false;
+    warping = true;
+    return swing_event::pulled_in;
+}
+
+bool swing_cycle::shrink(const swing_arm& arm) {
+    if (scale.y <= 0) return true;
+    resize(arm, std::max(scale.y - arm.growth, 0.0));
+    return false;
+}
+
+} // namespace nilo::psy

@@ -18,11 +18,11 @@ struct psy_room {
 
 constexpr auto psy_rooms = std::to_array<psy_room>({
     {rm::psy_a_00_04, {{{no_gate, {428, 1344}}, {eastward, {2400, 864}}}}},
-    {rm::psy_b_01_04, {{{westward, {481, 864}}, {northward, {1712, 1056}}}}},
-    {rm::psy_c_01_03, {{{southward, {1712, 992}}, {eastward, {2399, 544}}}}},
+    {rm::psy_b_01_04, {{{westward, {481, 864}}, {northward, {2320, 512}}}}},
+    {rm::psy_c_01_03, {{{southward, {1700, 864}}, {eastward, {2399, 544}}}}},
     {rm::psy_d_02_03, {{{westward, {481, 544}}, {eastward, {2400, 864}}}}},
-    {rm::psy_e_03_03, {{{westward, {481, 864}}, {northward, {2016, 1088}}}}},
-    {rm::psy_f_03_02, {{{southward, {1888, 1120}}, {eastward, {2399, 480}}}}},
+    {rm::psy_e_03_03, {{{westward, {481, 864}}, {northward, {2320, 576}}}}},
+    {rm::psy_f_03_02, {{{southward, {1920, 1120}}, {eastward, {2399, 480}}}}},
     {rm::psy_g_04_02, {{{no_gate, {2399, 864}}, {westward, {481, 480}}}}},
     {rm::psy_h_05_02, {{{no_gate, {513, 864}}, {eastward, {2400, 864}}}}}, // shut to the west for now
     {rm::psy_i_06_02, {{{westward, {481, 864}}, {northward, {1312, 384}}}}, true},

@@ -23,8 +23,8 @@ constexpr auto psy_rooms = std::to_array<psy_room>({
     {rm::psy_d_02_03, {{{westward, {481, 544}}, {eastward, {2400, 864}}}}},
     {rm::psy_e_03_03, {{{westward, {481, 864}}, {northward, {2320, 576}}}}},
     {rm::psy_f_03_02, {{{southward, {1920, 1120}}, {eastward, {2399, 480}}}}},
-    {rm::psy_g_04_02, {{{no_gate, {2399, 864}}, {westward, {481, 480}}}}},
-    {rm::psy_h_05_02, {{{no_gate, {513, 864}}, {eastward, {2400, 864}}}}}, // shut to the west for now
+    {rm::psy_g_04_02, {{{westward, {481, 480}}, {eastward, {2400, 864}}}}},
+    {rm::psy_h_05_02, {{{westward, {481, 864}}, {eastward, {2400, 864}}}}},
     {rm::psy_i_06_02, {{{westward, {481, 864}}, {northward, {1312, 384}}}}, true},
     {rm::psy_j_06_01, {{{southward, {1312, 1088}}, {northward, {2336, 448}}}}, true},
     {rm::psy_k_06_00, {{{southward, {2336, 1024}}, {eastward, {2400, 704}}}}, true},

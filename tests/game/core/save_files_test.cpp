@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <limits>
 
 namespace nilo {
@@ -225,6 +226,27 @@ TEST_F(save_files_test, a_file_not_taken_whole_is_kept_aside_before_it_is_saved_
         EXPECT_EQ(rt::disk::read(folder.path() + "/" + file + ".damaged"), bytes);
         EXPECT_FALSE(rt::disk::read(folder.path() + "/" + file + ".damaged2")) << bytes;
     }
+}
+
+TEST_F(save_files_test, unreadable_settings_and_dialogs_are_moved_aside_before_they_are_saved_over) {
+    constexpr speaker who = speaker::bed_brom;
+    const std::string dialog_file = "txt_jf_dia_bed/txt_jf_dia_bed_brom_0.json";
+    rt::disk::replace(shipped.path() + "/" + dialog_file, R"({"current_statement": 3})");
+    for (const std::string& file : {std::string(settings_file), dialog_file})
+        std::filesystem::create_directories(user.path() + "/" + file + "/inside");
+
+    saves.load_settings();
+    saves.load_dialog(who);
+    EXPECT_FALSE(all.gameplay.game_installclean);
+    EXPECT_EQ(all.npc.current_statement, 3);
+    saves.save_settings();
+    saves.save_dialog(who);
+    files.flush();
+    for (const std::string& file : {std::string(settings_file), dialog_file}) {
+        EXPECT_TRUE(std::filesystem::is_directory(user.path() + "/" + file + ".damaged/inside")) << file;
+        EXPECT_TRUE(on_disk(file)) << file;
+    }
+    EXPECT_EQ(files.take_notices().size(), 2U);
 }
 
 TEST_F(save_files_test, a_save_whose_play_time_is_lost_is_still_a_played_game) {

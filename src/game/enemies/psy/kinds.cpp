@@ -5,12 +5,16 @@
 namespace nilo {
 
 void register_psy_enemy_kinds(rt::registry& kinds) {
+    psy::register_autopitchers(kinds);
     psy::register_catillithids(kinds);
     psy::register_elder_brains(kinds);
     psy::register_eye_flies(kinds);
     psy::register_hairballs(kinds);
     psy::register_mice(kinds);
+    psy::register_slimes(kinds);
     psy::register_striped_balls(kinds);
+    psy::register_teletentacles(kinds);
+    psy::register_tentacle_rifts(kinds);
 }
 
 } // namespace nilo

@@ -18,6 +18,27 @@ inline constexpr enemy_trio elder_brains{"ao_psy_elderbrain_spawner", "ao_psy_el
                                          "ao_psy_elderbrain_untracked", 900, /*passes_facing=*/true};
 inline constexpr enemy_trio eye_flies{"ao_psy_eyefly_spawner", "ao_psy_eyefly_tracked",
                                       "ao_psy_eyefly_untracked", 800};
+inline constexpr enemy_trio teletentacles{"ao_psy_teletentacle_spawner", "ao_psy_teletentacle_tracked",
+                                          "ao_psy_teletentacle_untracked", 800};
+inline constexpr enemy_trio autopitchers{"ao_psy_autopitcher_spawner", "ao_psy_autopitcher_tracked",
+                                         "ao_psy_autopitcher_untracked", 900};
+/// A rift leaves its phase as its mark: closed, open or, for good, closed.
+enum rift_mark { rift_closed = 0, rift_open = 1, rift_gone = 2 };
+void restore_rift(enemy& made, std::optional<int> remembered);
+inline constexpr enemy_trio tentacle_rifts{"ao_psy_tentaclerift_spawner",
+                                           "ao_psy_tentaclerift_tracked",
+                                           "ao_psy_tentaclerift_untracked",
+                                           1200,
+                                           {.gone_mark = rift_gone, .on_spawned = restore_rift}};
+inline constexpr enemy_trio large_slimes{"ao_psy_largeslime_spawner", "ao_psy_largeslime_tracked",
+                                         "ao_psy_largeslime_untracked", 800};
+/// Only a large slime's split makes them.
+inline constexpr enemy_variant small_slimes{{"ao_psy_smallslime_untracked", &large_enemies}, false};
+
+void register_autopitchers(rt::registry& kinds);
+void register_slimes(rt::registry& kinds);
+void register_teletentacles(rt::registry& kinds);
+void register_tentacle_rifts(rt::registry& kinds);
 
 /// In front of whoever throws them.
 inline constexpr int projectile_depth = 800;

@@ -1,0 +1,124 @@
+#include "game/enemies/psy/psy_stage.h"
+
+#include <cmath>
+
+namespace nilo::psy::testing {
+namespace {
+
+class tentacles : public psy_stage {
+protected:
+    /// A placed teletentacle, fully grown and swinging out at the speed that first makes it harmful.
+    enemy& armed_teletentacle() {
+        enemy& arm = place(teletentacles, 200, 100);
+        frames_until([&] { return arm.attackable; });
+        return arm;
+    }
+    /// How far it turns in the next frame.
+    double next_turn(const enemy& arm) {
+        const double before = arm.angle;
+        frames(1);
+        return arm.angle - before;
+    }
+};
+
+TEST_F(tentacles, a_teletentacle_grows_once_seen_sweeps_and_comes_up_again_above_the_dreamer) {
+    enemy& arm = place(teletentacles, 2000, 100);
+    arm.asleep = true;
+    frames(60);
+    EXPECT_EQ(arm.scale.y, 0) << "out of view it stays hidden";
+    arm.x = home + 200;
+    EXPECT_EQ(frames_until([&] { return arm.scale.y > 0; }), 2) << "it wakes, and grows from the next frame";
+
+    // From its first growth: harmful from frame 36 to 93, and up again elsewhere at 133.
+    EXPECT_EQ(frames_until([&] { return arm.attackable; }), 35);
+    EXPECT_GT(arm.player_damage, 0);
+    EXPECT_EQ(frames_until([&] { return !arm.attackable; }), 94 - 36);
+    EXPECT_EQ(arm.player_damage, 0);
+    for (int warp = 0; warp < 12; ++warp) {
+        const rt::vec2 before = arm.position();
+        frames_until([&] { return arm.position() != before; }, 200);
+        const rt::vec2 offset = arm.position() - player().position();
+        EXPECT_LE(std::abs(offset.x), 120);
+        EXPECT_GE(-offset.y, 0) << "never below the dreamer";
+        EXPECT_LE(-offset.y, 120);
+        EXPECT_GE(std::hypot(offset.x, offset.y), 40 - 1);
+    }
+}
+
+TEST_F(tentacles, a_hit_swings_the_arm_back_harmfully_a_knockback_much_further) {
+    const std::pair<bool, double> cases[] = {{false, 78}, {true, 316}};
+    for (const auto& [knocks_back, turned] : cases) {
+        enemy& arm = armed_teletentacle();
+        const int was_turning = arm.scale.x > 0 ? 1 : -1;
+        strike(arm, 1, knocks_back);
+        const double from = arm.angle;
+        frames_until([&] { return !arm.attackable; });
+        frames_until([&] { return arm.scale.y < 1; });
+        // The sums of tenths drift: the knockback's last step may overshoot and turn a tenth back.
+        EXPECT_NEAR(arm.angle - from, -was_turning * turned, 0.15) << knocks_back;
+        arm.destroy();
+    }
+}
+
+TEST_F(tentacles, while_thrown_a_teletentacle_ignores_knockbacks_but_a_plain_hit_turns_it_again) {
+    enemy& arm = armed_teletentacle();
+    blow& thrown = aim(arm, 1, true);
+    thrown.flinch_time = 100;
+    frames(1);
+    thrown.destroy();
+    const double thrown_turn = next_turn(arm);
+    const int way = thrown_turn > 0 ? 1 : -1;
+    EXPECT_NEAR(thrown_turn, way * 7.9, 1e-9);
+
+    strike(arm, 1, true);
+    EXPECT_NEAR(next_turn(arm), way * 7.7, 1e-9);
+    strike(arm, 1);
+    EXPECT_NEAR(next_turn(arm), -way * 3.9, 1e-9);
+}
+
+TEST_F(tentacles, a_paused_teletentacle_still_shrinks_away_and_comes_up_but_grows_no_further) {
+    enemy& arm = armed_teletentacle();
+    frames_until([&] { return arm.scale.y < 1; });
+    common().enemy_paused = true;
+    const rt::vec2 before = arm.position();
+    EXPECT_EQ(frames_until([&] { return arm.position() != before; }), 25);
+    frames(30);
+    EXPECT_EQ(arm.scale.y, 0);
+    common().enemy_paused = false;
+}
+
+TEST_F(tentacles, a_rift_opens_194_frames_after_it_is_seen_and_only_then_can_be_hit) {
+    enemy& rift = place(tentacle_rifts, 300, 300);
+    rift.asleep = true;
+    EXPECT_EQ(frames_until([&] { return !rift.asleep; }), 1);
+    frames(100);
+    strike(rift, 10);
+    EXPECT_EQ(rift.hp_current, rift.hp_max);
+    EXPECT_EQ(frames_until([&] { return rift.attackable; }), 194 - 101);
+    EXPECT_EQ(rift.scale, (rt::vec2{1, 1}));
+    EXPECT_EQ(common().map_enemies.mark(rift.id()), rift_open);
+    strike(rift, 10);
+    EXPECT_LT(rift.hp_current, rift.hp_max);
+    EXPECT_EQ(rift.player_damage, 0) << "touching it never hurts";
+}
+
+TEST_F(tentacles, a_killed_rift_closes_over_a_fire_for_200_frames_and_stays_gone) {
+    enemy& rift = place(tentacle_rifts, 300, 300);
+    restore_rift(rift, rift_open);
+    EXPECT_TRUE(rift.attackable);
+    const auto defeated = common().enemy_defeated;
+    strike(rift, 100000);
+    const double opened_at = rift.angle;
+    frames(1);
+    EXPECT_EQ(common().enemy_defeated, defeated + 1);
+    EXPECT_EQ(count("ao_all_effects_building_explosion"), 1);
+    const rt::instance_id id = rift.id();
+    // It closes from the frame of its death on.
+    EXPECT_EQ(frames_until([&] { return rift.scale.x == 0; }), 199 - 1);
+    EXPECT_NEAR(rift.angle - opened_at, 316, 1);
+    EXPECT_EQ(frames_until([&] { return count("ao_psy_tentaclerift_tracked") == 0; }), 2);
+    EXPECT_EQ(common().map_enemies.mark(id), rift_gone) << "its removal does not overwrite its end";
+}
+
+} // namespace
+} // namespace nilo::psy::testing

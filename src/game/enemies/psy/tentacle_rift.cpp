@@ -163,6 +163,7 @@ private:
         if (!made) return;
         made->face(spawn_dir_);
         made->experience = false;
+        if (brain_spawn_) start_bob_at(*made, bob_.value);
     }
 
     void on_killing_blow() override { timers.stop(summoning); }

@@ -102,6 +102,27 @@ TEST_F(tentacles, a_rift_opens_194_frames_after_it_is_seen_and_only_then_can_be_
     EXPECT_EQ(rift.player_damage, 0) << "touching it never hurts";
 }
 
+TEST_F(tentacles, an_open_rift_calls_up_a_catillithid_and_a_brain_in_turn_whenever_one_is_missing) {
+    constexpr std::string_view catillithid = "ao_psy_catillithid_untracked";
+    constexpr std::string_view brain = "ao_psy_elderbrain_untracked";
+    enemy& rift = place(tentacle_rifts, 300, 300);
+    restore_rift(rift, rift_open);
+    for (const std::string_view called : {catillithid, brain}) {
+        EXPECT_EQ(frames_until([&] { return count(called) > 0; }), 60 + 240) << called;
+        EXPECT_FALSE(the(called).experience) << called;
+        EXPECT_EQ(the(called).facing(), -1) << called << " faces the dreamer";
+    }
+    frames(600);
+    EXPECT_EQ(count(catillithid), 1);
+    EXPECT_EQ(count(brain), 1);
+
+    // The brain is still there, so the next one called up is a catillithid again.
+    the(catillithid).destroy();
+    const int waited = frames_until([&] { return count(catillithid) > 0; });
+    EXPECT_GT(waited, 240);
+    EXPECT_LE(waited, 300);
+}
+
 TEST_F(tentacles, a_killed_rift_closes_over_a_fire_for_200_frames_and_stays_gone) {
     enemy& rift = place(tentacle_rifts, 300, 300);
     restore_rift(rift, rift_open);

@@ -168,7 +168,8 @@ private:
 
     void on_killing_blow() override { timers.stop(summoning); }
 
-    /// A sweep leaves its summoning running, so that a wind-up under way still ends in a creature.
+    /// A sweep leaves its summoning running, so that a wind-up under way still ends in a creature. It is
+    /// marked gone at once, so that leaving while it closes does not bring it back.
     void on_death() override {
         if (tracked) common().map_enemies.set_mark(id(), rift_gone);
         count_defeat();
@@ -176,9 +177,6 @@ private:
         explode_building(world(), position(), depth - 1);
         remove_after(explosion_frames);
     }
-
-    // It writes its own marks.
-    void on_destroy() override {}
 
     bool bar_shown() const override { return attackable && hp_current > 0; }
     rt::vec2 bar_point() const override { return centre() + rt::vec2{0, body.bottom_bb + bar_gap}; }

@@ -1,6 +1,9 @@
 #include "game/enemies/psy/psy_stage.h"
 
+#include "runtime/canvas.h"
+
 #include <cmath>
+#include <span>
 
 namespace nilo::psy::testing {
 namespace {
@@ -12,6 +15,24 @@ protected:
         enemy& arm = place(teletentacles, 200, 100);
         frames_until([&] { return arm.attackable; });
         return arm;
+    }
+    /// The pieces of pictures that `shown` adds to a frame of the room in which no other actor is drawn.
+    int pieces_drawn_by(enemy& shown) {
+        for (rt::instance& each : world().all<rt::instance>(actor::class_kind)) each.visible = false;
+        const int bare = pieces_in_next_frame();
+        shown.visible = true;
+        return pieces_in_next_frame() - bare;
+    }
+    int pieces_in_next_frame() {
+        frames(1);
+        const rt::draw_list& drawn = world().canvas().list();
+        int pieces = 0;
+        for (const rt::pass& pass : drawn.passes)
+            if (pass.target == rt::layer::game_image)
+                for (const rt::batch& batch :
+                     std::span(drawn.batches).subspan(pass.first_batch, pass.batch_count))
+                    pieces += batch.quad_count;
+        return pieces;
     }
     /// How far it turns in the next frame.
     double next_turn(const enemy& arm) {
@@ -121,6 +142,37 @@ TEST_F(tentacles, an_open_rift_calls_up_a_catillithid_and_a_brain_in_turn_whenev
     const int waited = frames_until([&] { return count(catillithid) > 0; });
     EXPECT_GT(waited, 240);
     EXPECT_LE(waited, 300);
+}
+
+TEST_F(tentacles, a_placed_rift_comes_back_closed_open_or_not_at_all_as_it_was_left) {
+    const rt::vec2 spot = start + rt::vec2{200, -100};
+    const auto come_back = [&] {
+        world().create(tentacle_rifts.spawns.kind, spot, 0)->persistent = true;
+        room(rm::ice_a_00_00, start);
+        return world().first<enemy>(tentacle_rifts.tracked.kind);
+    };
+    enemy* rift = come_back();
+    frames(100);
+    rift = come_back();
+    EXPECT_EQ(rift->scale.y, 0) << "left while it opened, it is closed again";
+    frames_until([&] { return rift->attackable; });
+    strike(*rift, 10);
+
+    rift = come_back();
+    EXPECT_TRUE(rift->attackable) << "seen open, it is open at once";
+    EXPECT_EQ(rift->hp_current, rift->hp_max);
+    strike(*rift, 100000);
+    frames(1);
+    EXPECT_EQ(come_back(), nullptr);
+}
+
+TEST_F(tentacles, a_rift_brought_back_open_and_killed_pulls_its_arms_in_as_it_closes) {
+    enemy& rift = place(tentacle_rifts, 200, 100); // Wholly in view.
+    restore_rift(rift, rift_open);
+    strike(rift, 100000);
+    frames(20);
+    // The tear, the four small tentacles, and the three arms, each on its base.
+    EXPECT_EQ(pieces_drawn_by(rift), 1 + 4 + 3 + 3);
 }
 
 TEST_F(tentacles, a_killed_rift_closes_over_a_fire_for_200_frames_and_stays_gone) {

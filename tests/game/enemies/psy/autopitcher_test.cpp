@@ -9,9 +9,7 @@ class pitching : public psy_stage {
 protected:
     static constexpr std::string_view ball = "ao_psy_ball_untracked";
 
-    int frames_until_a_ball() {
-        return frames_until([&] { return count(ball) > 0; });
-    }
+    int frames_until_a_ball() { return frames_until_one(ball); }
 };
 
 TEST_F(pitching, a_pitcher_throws_124_frames_after_waking_and_then_every_256_from_the_top_of_its_arm) {
@@ -42,7 +40,7 @@ TEST_F(pitching, a_ball_flies_on_fading_for_125_frames_unless_a_wall_stops_it) {
     enemy& pitcher = place(autopitchers, 400, 16);
     frames_until_a_ball();
     the(ball).y = 150; // High enough that it never comes down to the floor.
-    EXPECT_EQ(frames_until([&] { return count(ball) == 0; }), 125);
+    EXPECT_EQ(frames_until_none(ball), 125);
 
     wall_at(150);
     frames_until_a_ball();
@@ -52,7 +50,7 @@ TEST_F(pitching, a_ball_flies_on_fading_for_125_frames_unless_a_wall_stops_it) {
     frames_until([&] { return std::exchange(last, thrown.position()) == thrown.position(); });
     EXPECT_GE(thrown.x, home + 150 + cell) << "it stops at the wall";
     // It fades from the frame after the one that met the wall, which is the first that finds it still.
-    EXPECT_EQ(frames_until([&] { return count(ball) == 0; }), 25);
+    EXPECT_EQ(frames_until_none(ball), 25);
     pitcher.destroy();
 }
 

@@ -30,9 +30,13 @@ int player_facing(const rt::world& world) {
 }
 
 bool attack::register_hit(rt::instance_id victim) {
-    if (std::find(hit_array_.begin(), hit_array_.end(), victim) != hit_array_.end()) return false;
+    if (has_hit(victim)) return false;
     hit_array_.push_back(victim);
     return true;
+}
+
+bool attack::has_hit(rt::instance_id victim) const {
+    return std::find(hit_array_.begin(), hit_array_.end(), victim) != hit_array_.end();
 }
 
 void attack::on_timer(int slot) {

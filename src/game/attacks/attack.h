@@ -35,6 +35,8 @@ public:
 
     /// Puts an enemy on the hit list. False if it was there already.
     bool register_hit(rt::instance_id victim);
+    /// Whether that enemy is on the hit list.
+    bool has_hit(rt::instance_id victim) const;
     /// The credit comes in the next frame, and only once for all the kills of this one.
     void report_kill() { timers.arm(kill_credit_timer, 1); }
 

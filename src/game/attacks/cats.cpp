@@ -108,9 +108,14 @@ private:
         cat_shot::on_create();
         smoke_angle_ = random().integer(0, 360);
         collide_with<enemy>(kickable_enemies, [this](enemy& touched) {
-            if (!scuffling() && !touched.invulnerable && touched.attackable) scuffle_with(touched);
+            if (!scuffling() && !touched.invulnerable && (touched.attackable || felled(touched)))
+                scuffle_with(touched);
         });
     }
+
+    /// The enemy may have taken this touch's hit first, and died of it: the cat still lands, only to let go
+    /// in the next frame.
+    bool felled(const enemy& touched) const { return touched.dying() && has_hit(touched.id()); }
 
     void scuffle_with(const enemy& touched) {
         target_ = touched.id();

@@ -84,6 +84,16 @@ TEST_F(cat_attacks, a_scratcher_clings_to_what_it_hurts_until_its_scuffle_is_ove
     frames(5);
     target.attackable = false;
     EXPECT_EQ(frames_until([&] { return second.alpha < 1; }), 2) << "an enemy that can't be hurt lets it go";
+    frames(40);
+
+    // The enemy, made first, takes the touch's hit before the cat feels the touch.
+    post& frail = place_post(start + rt::vec2{60, 0}, 0, kickable_enemies);
+    frail.hp_current = 1;
+    press_with_charge(0);
+    const projectile& third = *all_of(shots::scratcher_cat).back();
+    frames_until([&] { return frail.dying(); });
+    EXPECT_EQ(third.sprite, spr::pa_psy_cats_cloud) << "a cat whose touch fells its enemy still lands on it";
+    EXPECT_EQ(frames_until([&] { return third.alpha < 1; }), 2);
 }
 
 TEST_F(cat_attacks, a_cool_cat_is_spent_by_an_enemy_that_feels_it_but_passes_through_one_that_does_not) {

@@ -34,7 +34,7 @@ void projectile::on_create() {
 }
 
 int projectile::full_life() const {
-    return (path.echo ? row_.echo_life : row_.life) + equipment().bonus_projduration;
+    return (path.echo ? row_.echo_life : row_.life) + (row_.life_grows ? equipment().bonus_projduration : 0);
 }
 
 void projectile::set_up_hits() {

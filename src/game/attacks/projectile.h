@@ -31,7 +31,8 @@ struct concept_shot {
     double speed = 0;
     int life = 0; ///< Frames until it starts to fade.
     int echo_life = life;
-    int loop_frames = 0; ///< How long a juggling or rebound loop takes, while it can still grow.
+    bool life_grows = true; ///< The equipped item's projectile duration lengthens it.
+    int loop_frames = 0;    ///< How long a juggling or rebound loop takes, while it can still grow.
     int echo_loop_frames = loop_frames;
     int hit_period = 60; ///< It can hit the same enemy again this often; at 0 only once.
 

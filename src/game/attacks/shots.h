@@ -190,7 +190,8 @@ inline constexpr concept_shot laser_beam = [] {
     return row;
 }();
 
-/// What the Blessing of the Smiling Sun fires about itself. It hits each enemy once.
+/// What the Blessing of the Smiling Sun fires about itself. It hits each enemy once, and sits on the sun's
+/// rim for a second, however long the item makes other shots last.
 inline constexpr concept_shot sun_ray{
     .kind = {"pa_lig_light_laser", &attack::class_kind},
     .echo_kind = {"pa_tho_lig_light_laser", &attack::class_kind},
@@ -199,6 +200,7 @@ inline constexpr concept_shot sun_ray{
     .echo_steals = true,
     .speed = 10,
     .life = 60,
+    .life_grows = false,
     .hit_period = 0,
     .sprite = spr::pa_lig_light_laser,
     .echo_sprite = spr::pa_tho_lig_light_laser,

@@ -183,5 +183,15 @@ TEST_F(lights, the_sun_grows_with_its_stacks_and_its_rays_carry_a_share_of_them)
     EXPECT_EQ(all_of<attack>(shots::sun_ray.kind).back()->base_damage, 0) << "a ray fired at no stack";
 }
 
+TEST_F(lights, a_sun_ray_sits_on_the_rim_for_a_second_however_long_the_item_makes_shots_last) {
+    worn().bonus_projduration = 30;
+    wield(concept_kind::light, 4);
+    press_with_charge(40);
+    frames();
+    const attack& ray = *first("pa_lig_light_laser");
+    // It was made in the frame just run.
+    EXPECT_EQ(frames_until([&] { return ray.scale.y < 1; }), 60 - 1);
+}
+
 } // namespace
 } // namespace nilo::testing

@@ -111,7 +111,7 @@ inline constexpr concept_shot cyclone_cannon{
 inline constexpr std::array sword_shots{&air_cutter, &thrown_sword, &hypersonic_sword};
 inline constexpr std::array wind_shots{&tiny_twister, &pocket_tornado, &gale_gun, &cyclone_cannon};
 
-// Light: bright motes that never turn, and lasers that sweep.
+// Light: bright motes that never turn or mirror, and lasers that sweep.
 
 inline constexpr concept_shot photon_shot{
     .kind = {"pa_lig_light_level_0", &attack::class_kind},
@@ -123,6 +123,7 @@ inline constexpr concept_shot photon_shot{
     .loop_frames = 60,
     .sprite = spr::pa_lig_light_level_0,
     .echo_sprite = spr::pa_tho_lig_light_level_0,
+    .mirrored = false,
     .upright = true,
     .fade_step = 0.1,
     .echo_fade_step = 0.04,

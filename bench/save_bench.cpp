@@ -1,9 +1,11 @@
+#include "game/core/file_formats.h"
 #include "game/core/records.h"
 #include "game/core/save_files.h"
 #include "playtest/temporary_folder.h"
 #include "runtime/file_store.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 namespace {
 
@@ -32,5 +34,25 @@ void save_a_full_slot(benchmark::State& state) {
     }
 }
 BENCHMARK(save_a_full_slot)->Unit(benchmark::kMillisecond);
+
+/// A conversation as long as a file can hold takes as long to judge as to read: each line leads to the next,
+/// and only the last one ends it.
+void load_a_long_dialog(benchmark::State& state) {
+    const auto lines = static_cast<int>(state.range(0));
+    std::string file = R"({"statement_details": [)";
+    for (int line = 1; line < lines; ++line) file += fmt::format(R"({{"next_ids": [{}]}}, )", line);
+    file += R"({"next_ids": -1}]})";
+
+    for ([[maybe_unused]] auto run : state) {
+        npc_record npc;
+        benchmark::DoNotOptimize(decode_dialog(file, npc));
+    }
+    state.SetComplexityN(lines);
+}
+BENCHMARK(load_a_long_dialog)
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 16)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 } // namespace

@@ -219,21 +219,29 @@ bool read_conversations(const json& file, npc_record& npc, const conversation_li
 }
 
 /// Each line must lead, by one choice or another, to a line that ends the conversation, or it never ends.
+/// The walk goes back from the last lines along the choices that lead to them, each choice once, so that even
+/// the longest file that can be loaded is judged at once.
 bool every_line_can_end(const std::vector<dialog_line>& lines) {
+    std::vector<std::vector<std::size_t>> led_from(lines.size());
+    std::vector<std::size_t> to_walk;
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        if (lines[at].next_ids.empty()) to_walk.push_back(at);
+        for (const int id : lines[at].next_ids) led_from[static_cast<std::size_t>(id)].push_back(at);
+    }
     std::vector<bool> ends(lines.size(), false);
-    const auto leads_to_an_end = [&](const dialog_line& line) {
-        return line.next_ids.empty() ||
-               std::ranges::any_of(line.next_ids, [&](int id) { return ends[static_cast<std::size_t>(id)]; });
-    };
-    for (bool more = true; more;) {
-        more = false;
-        for (std::size_t at = 0; at < lines.size(); ++at)
-            if (!ends[at] && leads_to_an_end(lines[at])) {
-                ends[at] = true;
-                more = true;
+    for (const std::size_t at : to_walk) ends[at] = true;
+    std::size_t ending = to_walk.size();
+    while (!to_walk.empty()) {
+        const std::size_t reached = to_walk.back();
+        to_walk.pop_back();
+        for (const std::size_t from : led_from[reached])
+            if (!ends[from]) {
+                ends[from] = true;
+                ++ending;
+                to_walk.push_back(from);
             }
     }
-    return std::find(ends.begin(), ends.end(), false) == ends.end();
+    return ending == lines.size();
 }
 
 } // namespace

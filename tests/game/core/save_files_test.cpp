@@ -279,6 +279,12 @@ TEST_F(save_files_test, a_dialog_that_could_never_end_gives_way_to_the_shipped_o
          decoded::unusable},
         {"a choice of itself or the end", R"([{"next_ids": [0, 1]}, {"next_ids": -1}])", decoded::damaged},
         {"an end", R"([{"next_ids": -1}])", decoded::damaged},
+        {"a chain that ends only at its last line",
+         R"([{"next_ids": [1]}, {"next_ids": [2]}, {"next_ids": -1}])", decoded::damaged},
+        {"a way back to the start beside the way out",
+         R"([{"next_ids": [1]}, {"next_ids": [0, 2]}, {"next_ids": -1}])", decoded::damaged},
+        {"a loop off to the side of a way out",
+         R"([{"next_ids": [3]}, {"next_ids": [2]}, {"next_ids": [1]}, {"next_ids": -1}])", decoded::unusable},
     };
     for (const auto& [what, lines, read] : cases) {
         npc_record npc{.current_statement = 4};

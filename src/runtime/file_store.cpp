@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <iterator>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -49,7 +50,7 @@ aside copy_first(std::set<fs::path>& to_copy, const fs::path& file) {
 
 class file_store::writer {
 public:
-    writer() : thread_([this] { run(); }) {}
+    explicit writer(fs::path folder) : folder_(std::move(folder)), thread_([this] { run(); }) {}
 
     ~writer() {
         {
@@ -136,7 +137,7 @@ private:
                 ++each;
                 continue;
             }
-            const bool done = make_way(*each) && carry_out(*each);
+            const bool done = own_folders(each->file) && make_way(*each) && carry_out(*each);
             any_done = any_done || done;
             const std::lock_guard lock(mutex_);
             if (!done && !std::exchange(failure_told_, true))
@@ -150,6 +151,20 @@ private:
     bool waits_for_leader(const change& wanted) const {
         const auto is_leader = [&](const change& other) { return other.file == wanted.leader; };
         return wanted.leader && std::any_of(begun_.begin(), begun_.end(), is_leader);
+    }
+
+    /// A folder of the game's own inside the user's that is a link is moved aside, link and all, and a folder
+    /// of our own made in its place, so that nothing is written or removed in whatever it points to.
+    bool own_folders(const fs::path& file) const {
+        const fs::path relative = file.lexically_relative(folder_);
+        fs::path step = folder_;
+        for (auto name = relative.begin(); name != relative.end() && std::next(name) != relative.end();
+             ++name) {
+            step /= *name;
+            std::error_code unknown;
+            if (fs::is_symlink(fs::symlink_status(step, unknown)) && !disk::rename_aside(step)) return false;
+        }
+        return true;
     }
 
     bool make_way(change& wanted) {
@@ -171,6 +186,7 @@ private:
         return disk::read(wanted.file) == wanted.bytes || disk::replace(wanted.file, *wanted.bytes);
     }
 
+    const fs::path folder_;
     std::mutex mutex_;
     std::condition_variable stirred_;
     std::deque<change> asked_;
@@ -185,7 +201,8 @@ private:
 };
 
 file_store::file_store(std::string_view user_folder, std::string_view shipped_folder)
-    : user_folder_(user_folder), shipped_folder_(shipped_folder), writer_(std::make_unique<writer>()) {}
+    : user_folder_(user_folder), shipped_folder_(shipped_folder),
+      writer_(std::make_unique<writer>(user_folder_)) {}
 
 file_store::~file_store() = default;
 

@@ -145,6 +145,24 @@ TEST_F(file_store_test, a_draft_is_always_a_new_file_and_never_written_through) 
     }
 }
 
+// A folder of the game's own that someone made a link elsewhere: nothing there is written or removed.
+TEST_F(file_store_test, a_folder_that_is_a_link_is_moved_aside_and_never_written_through) {
+    const fs::path outside = folder.path() / "outside";
+    disk::replace(outside / "talk.json", "theirs");
+    disk::replace(outside / "gone.json", "theirs too");
+    fs::create_directories(user);
+    fs::create_directory_symlink(outside, user / "dia");
+    files.write("dia/talk.json", "ours");
+    files.remove("dia/gone.json");
+    files.flush();
+    EXPECT_EQ(disk::read(outside / "talk.json"), "theirs");
+    EXPECT_EQ(disk::read(outside / "gone.json"), "theirs too");
+    EXPECT_EQ(fs::read_symlink(user / "dia.damaged"), outside);
+    EXPECT_EQ(fs::symlink_status(user / "dia").type(), fs::file_type::directory);
+    EXPECT_EQ(disk::read(user / "dia/talk.json"), "ours");
+    EXPECT_TRUE(files.take_notices().empty());
+}
+
 TEST_F(file_store_test, a_damaged_file_is_copied_by_the_first_change_to_it_and_by_no_other) {
     disk::replace(user / "settings", "damaged");
     files.keep_copy("settings");

@@ -57,7 +57,7 @@ void arena::plant_checkpoint() const {
 }
 
 void arena::on_hit(const attack& /*blow*/) {
-    play_sound_at(world(), position(), arena_.ring).end_after(arena_.ring_frames);
+    if (arena_.ring) play_sound_at(world(), position(), arena_.ring).end_after(arena_.ring_frames);
     if (stage_ == stage::sealed) begin_battle();
 }
 

@@ -28,7 +28,7 @@ struct arena_row {
     arena_barrier way_on;   ///< Shut from the start.
     arena_barrier way_back; ///< Shut by the first stroke.
     std::span<const wave_member> wave;
-    rt::sound_id ring; ///< Of every stroke,
+    rt::sound_id ring; ///< Of every stroke, if the row's `hurt_snd` does not ring it already,
     int ring_frames;   ///< which lasts this long.
     rt::sound_id battle_music;
     rt::sound_id level_music;

@@ -25,7 +25,8 @@ struct spawning_rules {
 ///     bats.summon(world(), position()).asleep = false;
 ///
 /// A kind that goes through phases that a later visit must find again leaves its phase as its mark, and
-/// gives the trio the `on_spawned` that restores it.
+/// gives the trio the `on_spawned` that restores it. A kind that code never makes leaves its untracked name
+/// empty.
 struct enemy_trio {
     constexpr enemy_trio(std::string_view spawner_name, std::string_view tracked_name,
                          std::string_view untracked_name, int depth, const spawning_rules& rules)
@@ -53,7 +54,8 @@ struct enemy_trio {
     void add_to(rt::registry& kinds, Extras... extras) const {
         kinds.add(spawns.kind, [this] { return std::make_unique<trio_spawner>(*this); });
         for (const enemy_variant* variant : {&tracked, &untracked})
-            kinds.add(variant->kind, [=] { return std::make_unique<Enemy>(*variant, extras...); });
+            if (!variant->kind.name.empty())
+                kinds.add(variant->kind, [=] { return std::make_unique<Enemy>(*variant, extras...); });
     }
 
     /// Makes an untracked one, by default at the depth that the spawner gives.

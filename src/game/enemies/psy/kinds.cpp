@@ -15,6 +15,11 @@ void register_psy_enemy_kinds(rt::registry& kinds) {
     psy::register_striped_balls(kinds);
     psy::register_teletentacles(kinds);
     psy::register_tentacle_rifts(kinds);
+    psy::register_bells(kinds);
+    psy::register_dark_bell(kinds);
+    psy::register_cat_ornaments(kinds);
+    psy::register_dar_spiders(kinds);
+    psy::register_wat_fish(kinds);
 }
 
 } // namespace nilo

@@ -34,6 +34,11 @@ inline constexpr enemy_trio large_slimes{"ao_psy_largeslime_spawner", "ao_psy_la
                                          "ao_psy_largeslime_untracked", 800};
 /// Only a large slime's split makes them.
 inline constexpr enemy_variant small_slimes{{"ao_psy_smallslime_untracked", &large_enemies}, false};
+/// Of the dark dream; nothing calls one up.
+inline constexpr enemy_trio dar_spiders{"ao_dar_spider_spawner", "ao_dar_spider_tracked", "", 900};
+/// Of the water dream.
+inline constexpr enemy_trio flying_fish{"ao_wat_flyingfish_spawner", "ao_wat_flyingfish_tracked",
+                                        "ao_wat_flyingfish_untracked", 800};
 
 void register_autopitchers(rt::registry& kinds);
 void register_slimes(rt::registry& kinds);
@@ -97,5 +102,10 @@ void register_eye_flies(rt::registry& kinds);
 void register_hairballs(rt::registry& kinds);
 void register_mice(rt::registry& kinds);
 void register_striped_balls(rt::registry& kinds);
+void register_bells(rt::registry& kinds);
+void register_dark_bell(rt::registry& kinds);
+void register_cat_ornaments(rt::registry& kinds);
+void register_dar_spiders(rt::registry& kinds);
+void register_wat_fish(rt::registry& kinds);
 
 } // namespace nilo::psy

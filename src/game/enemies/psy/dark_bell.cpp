@@ -13,6 +13,13 @@ constexpr auto wave = std::to_array<wave_member>({
     {&striped_balls, {1824, 896}, 1100},
     {&eye_flies, {928, 528}, 800},
     {&eye_flies, {1472, 528}, 800},
+    {&teletentacles, {240, 864}, 1000},
+    {&teletentacles, {2160, 864}, 1000},
+    {&tentacle_rifts, {624, 464}, 1200},
+    {&tentacle_rifts, {1200, 576}, 1200},
+    {&tentacle_rifts, {1776, 464}, 1200},
+    {&autopitchers, {448, 768}, 900},
+    {&autopitchers, {1952, 768}, 900},
 });
 
 constexpr arena_row belfry{.looks = bell_row(spr::ao_psy_darkbell),

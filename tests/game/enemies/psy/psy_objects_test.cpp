@@ -140,7 +140,7 @@ TEST_F(bell_visits, a_bell_comes_back_on_every_visit_unless_its_mark_keeps_it_aw
 
 class belfry : public playing {
 protected:
-    static constexpr int wave_size = 4;
+    static constexpr int wave_size = 11;
 
     belfry() {
         player().timers.arm(pc_all_nilo::invulnerable_timer, 100000);
@@ -196,19 +196,22 @@ TEST_F(belfry, the_beaten_wave_opens_the_belfry_for_the_run_and_pays_nothing_mor
     frames(1);
     auto& fading = *rt::instance_cast<ao_all_blockade>(first("ao_all_blockade_left"));
     fading.timers.arm(0, 500);
-    // The last of the wave takes its time to go, and the belfry stays shut until it has.
-    enemy& last = hairballs.summon(world(), {1200, 940});
-    last.asleep = false;
+    // A rift takes 200 frames to close, and the belfry stays shut until the last has.
     beat_the_wave();
-    frames(2);
-    EXPECT_TRUE(barred_below());
-    EXPECT_FALSE(common().event_completion);
-    frames_until([&] { return count("ao_largeenemy_parent") == 0; });
-    const double stars = stats().player_stars;
-    const double experience = stats().player_totalxp;
-    const int drops = count("ao_pickup_parent");
-    const int still_opening = fading.timers[0];
-    frames(1);
+    double stars = 0;
+    double experience = 0;
+    int drops = 0;
+    int still_opening = 0;
+    const int battle = frames_until([&] {
+        if (common().event_completion) return true;
+        stars = stats().player_stars;
+        experience = stats().player_totalxp;
+        drops = count("ao_pickup_parent");
+        still_opening = fading.timers[0];
+        return false;
+    });
+    EXPECT_GE(battle, 200);
+    EXPECT_EQ(count("ao_largeenemy_parent"), 0);
     EXPECT_TRUE(common().event_completion);
     EXPECT_EQ(music_box(world()).current_bm, snd::bm_psy_level);
     EXPECT_EQ(first("ao_all_checkpoint")->position(), bell().position() + (rt::vec2{64, 25}));

@@ -75,17 +75,21 @@ void ao_psy_catclock::on_step() {
     eyes_ += frame_step;
 }
 
+clock_hands ao_psy_catclock::hands() const {
+    return clock_hands_at(world().host().local_time());
+}
+
 void ao_psy_catclock::on_draw(rt::canvas& target) {
-    const clock_hands hands = clock_hands_at(world().host().local_time());
+    const clock_hands shown = hands();
     for (const rt::vec2 eye : {left_eye, right_eye})
         target.sprite(spr::ao_psy_catclock_eye, std::floor(eyes_), position() + eye, {.alpha = alpha});
     target.sprite(spr::ao_psy_catclock_tail, 0, position() + tail_root,
                   {.angle = tail_angle_, .alpha = alpha});
     draw_self(target);
     target.sprite(spr::ao_psy_catclock_hours, 0, position() + hands_pivot,
-                  {.angle = hands.hour, .alpha = alpha});
+                  {.angle = shown.hour, .alpha = alpha});
     target.sprite(spr::ao_psy_catclock_minutes, 0, position() + hands_pivot,
-                  {.angle = hands.minute, .alpha = alpha});
+                  {.angle = shown.minute, .alpha = alpha});
 }
 
 ao_psy_luckycat::ao_psy_luckycat() {

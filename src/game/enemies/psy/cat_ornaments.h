@@ -21,6 +21,8 @@ public:
 
     ao_psy_catclock();
 
+    /// As the player's own clock stands.
+    clock_hands hands() const;
     double tail_angle() const { return tail_angle_; }
     /// The eyes' frame.
     double eyes() const { return eyes_; }

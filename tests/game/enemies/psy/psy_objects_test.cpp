@@ -258,6 +258,13 @@ protected:
     }
 };
 
+TEST_F(ornaments, a_cat_clock_reads_the_players_own_time) {
+    const auto& clock = hang_at_frame<ao_psy_catclock>(0);
+    host.clock = {7, 45};
+    EXPECT_EQ(clock.hands().hour, -232.5);
+    EXPECT_EQ(clock.hands().minute, -270);
+}
+
 TEST_F(ornaments, every_cat_clock_swings_in_step_from_the_play_frame_even_while_enemies_are_paused) {
     const auto& early = hang_at_frame<ao_psy_catclock>(96 * 7);
     EXPECT_EQ(early.tail_angle(), 19.2);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/enemies/arena.h"
+#include "game/enemies/psy/psy_enemies.h"
 #include "ids/art_psy_enemies.h"
 
 namespace rt {
@@ -36,8 +37,7 @@ private:
 /// What the three bells share: they neither hurt nor die, every hit rings them, and only an attack of the
 /// affinity "all" finds a weakness.
 constexpr enemy_row bell_row(rt::sprite_id sprite) {
-    enemy_row row = arena_object_row(sprite);
-    row.ele_type = "psy";
+    enemy_row row = psy_row(arena_object_row(sprite), hit_variant::trigger_only);
     row.hurt_snd = snd::se_psy_bell;
     row.tinted = false;
     return row;

@@ -62,8 +62,8 @@ inline constexpr int projectile_depth = 800;
 /// bells are only kickable: a large bell would be swept away and counted.
 enum class hit_variant { mobile, mobile_unwaking, reference, boss_part, trigger_only, passes_through };
 
-/// Everything in this dream is weak to `nor` attacks and drops this dream's items. A `mobile` kind is thrown
-/// about by hits as its reaction says; the others never budge.
+/// Everything in this dream but the bells is weak to `nor` attacks, and drops this dream's items. A `mobile`
+/// kind is thrown about by hits as its reaction says; the others never budge.
 constexpr enemy_row psy_row(enemy_row row, hit_variant variant = hit_variant::mobile) {
     row.ele_weakness = element::nor;
     row.ele_type = "psy";
@@ -72,7 +72,11 @@ constexpr enemy_row psy_row(enemy_row row, hit_variant variant = hit_variant::mo
     case hit_variant::mobile_unwaking: row.hits = hits::unwaking; return row;
     case hit_variant::reference: row.hits = hits::unwaking; break;
     case hit_variant::boss_part: row.hits = hits::boss_part; break;
-    case hit_variant::trigger_only: row.hits = hits::bell; break;
+    case hit_variant::trigger_only:
+        // Only an attack of every element finds a bell's weakness.
+        row.ele_weakness = element::all;
+        row.hits = hits::bell;
+        break;
     case hit_variant::passes_through: row.hits = hits::none; break;
     }
     row.reaction = {};

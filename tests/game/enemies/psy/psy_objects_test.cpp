@@ -399,5 +399,23 @@ TEST_F(far_dreams, a_summoned_fish_is_there_at_once_and_a_sword_sends_it_tumblin
     frames_until([&] { return !fish.knockback; });
 }
 
+using far_halls = playing;
+
+TEST_F(far_halls, the_first_halls_of_the_dark_and_water_dreams_hold_a_spider_and_a_fish) {
+    player().timers.arm(pc_all_nilo::invulnerable_timer, 100000);
+    room(rm::dar_a_00_00, rt::vec2{1300, floor_y - 47});
+    const auto* spider = rt::instance_cast<enemy>(first("ao_dar_spider_tracked"));
+    ASSERT_TRUE(spider);
+    EXPECT_LE(spider->y - spider->anchor.y, 60);
+    frames(1);
+    EXPECT_LT(spider->y - common().view_y, common().game_height) << "in sight of the dreamer";
+    EXPECT_LT(std::abs(spider->x - player().x), 200);
+
+    room(rm::wat_a_00_00, rt::vec2{1300, floor_y - 47});
+    const auto* fish = rt::instance_cast<enemy>(first("ao_wat_flyingfish_tracked"));
+    ASSERT_TRUE(fish);
+    EXPECT_TRUE(until([&] { return fish->y < player().y; }, 200)) << "it leaps up past the dreamer";
+}
+
 } // namespace
 } // namespace nilo::psy

@@ -97,6 +97,43 @@ TEST_F(psy_routes, without_the_boots_their_row_closes_the_only_way_up_the_bell_w
     }
 }
 
+/// The dark bell calls its wave to these spots of the belfry, whatever its layout.
+constexpr auto belfry_wave = std::to_array<rt::vec2>({{576, 896},
+                                                      {1824, 896},
+                                                      {928, 528},
+                                                      {1472, 528},
+                                                      {240, 864},
+                                                      {2160, 864},
+                                                      {624, 464},
+                                                      {1200, 576},
+                                                      {1776, 464},
+                                                      {448, 768},
+                                                      {1952, 768}});
+constexpr rt::vec2 dark_bell{304, 583};
+
+TEST_F(psy_routes,
+       the_belfrys_wave_can_be_reached_and_its_bell_is_unseen_from_the_way_in_with_ground_beside_it) {
+    const auto& belfry = *std::ranges::find(psy_rooms, rm::psy_k_06_00, &psy_room::id);
+    start(belfry.id, belfry.doors.front().feet - rt::vec2{0, standing_height}, apparel_slot::feet);
+    // Out of sight from the hole, it is rung only on purpose; and neither gate's band carries it off.
+    const rt::camera& view = world().camera();
+    constexpr double near_edge = 64;
+    const rt::rect seen{view.position.x - near_edge, view.position.y - near_edge,
+                        view.position.x + view.size.x + near_edge, view.position.y + view.size.y + near_edge};
+    EXPECT_FALSE(seen.contains(dark_bell));
+    EXPECT_LT(dark_bell.x, room_cell_size.x - near_edge);
+    EXPECT_LT(dark_bell.y, room_cell_size.y - near_edge);
+
+    const rt::tile_layer& tiles = world().room().tiles;
+    const rt::vec2 ground = dark_bell + rt::vec2{64, 57};
+    EXPECT_EQ(tiles.at(ground), rt::tile_layer::solid);
+    EXPECT_NE(tiles.at(ground - rt::vec2{0, 1}), rt::tile_layer::solid);
+    for (const rt::vec2 spot : belfry_wave) {
+        EXPECT_NE(tiles.at(spot), rt::tile_layer::solid) << spot.x << " " << spot.y;
+        EXPECT_TRUE(pilot.go_to(rt::rect{-64, -64, 64, 64}.moved(spot))) << spot.x << " " << spot.y;
+    }
+}
+
 TEST_F(psy_routes, everything_placed_is_a_class_and_has_a_point_to_itself) {
     expect_known_and_apart(rm::psy_a_00_04, rm::psy_o_08_02);
 }

@@ -109,12 +109,12 @@ constexpr auto belfry_wave = std::to_array<rt::vec2>({{576, 896},
                                                       {1776, 464},
                                                       {448, 768},
                                                       {1952, 768}});
-constexpr rt::vec2 dark_bell{304, 583};
 
-TEST_F(psy_routes,
-       the_belfrys_wave_can_be_reached_and_its_bell_is_unseen_from_the_way_in_with_ground_beside_it) {
+TEST_F(psy_routes, the_dark_bell_shuts_the_belfry_unseen_from_the_way_in_and_its_whole_wave_can_be_reached) {
     const auto& belfry = *std::ranges::find(psy_rooms, rm::psy_k_06_00, &psy_room::id);
+    const rt::vec2 dark_bell = placed(belfry.id, "ao_psy_darkbell").at(0).position;
     start(belfry.id, belfry.doors.front().feet - rt::vec2{0, standing_height}, apparel_slot::feet);
+    EXPECT_FALSE(way_is_open(eastward)) << "before the bell is rung";
     // Out of sight from the hole, it is rung only on purpose; and neither gate's band carries it off.
     const rt::camera& view = world().camera();
     constexpr double near_edge = 64;

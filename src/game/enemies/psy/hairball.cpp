@@ -192,11 +192,13 @@ private:
         }
         image_speed = 0;
         image_index = last_frame;
-        alpha -= fading;
-        if (alpha > 0)
-            remove_after(1);
-        else
+        // It is gone the frame after its fade has run out, not in it.
+        if (alpha <= 0) {
             destroy();
+            return;
+        }
+        alpha -= fading;
+        remove_after(1);
     }
 
     triangle_wave pulse_{.low = smallest, .high = largest, .step = growth};

@@ -12,6 +12,7 @@ void register_kinds(rt::registry& kinds) {
     register_npc_kinds(kinds);
     register_player_kinds(kinds);
     register_progression_kinds(kinds);
+    register_psy_boss_kinds(kinds);
     register_psy_enemy_kinds(kinds);
     register_reward_kinds(kinds);
     register_world_kinds(kinds);

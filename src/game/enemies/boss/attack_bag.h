@@ -7,7 +7,7 @@
 namespace nilo {
 
 /// Deals a boss's attacks, numbered from 0, in a random order and each once a round. The attack that ends one
-/// round sits out the next, so none ever comes twice in a row.
+/// round sits out the next, so none ever comes twice in a row. A boss that keeps no rounds draws `afresh`.
 class attack_bag {
 public:
     explicit attack_bag(int attacks) : attacks_(attacks) {}
@@ -21,6 +21,16 @@ public:
             attack_list_.begin() + random.integer(0, static_cast<int>(attack_list_.size()) - 1);
         last_attack_ = *drawn;
         attack_list_.erase(drawn);
+        return last_attack_;
+    }
+
+    /// Any of the first `among` attacks but the last one drawn, each as likely.
+    int afresh(rt::random_source& random, int among) {
+        attack_list_.clear();
+        for (int attack = 0; attack < among; ++attack)
+            if (attack != last_attack_) attack_list_.push_back(attack);
+        last_attack_ = attack_list_[random.integer(0, static_cast<int>(attack_list_.size()) - 1)];
+        attack_list_.clear();
         return last_attack_;
     }
 

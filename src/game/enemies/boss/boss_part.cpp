@@ -16,7 +16,17 @@ void boss_part::share_guard(const boss_head& head) {
 }
 
 void boss_part::fall_with(const boss_head& head) {
-    if (hp_current <= 0 || head.timers.idle(removal_timer)) return;
+    if (hp_current <= 0) return;
+    if (ends_at_once()) {
+        if (head.hp_current > 0) return;
+        hp_current = 0;
+        attackable = false;
+        player_damage = 0;
+        timers.stop(flinch_timer);
+        remove_after(1);
+        return;
+    }
+    if (head.timers.idle(removal_timer)) return;
     hp_current = 0;
     remove_after(head.timers[removal_timer]);
 }

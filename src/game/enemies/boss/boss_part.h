@@ -16,7 +16,8 @@ constexpr enemy_row boss_part_row(enemy_row row, hit_rules hits = hits::boss_par
 }
 
 /// A limb of a boss, or a hazard that it has called up. It has no hit points to lose, does nothing without
-/// its head, and ends with it: its `removal_timer` first fires with the head's first tick of defeat.
+/// its head, and ends with it: its `removal_timer` first fires with the head's first tick of defeat, or, for
+/// a part that `ends_at_once`, in the frame after the head's last hit point is gone.
 class boss_part : public enemy {
 public:
     rt::instance_id boss_inst = rt::instance_id::none; ///< Its creator sets it.
@@ -34,6 +35,8 @@ protected:
     virtual void stand_by(boss_head& /*head*/) {}
     /// Makes it harmless and starts its end, once the head has fallen.
     void fall_with(const boss_head& head);
+    /// It does not wait for the head's defeat to begin.
+    virtual bool ends_at_once() const { return false; }
 
 private:
     void on_step() final;

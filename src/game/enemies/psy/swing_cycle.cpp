@@ -1,5 +1,10 @@
 #include "game/enemies/psy/swing_cycle.h"
 
+#include "ids/art_psy_enemies.h"
+#include "runtime/canvas.h"
+
+#include <cmath>
+
 #include <algorithm>
 
 namespace nilo::psy {
@@ -57,6 +62,24 @@ bool swing_cycle::shrink(const swing_arm& arm) {
     if (scale.y <= 0) return true;
     resize(arm, std::max(scale.y - arm.growth, 0.0));
     return false;
+}
+
+void draw_swing(rt::canvas& target, const swing_cycle& cycle, const swing_arm& arm, rt::vec2 at, double beat,
+                double frame, double alpha) {
+    if (cycle.y_offset == 0) {
+        const double size = std::abs(cycle.scale.x);
+        target.sprite(spr::ao_psy_teletentacle_lesser, beat, at, {.scale = {size, size}, .alpha = alpha});
+        return;
+    }
+    const rt::vec2 root{arm.width, arm.width};
+    {
+        const auto untinted = target.shade(rt::no_shader{});
+        target.sprite(spr::ao_psy_teletentacle_lesser, beat, at, {.scale = root, .alpha = alpha});
+    }
+    target.sprite(spr::ao_psy_teletentacle_base, 0, at, {.scale = root, .alpha = alpha});
+    target.sprite(
+        spr::ao_psy_teletentacle_swipe, frame, at,
+        {.scale = {cycle.scale.x, cycle.scale.y * cycle.y_offset}, .angle = cycle.angle, .alpha = alpha});
 }
 
 } // namespace nilo::psy

@@ -2,6 +2,10 @@
 
 #include "runtime/geometry.h"
 
+namespace rt {
+class canvas;
+}
+
 // The life of a psy tentacle's arm: it grows at a spot, swings out and hurts while it is fully out, slows,
 // pulls in and shrinks away. The boss's tentacles and the teletentacle all swing alike; only the arm's full
 // length and how fast it grows and shrinks tell them apart.
@@ -49,5 +53,10 @@ private:
     void resize(const swing_arm& arm, double length);
     void turn() { angle += swipe_dir * swipe_speed; }
 };
+
+/// The arm at `at`: only its root while none of it is out, else the root, untinted, the base and the arm at
+/// its own `frame`. The root beats with the music.
+void draw_swing(rt::canvas& target, const swing_cycle& cycle, const swing_arm& arm, rt::vec2 at, double beat,
+                double frame, double alpha);
 
 } // namespace nilo::psy

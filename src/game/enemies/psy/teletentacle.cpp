@@ -109,20 +109,7 @@ private:
     bool bar_shown() const override { return attackable && hp_current > 0; }
 
     void draw_body(rt::canvas& target) override {
-        const double beat = music_box_frame(world());
-        if (arm_.y_offset == 0) {
-            target.sprite(spr::ao_psy_teletentacle_lesser, beat, position(),
-                          {.scale = arm_.scale, .alpha = alpha});
-            return;
-        }
-        {
-            const auto untinted = target.shade(rt::no_shader{});
-            target.sprite(spr::ao_psy_teletentacle_lesser, beat, position(), {.alpha = alpha});
-        }
-        target.sprite(spr::ao_psy_teletentacle_base, 0, position(), {.alpha = alpha});
-        target.sprite(
-            spr::ao_psy_teletentacle_swipe, image_index, position(),
-            {.scale = {arm_.scale.x, arm_.scale.y * arm_.y_offset}, .angle = arm_.angle, .alpha = alpha});
+        draw_swing(target, arm_, lesser_arm, position(), music_box_frame(world()), image_index, alpha);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "game/enemies/psy/psy_enemies.h"
+#include "game/enemies/psy/summon_preview.h"
 #include "game/enemies/rewards/explosions.h"
 #include "game/enemies/steering.h"
 #include "game/presentation/music_box.h"
@@ -61,8 +62,6 @@ private:
     static constexpr double closed_angle = 315;
     static constexpr double open_until = 30;
     static constexpr int explosion_frames = 200;
-    static constexpr double catillithid_bob =
-        0.5; ///< A catillithid comes out at half the summon point's bob.
 
     bool spawning_ = true;
     bool brain_spawn_ = false; ///< What it calls up next.
@@ -133,7 +132,8 @@ private:
         }
     }
 
-    const enemy_trio& next_kind() const { return brain_spawn_ ? elder_brains : catillithids; }
+    const summon_look& next_look() const { return brain_spawn_ ? brain_look : catillithid_look; }
+    const enemy_trio& next_kind() const { return *next_look().kind; }
     const enemy_trio& other_kind() const { return brain_spawn_ ? catillithids : elder_brains; }
     bool any(const enemy_trio& kind) const { return world().count(kind.untracked.kind) > 0; }
 
@@ -157,9 +157,8 @@ private:
 
     void summon() {
         const enemy_trio& kind = next_kind();
-        const double bob = brain_spawn_ ? bob_.value : catillithid_bob * bob_.value;
-        auto* made =
-            rt::instance_cast<enemy>(world().create(kind.untracked.kind, {x, y + bob}, *kind.spawns.depth));
+        auto* made = rt::instance_cast<enemy>(world().create(
+            kind.untracked.kind, summon_point(next_look(), position(), bob_.value), *kind.spawns.depth));
         if (!made) return;
         made->face(spawn_dir_);
         made->experience = false;
@@ -217,20 +216,11 @@ void tentacle_rift::draw_body(rt::canvas& target) {
                       {.scale = {1, y_offset_}, .angle = angle + arm.open_angle});
 }
 
-/// What it calls up grows in its middle as the wind-up runs; a catillithid to twice its size, as it is drawn.
 void tentacle_rift::draw_preview(rt::canvas& target, double beat) const {
     const int left = timers[summoning];
     if (!spawn_delay_ || left <= 0) return;
-    const double wound = wind_up_frames - left;
-    if (brain_spawn_) {
-        const double k = wound / wind_up_frames;
-        target.sprite(spr::ao_psy_elderbrain_moving, beat, {x, y + rt::round(bob_.value * k)},
-                      {.scale = {spawn_dir_ * k, k}});
-    } else {
-        const double k = wound / (wind_up_frames / 2.0);
-        target.sprite(spr::ao_psy_catillithid_spawning, beat,
-                      {x, y + rt::round(catillithid_bob * bob_.value * k)}, {.scale = {spawn_dir_ * k, k}});
-    }
+    const double wound = static_cast<double>(wind_up_frames - left) / wind_up_frames;
+    draw_summon_preview(target, next_look(), beat, position(), bob_.value, spawn_dir_, wound);
 }
 
 } // namespace

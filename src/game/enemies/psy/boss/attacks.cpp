@@ -1,0 +1,234 @@
+// The howling head's five attacks. Each is a table of cues by step; a few rules of the growl's bite sit
+// beside them in code.
+
+#include "game/enemies/psy/boss/head.h"
+#include "game/enemies/psy/boss/parts.h"
+#include "game/player/player.h"
+#include "runtime/numbers.h"
+
+#include <array>
+#include <cmath>
+
+namespace nilo::psy {
+namespace {
+
+enum class cue_act { face, snap, open_jaw, servants, ring, near_player, near_head, guard, calm, unarm };
+/// Some cues of the growl hold only while it guards, or only after it has bitten.
+enum class when { always, guarding, bitten };
+
+struct cue {
+    int step;
+    cue_act what;
+    double value = 0;
+    when only = when::always;
+    int through = 0; ///< A cue that repeats up to this step.
+};
+
+struct attack_plan {
+    rt::sound_id voice;
+    int frames;
+    std::span<const cue> cues;
+};
+
+constexpr std::array woof_cues{cue{0, cue_act::snap, 2}, cue{30, cue_act::servants},
+                               cue{40, cue_act::snap, 2}, cue{60, cue_act::snap, 2},
+                               cue{100, cue_act::snap, 2}};
+constexpr std::array howl_cues{
+    cue{0, cue_act::face, 2},   cue{6, cue_act::face, 3}, cue{12, cue_act::face, 4},
+    cue{18, cue_act::face, 5},  cue{30, cue_act::ring},   cue{180, cue_act::face, 4},
+    cue{186, cue_act::face, 3}, cue{190, cue_act::ring},  cue{192, cue_act::face, 2},
+    cue{198, cue_act::face, 0}, cue{350, cue_act::ring}};
+constexpr std::array cry_cues{
+    cue{0, cue_act::face, 2},       cue{6, cue_act::face, 3},       cue{12, cue_act::face, 4},
+    cue{18, cue_act::face, 3},      cue{24, cue_act::face, 4},      cue{30, cue_act::face, 3},
+    cue{30, cue_act::near_player},  cue{36, cue_act::face, 4},      cue{42, cue_act::face, 3},
+    cue{48, cue_act::face, 4},      cue{54, cue_act::face, 5},      cue{60, cue_act::near_player},
+    cue{90, cue_act::near_player},  cue{120, cue_act::near_player}, cue{132, cue_act::face, 4},
+    cue{138, cue_act::face, 3},     cue{144, cue_act::face, 2},     cue{150, cue_act::face, 0},
+    cue{150, cue_act::near_player}, cue{180, cue_act::near_player}};
+constexpr std::array growl_cues{cue{0, cue_act::guard},
+                                cue{0, cue_act::face, 1},
+                                cue{60, cue_act::snap, 2, when::guarding},
+                                cue{126, cue_act::snap, 5, when::bitten},
+                                cue{135, cue_act::snap, 5, when::bitten},
+                                cue{144, cue_act::snap, 5, when::bitten},
+                                cue{156, cue_act::snap, 5, when::bitten},
+                                cue{172, cue_act::snap, 5, when::bitten},
+                                cue{188, cue_act::snap, 5, when::bitten},
+                                cue{198, cue_act::snap, 5, when::bitten},
+                                cue{208, cue_act::snap, 5, when::bitten},
+                                cue{210, cue_act::snap, 2, when::guarding},
+                                cue{218, cue_act::snap, 5, when::bitten},
+                                cue{234, cue_act::snap, 5, when::bitten},
+                                cue{252, cue_act::snap, 5, when::bitten},
+                                cue{266, cue_act::snap, 5, when::bitten},
+                                cue{288, cue_act::snap, 5, when::bitten},
+                                cue{304, cue_act::snap, 5, when::bitten},
+                                cue{330, cue_act::unarm, 0, when::bitten},
+                                cue{340, cue_act::snap, 2},
+                                cue{420, cue_act::snap, 2},
+                                cue{480, cue_act::calm, 0, when::guarding}};
+constexpr std::array pant_cues{cue{0, cue_act::open_jaw, 1, when::always, 14},
+                               cue{30, cue_act::near_head},
+                               cue{60, cue_act::near_head},
+                               cue{90, cue_act::near_head},
+                               cue{120, cue_act::near_head},
+                               cue{150, cue_act::near_head},
+                               cue{180, cue_act::near_head},
+                               cue{220, cue_act::snap, 1}};
+
+const std::array<attack_plan, 5> plans{{{snd::se_psy_woof, 180, woof_cues},
+                                        {snd::se_psy_howl, 570, howl_cues},
+                                        {snd::se_psy_cry, 270, cry_cues},
+                                        {snd::se_psy_growl, 500, growl_cues},
+                                        {snd::se_psy_pant, 270, pant_cues}}};
+
+// The growl's bite.
+constexpr int bite_from = 120;
+constexpr int bite_until = 480;
+constexpr int bite_over = 330;
+constexpr int bite_frames = 230;
+constexpr int right_arm_joins = 135;
+constexpr double growl_fade_ms = 500;
+
+// Where the parts come up.
+constexpr int servant_reach = 200;
+constexpr int scatter = 20;
+constexpr int ring_spread = 100;
+constexpr double ring_turn = 170;
+struct ring {
+    const rt::kind* kind;
+    int swipe_dir;
+    double turn; ///< Added to the direction to the ring's middle.
+    std::array<rt::vec2, 6> points;
+};
+const std::array<ring, 2> rings{{
+    {&inside_kind,
+     1,
+     -ring_turn,
+     {{{-100, -173}, {100, -173}, {-200, 0}, {200, 0}, {-100, 173}, {100, 173}}}},
+    {&outside_kind,
+     -1,
+     ring_turn,
+     {{{0, -200}, {-173, -100}, {173, -100}, {-173, 100}, {173, 100}, {0, 200}}}},
+}};
+constexpr double near_player_reach = 100;
+constexpr double near_head_reach = 200;
+
+} // namespace
+
+int attack_frames(int chosen) {
+    return plans.at(chosen).frames;
+}
+
+void ao_psy_boss_head::perform(int chosen) {
+    begin_attack(chosen, attack_frames(chosen));
+    puppet_.head_index = 0;
+    boss_sfx = play_sound(plans.at(chosen).voice);
+}
+
+void ao_psy_boss_head::play_step() {
+    swing_arms();
+    if (boss_attack == no_attack) return;
+    const bool guarding = boss_guard;
+    for (const cue& each : plans.at(boss_attack).cues) {
+        if (boss_step < each.step || boss_step > std::max(each.step, each.through)) continue;
+        if (each.only == when::guarding && !guarding) continue;
+        if (each.only == when::bitten && guarding) continue;
+        run_cue(static_cast<int>(each.what), each.value);
+    }
+    const bool bite_due =
+        boss_attack == growl && boss_guard && boss_step >= bite_from && boss_step < bite_until;
+    if (bite_due) {
+        const pc_all_nilo* player = player_of(world());
+        if (player && touches(*player)) bite();
+    }
+}
+
+/// Only the bite starts swings; any other time a swing that has begun runs out.
+void ao_psy_boss_head::swing_arms() {
+    const bool biting = boss_attack == growl && !boss_guard && boss_step > bite_from && boss_step < bite_over;
+    if (!biting) return puppet_.finish_swings();
+    puppet::swing(puppet_.leftarm_index);
+    if (boss_step >= right_arm_joins)
+        puppet::swing(puppet_.rightarm_index);
+    else if (std::floor(puppet_.rightarm_index) != 0)
+        puppet::swing(puppet_.rightarm_index);
+}
+
+void ao_psy_boss_head::run_cue(int what, double value) {
+    switch (static_cast<cue_act>(what)) {
+    case cue_act::face: puppet_.head_index = static_cast<int>(value); break;
+    case cue_act::snap: snap_jaw(value); break;
+    case cue_act::open_jaw:
+        puppet_.jaw_offset = std::min(puppet_.jaw_offset + value, puppet::jaw_open);
+        break;
+    case cue_act::servants: send_servants(); break;
+    case cue_act::ring: send_ring(); break;
+    case cue_act::near_player: send_swiper(player_position(), near_player_reach); break;
+    case cue_act::near_head: send_swiper(position(), near_head_reach); break;
+    case cue_act::guard: boss_guard = true; break;
+    case cue_act::calm:
+        boss_guard = false;
+        puppet_.head_index = 0;
+        break;
+    case cue_act::unarm:
+        player_damage = 0;
+        puppet_.head_index = 0;
+        break;
+    }
+}
+
+/// A snap called while one runs only changes its pace.
+void ao_psy_boss_head::snap_jaw(double speed) {
+    puppet_.jaw_speed = speed;
+    timers.arm(jaw_timer, 1);
+}
+
+// The growl's trap: whoever touches the guarding head is bitten, and the attack starts over from the bite.
+void ao_psy_boss_head::bite() {
+    boss_guard = false;
+    boss_step = bite_from;
+    if (world().sound().is_playing(boss_sfx)) world().sound().set_gain(boss_sfx, 0, growl_fade_ms);
+    boss_sfx = play_sound(snd::se_psy_bark);
+    roll_touch_damage();
+    timers.arm(attack_timer, bite_frames);
+    // A flight that is due still starts one frame after the attack.
+    if (timers[motion_timer] > 1) timers.arm(motion_timer, bite_frames + 1);
+}
+
+void ao_psy_boss_head::send_servants() {
+    // One to the right and one to the left, level with the head or up to 50 degrees above it.
+    for (const auto& [low, high] : {std::pair{-10, 50}, std::pair{130, 190}}) {
+        const int a = random().integer(low, high);
+        const int r1 = random().integer(0, 2 * scatter);
+        const int r2 = random().integer(0, 2 * scatter);
+        const rt::vec2 at{x + r1 - scatter + std::floor(servant_reach * rt::cos_degrees(a)),
+                          y + r2 - scatter - std::floor(servant_reach * rt::sin_degrees(a))};
+        call_up(*this, servant_kind, at, servant_depth);
+    }
+}
+
+void ao_psy_boss_head::send_ring() {
+    const rt::vec2 player = player_position();
+    const int r1 = random().integer(0, 2 * ring_spread);
+    const int r2 = random().integer(0, 2 * ring_spread);
+    const rt::vec2 middle{player.x + r1 - ring_spread, player.y + r2 - ring_spread};
+    const ring& chosen = rings.at(random().integer(0, 1));
+    for (const rt::vec2 point : chosen.points) {
+        const rt::vec2 at = middle + point;
+        if (boss_part* made = call_up(*this, *chosen.kind, at, tentacle_depth))
+            aim_tentacle(*made, chosen.swipe_dir, rt::direction(at, middle) + chosen.turn);
+    }
+}
+
+void ao_psy_boss_head::send_swiper(rt::vec2 around, double reach) {
+    const int a = random().integer(0, 359);
+    const int r1 = random().integer(0, 2 * scatter);
+    const int r2 = random().integer(0, 2 * scatter);
+    const rt::vec2 at{around.x + r1 - scatter + std::floor(reach * rt::cos_degrees(a)),
+                      around.y + r2 - scatter - std::floor(reach * rt::sin_degrees(a))};
+    call_up(*this, swiping_kind, at, tentacle_depth);
+}
+
+} // namespace nilo::psy

@@ -1,0 +1,27 @@
+#include "game/kinds.h"
+
+#include "game/enemies/boss/boss_arrival.h"
+#include "game/enemies/psy/boss/head.h"
+#include "game/enemies/psy/boss/parts.h"
+#include "ids/art_backdrops.h"
+
+namespace nilo {
+namespace {
+
+constexpr std::array arrivals{boss_arrival_row{.kind = {"ao_psy_boss_spawner"},
+                                               .head = &psy::ao_psy_boss_head::class_kind,
+                                               .name = "The One That Howls",
+                                               .head_y = 1462,
+                                               .overture = {{spr::bg_psy_sky, snd::bm_psy_boss}}}};
+
+} // namespace
+
+void register_psy_boss_kinds(rt::registry& kinds) {
+    kinds.add_rows<boss_arrival>(arrivals);
+    kinds.add(psy::ao_psy_boss_head::class_kind,
+              [] { return std::make_unique<psy::ao_psy_boss_head>(psy::howling_grid); });
+    psy::register_boss_servants(kinds);
+    psy::register_boss_tentacles(kinds);
+}
+
+} // namespace nilo

@@ -42,7 +42,7 @@ struct bench_screen {
 /// A screen with assets of its own, for frames drawn without the game.
 struct drawing_stage : bench_screen {
     const rt::catalogue assets = rt::load_catalogue(data_folder);
-    platform::renderer renderer{assets, data_folder};
+    platform::renderer renderer{window, assets, data_folder};
 };
 
 void draw_scenery(rt::canvas& canvas) {
@@ -166,7 +166,7 @@ void whole_frame(benchmark::State& state) {
     const bench_screen screen;
     const platform::window& window = screen.window;
     playtest::driver game;
-    platform::renderer renderer(game.assets(), screen.data_folder);
+    platform::renderer renderer(window, game.assets(), screen.data_folder);
     platform::sound_device sound = platform::sound_device::loopback();
     platform::speakers speakers(game.assets(), screen.data_folder);
     const auto show = [&] {
@@ -202,7 +202,7 @@ void seamless_room_change_drawn(benchmark::State& state) {
     const bench_screen screen;
     const platform::window& window = screen.window;
     playtest::driver game;
-    platform::renderer renderer(game.assets(), screen.data_folder);
+    platform::renderer renderer(window, game.assets(), screen.data_folder);
     const auto show = [&] {
         renderer.render(game.world().canvas().list(), window.drawable_size());
         window.present();

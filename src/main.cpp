@@ -72,7 +72,7 @@ private:
     const std::string data_folder_ = platform::data_folder();
     const rt::catalogue assets_ = rt::load_catalogue(data_folder_);
     platform::window window_{title};
-    platform::renderer renderer_{assets_, data_folder_};
+    platform::renderer renderer_{window_, assets_, data_folder_};
     platform::desktop_host host_{window_};
     platform::input_reader input_{host_.display_size()};
     platform::sound_device sound_device_ = platform::sound_device::system();

@@ -1,48 +1,30 @@
 #pragma once
 
-#include "platform/screenshot.h"
-#include "platform/shader_set.h"
-#include "platform/texture_store.h"
+#include "platform/cpu_renderer.h"
+#include "platform/gl_renderer.h"
 
-#include <string>
+#include <memory>
 
 namespace platform {
 
-/// Turns draw lists into pixels, one draw call a batch. It lives within one OpenGL ES 3 context.
+class window;
+
+/// Turns draw lists into pixels on a window, with OpenGL ES or on the CPU, as the window was opened for.
 class renderer {
 public:
-    /// Reads pages and shaders from the game's data folder.
-    renderer(const rt::catalogue& assets, const std::string& data_folder);
-    renderer(const rt::catalogue& assets, const std::string& shader_folder, page_loader load);
+    /// Reads pages, and shaders where it needs them, from the game's data folder.
+    renderer(const window& screen, const rt::catalogue& assets, const std::string& data_folder);
+    renderer(const window& screen, const rt::catalogue& assets, const std::string& shader_folder,
+             page_loader load);
 
-    /// Draws a frame into the window's back buffer, which has `drawable_size` pixels.
+    /// Draws a frame for the window, which has `drawable_size` pixels.
     void render(const rt::draw_list& list, rt::vec2 drawable_size);
     /// What the last frame left on a layer.
     screenshot capture(rt::layer which);
 
 private:
-    /// The target of a pass: its size in drawing units, and which way up its rows lie.
-    struct frame {
-        rt::vec2 size;
-        rt::vec2 origin;
-        bool bottom_up = false;
-    };
-
-    void upload(const std::vector<rt::vertex>& vertices);
-    /// Returns its size in pixels.
-    rt::vec2 bind_target(rt::layer which);
-    frame begin_pass(const rt::pass& pass, const rt::draw_list& list);
-    void draw(const rt::batch& batch, const frame& target);
-    /// Binds the texture shader's pattern and returns the texels that repeat.
-    rt::rect bind_pattern(const rt::texture_shader& scroll);
-
-    const rt::catalogue& assets_;
-    shader_set shaders_;
-    texture_store textures_;
-    gl_name vertices_ = gl_name::buffer();
-    gl_name indices_ = gl_name::buffer();
-    std::size_t indexed_quads_ = 0;
-    rt::vec2 drawable_size_;
+    std::unique_ptr<gl_renderer> gl_;
+    std::unique_ptr<cpu_renderer> cpu_;
 };
 
 } // namespace platform

@@ -5,7 +5,9 @@
 #include <epoxy/gl.h>
 #include <png.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <span>
 
 namespace platform {
@@ -33,6 +35,24 @@ void screenshot::save_png(const std::string& path) const {
     image.format = PNG_FORMAT_RGB;
     if (png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr) == 0)
         throw device_error("cannot write " + path + ": " + image.message);
+}
+
+picture_difference compare(const screenshot& a, const screenshot& b) {
+    picture_difference found{.pixels = std::max(a.width * a.height, b.width * b.height)};
+    if (a.width != b.width || a.height != b.height) {
+        found.pixels_apart = found.pixels;
+        found.worst = 255;
+        return found;
+    }
+    for (std::size_t at = 0; at < a.pixels.size(); ++at) {
+        const rt::colour one = a.pixels[at];
+        const rt::colour other = b.pixels[at];
+        const int apart = std::max({std::abs(one.red - other.red), std::abs(one.green - other.green),
+                                    std::abs(one.blue - other.blue)});
+        found.worst = std::max(found.worst, apart);
+        if (apart > picture_difference::levels_alike) ++found.pixels_apart;
+    }
+    return found;
 }
 
 } // namespace platform

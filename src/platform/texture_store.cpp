@@ -3,9 +3,6 @@
 namespace platform {
 namespace {
 
-/// The game flushes everything at each transition; what the next room still draws must not be reloaded.
-constexpr int frames_before_release = 300;
-
 void set_filter(bool smooth) {
     for (const GLenum scaling : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
         glTexParameteri(GL_TEXTURE_2D, scaling, smooth ? GL_LINEAR : GL_NEAREST);
@@ -14,7 +11,7 @@ void set_filter(bool smooth) {
 } // namespace
 
 texture_store::texture_store(const std::vector<rt::atlas_page>& pages, page_loader load)
-    : pages_(pages), load_(std::move(load)), page_slots_(pages.size()) {
+    : pages_(pages, std::move(load)) {
     constexpr std::array<std::uint8_t, 4> white{255, 255, 255, 255};
     blank_ = make_texture({1, 1}, white.data());
     for (const rt::surface surface : {rt::surface::shared, rt::surface::hud}) {
@@ -26,10 +23,7 @@ texture_store::texture_store(const std::vector<rt::atlas_page>& pages, page_load
 void texture_store::begin_frame(const rt::draw_list& list) {
     layer_slot& image = layers_[static_cast<std::size_t>(rt::layer::game_image)];
     if (image.picture.size != list.image_size) image = make_layer(list.image_size);
-
-    for (const rt::page_hint& hint : list.hints) take_hint(hint);
-    for (page_slot& slot : page_slots_)
-        if (slot.flushed && ++slot.idle_frames > frames_before_release) slot = {};
+    pages_.begin_frame(list);
 }
 
 rt::vec2 texture_store::bind(rt::texture_ref which, bool smooth) {
@@ -66,32 +60,16 @@ texture_store::layer_slot texture_store::make_layer(rt::vec2 size) {
 texture_store::texture& texture_store::find(rt::texture_ref which) {
     const auto index = static_cast<std::size_t>(which.index);
     switch (which.from) {
-    case rt::texture_ref::kind::page: return resident_page(index);
+    case rt::texture_ref::kind::page:
+        return pages_.resident(
+            index, [](const rt::atlas_page& page, const std::vector<std::uint8_t>& texels) {
+                return make_texture({static_cast<double>(page.width), static_cast<double>(page.height)},
+                                    texels.data());
+            });
     case rt::texture_ref::kind::layer: return layers_.at(index).picture;
     case rt::texture_ref::kind::blank: break;
     }
     return blank_;
-}
-
-texture_store::texture& texture_store::resident_page(std::size_t number) {
-    page_slot& slot = page_slots_.at(number);
-    slot.flushed = false;
-    if (!slot.picture.name) {
-        const rt::atlas_page& page = pages_[number];
-        const std::vector<std::uint8_t> texels = slot.loading.valid() ? slot.loading.get() : load_(page);
-        slot.picture =
-            make_texture({static_cast<double>(page.width), static_cast<double>(page.height)}, texels.data());
-    }
-    return slot.picture;
-}
-
-void texture_store::take_hint(const rt::page_hint& hint) {
-    const auto number = static_cast<std::size_t>(hint.page);
-    page_slot& slot = page_slots_.at(number);
-    slot.flushed = !hint.wanted;
-    slot.idle_frames = 0;
-    if (hint.wanted && !slot.picture.name && !slot.loading.valid())
-        slot.loading = std::async(std::launch::async, load_, std::cref(pages_[number]));
 }
 
 } // namespace platform

@@ -3,8 +3,11 @@
 #include "platform/device_error.h"
 #include "platform/x_errors.h"
 
+#include <epoxy/gl.h>
+
+#include <array>
+#include <cstdlib>
 #include <string>
-#include <string_view>
 
 namespace platform {
 namespace {
@@ -21,6 +24,23 @@ bool fell_back_to_no_display() {
 
 } // namespace
 
+drawing drawing_from_environment() {
+    const char* chosen = std::getenv("NILO_RENDERER");
+    const std::string_view name = chosen != nullptr ? chosen : "";
+    if (name == "gl") return drawing::gl;
+    if (name == "cpu") return drawing::cpu;
+    return drawing::automatic;
+}
+
+bool rasterises_in_software(std::string_view gl_renderer) {
+    // Mesa's software drivers, by the names they give themselves.
+    constexpr std::array<std::string_view, 4> software{"llvmpipe", "softpipe", "swrast",
+                                                       "Software Rasterizer"};
+    for (const std::string_view name : software)
+        if (gl_renderer.find(name) != std::string_view::npos) return true;
+    return false;
+}
+
 window::video_system::video_system(bool offscreen) {
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -28,6 +48,8 @@ window::video_system::video_system(bool offscreen) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // Where the CPU draws, its pixels go straight to the display, through shared memory on X11.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("No display could be opened");
     if (fell_back_to_no_display()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -39,21 +61,37 @@ window::video_system::~video_system() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-window::window(const char* title) : video_(false) {
+window::window(const char* title, drawing wanted) : video_(false) {
     SDL_Rect display{};
     if (SDL_GetDisplayBounds(0, &display) != 0) fail("The size of the display is unknown");
     open(title, {static_cast<double>(display.w), static_cast<double>(display.h)},
-         SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP);
+         SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP, wanted);
     // Adaptive where there is such a thing: a late frame is shown at once instead of costing a second one.
-    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    if (context_ && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
 }
 
-window::window(rt::vec2 size) : video_(true) {
-    open("", size, SDL_WINDOW_HIDDEN);
+window::window(rt::vec2 size, drawing wanted) : video_(true) {
+    open("", size, SDL_WINDOW_HIDDEN, wanted);
 }
 
-void window::open(const char* title, rt::vec2 size, Uint32 flags) {
+void window::open(const char* title, rt::vec2 size, Uint32 flags, drawing wanted) {
+    if (wanted != drawing::cpu) {
+        open_for_gl(title, size, flags);
+        const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        if (wanted == drawing::gl || !rasterises_in_software(name != nullptr ? name : "")) return;
+        // A software rasteriser is several times slower than our own drawing on the CPU.
+        context_.reset();
+        window_.reset();
+    }
+    drawn_by_ = drawing::cpu;
+    window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   static_cast<int>(size.x), static_cast<int>(size.y), flags));
+    if (!window_) fail("No window could be opened");
+    if (surface() == nullptr) fail("The window has no pixels to draw on");
+}
+
+void window::open_for_gl(const char* title, rt::vec2 size, Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -97,7 +135,10 @@ rt::vec2 window::size() const {
 rt::vec2 window::drawable_size() const {
     int width = 0;
     int height = 0;
-    SDL_GL_GetDrawableSize(window_.get(), &width, &height);
+    if (context_)
+        SDL_GL_GetDrawableSize(window_.get(), &width, &height);
+    else
+        SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
     return {static_cast<double>(width), static_cast<double>(height)};
 }
 
@@ -106,11 +147,18 @@ bool window::minimised() const {
 }
 
 void window::make_current() const {
-    SDL_GL_MakeCurrent(window_.get(), context_.get());
+    if (context_) SDL_GL_MakeCurrent(window_.get(), context_.get());
+}
+
+SDL_Surface* window::surface() const {
+    return context_ ? nullptr : SDL_GetWindowSurface(window_.get());
 }
 
 void window::present() const {
-    SDL_GL_SwapWindow(window_.get());
+    if (context_)
+        SDL_GL_SwapWindow(window_.get());
+    else
+        SDL_UpdateWindowSurface(window_.get());
 }
 
 void window::immerse() const {

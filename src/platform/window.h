@@ -5,22 +5,41 @@
 
 #include <SDL.h>
 
+#include <string_view>
+
 namespace platform {
 
-/// A window with a current OpenGL ES 3 context. Its constructors throw `device_error`.
+/// Who fills the window's pixels.
+enum class drawing {
+    automatic, ///< OpenGL ES where the driver is a real one, the CPU where it only rasterises in software.
+    gl,
+    cpu
+};
+
+/// NILO_RENDERER: "gl" or "cpu" forces one; anything else, or nothing, leaves the choice to the game.
+drawing drawing_from_environment();
+/// Whether an OpenGL driver, by its renderer string, draws on the CPU.
+bool rasterises_in_software(std::string_view gl_renderer);
+
+/// A window, with a current OpenGL ES 3 context or with a surface in memory that the CPU draws on.
+/// Its constructors throw `device_error`.
 class window {
 public:
     /// Covers the main display.
-    explicit window(const char* title);
+    explicit window(const char* title, drawing wanted = drawing_from_environment());
     /// Is never shown, and needs no display.
-    explicit window(rt::vec2 size);
+    explicit window(rt::vec2 size, drawing wanted = drawing_from_environment());
 
+    /// `gl` or `cpu`, never `automatic`.
+    drawing drawn_by() const { return drawn_by_; }
     /// In the units of mouse positions.
     rt::vec2 size() const;
     /// In real pixels.
     rt::vec2 drawable_size() const;
     bool minimised() const;
     void make_current() const;
+    /// The pixels that `present` shows, where the CPU draws; null under OpenGL.
+    SDL_Surface* surface() const;
     void present() const;
     /// Keeps a phone's own bars, gestures and power saving out of the way.
     void immerse() const;
@@ -35,7 +54,8 @@ private:
         ~video_system();
     };
 
-    void open(const char* title, rt::vec2 size, Uint32 flags);
+    void open(const char* title, rt::vec2 size, Uint32 flags, drawing wanted);
+    void open_for_gl(const char* title, rt::vec2 size, Uint32 flags);
     /// Leaves the window closed, and says false, where it can't have its context.
     bool try_open(const char* title, rt::vec2 size, Uint32 flags);
 
@@ -43,6 +63,7 @@ private:
     owned<SDL_Window, SDL_DestroyWindow> window_;
     owned<void, SDL_GL_DeleteContext> context_;
     owned<SDL_Cursor, SDL_FreeCursor> hand_;
+    drawing drawn_by_ = drawing::gl;
     bool hand_shown_ = false;
 };
 

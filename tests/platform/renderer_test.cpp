@@ -41,7 +41,8 @@ MATCHER_P(is_about, hex, "") {
            std::abs(arg.blue - wanted.blue) <= 3;
 }
 
-class renderer_test : public testing::Test {
+/// Every case runs on both renderers, which must make the same picture.
+class renderer_test : public testing::TestWithParam<platform::drawing> {
 protected:
     static constexpr rt::vec2 size{128, 64};
 
@@ -60,14 +61,14 @@ protected:
     int pages_loaded = 0;
     rt::catalogue assets = drawing_assets::make();
     rt::canvas canvas{assets};
-    platform::window window{size};
-    platform::renderer renderer{assets, NILO_SHADERS, [this](const rt::atlas_page& page) {
+    platform::window window{size, GetParam()};
+    platform::renderer renderer{window, assets, NILO_SHADERS, [this](const rt::atlas_page& page) {
                                     ++pages_loaded;
                                     return paint_page(page);
                                 }};
 };
 
-TEST_F(renderer_test, places_mirrors_turns_and_blends_sprites) {
+TEST_P(renderer_test, places_mirrors_turns_and_blends_sprites) {
     const auto shot = show([&] {
         canvas.clear(blue);
         canvas.sprite(tile, 0, {1010, 10});
@@ -86,7 +87,7 @@ TEST_F(renderer_test, places_mirrors_turns_and_blends_sprites) {
     EXPECT_EQ(shot.at(86, 10), rt::rgb(0xFF00FF));
 }
 
-TEST_F(renderer_test, an_opaque_sprite_is_copied_without_touching_its_surroundings) {
+TEST_P(renderer_test, an_opaque_sprite_is_copied_without_touching_its_surroundings) {
     const auto shot = show([&] {
         canvas.clear(green);
         canvas.sprite(block, 0, {1010, 10}, {.angle = 45});
@@ -102,7 +103,7 @@ TEST_F(renderer_test, an_opaque_sprite_is_copied_without_touching_its_surroundin
     EXPECT_EQ(shot.at(45, 20), green) << "the surface around the block is clear";
 }
 
-TEST_F(renderer_test, shapes_include_their_ends) {
+TEST_P(renderer_test, shapes_include_their_ends) {
     const auto shot = show([&] {
         canvas.rectangle({1020, 20}, {1010, 10}, {.colours = red, .outline = true});
         canvas.line({1030, 10}, {1030, 20}, {.colours = green});
@@ -121,7 +122,7 @@ TEST_F(renderer_test, shapes_include_their_ends) {
         EXPECT_EQ(shot.at(x, y), colour) << x << ", " << y;
 }
 
-TEST_F(renderer_test, surfaces_composite_without_fringes_or_leftovers) {
+TEST_P(renderer_test, surfaces_composite_without_fringes_or_leftovers) {
     const auto shot = show([&] {
         canvas.clear(rt::white);
         {
@@ -142,7 +143,7 @@ TEST_F(renderer_test, surfaces_composite_without_fringes_or_leftovers) {
     EXPECT_EQ(shot.at(26, 26), red);
 }
 
-TEST_F(renderer_test, a_mask_with_a_hole_darkens_all_but_the_hole) {
+TEST_P(renderer_test, a_mask_with_a_hole_darkens_all_but_the_hole) {
     const auto shot = show([&] {
         canvas.clear(green);
         canvas.set_blend(rt::blend_mode::subtract);
@@ -157,7 +158,7 @@ TEST_F(renderer_test, a_mask_with_a_hole_darkens_all_but_the_hole) {
     EXPECT_EQ(shot.at(86, 32), rt::black);
 }
 
-TEST_F(renderer_test, text_has_one_gradient_and_an_outline) {
+TEST_P(renderer_test, text_has_one_gradient_and_an_outline) {
     const auto shot = show([&] {
         canvas.clear(green);
         canvas.text({1000, 0}, "aaaaaaaa",
@@ -169,7 +170,7 @@ TEST_F(renderer_test, text_has_one_gradient_and_an_outline) {
     EXPECT_EQ(shot.at(7, 3), green);
 }
 
-TEST_F(renderer_test, effects_change_colour_and_keep_shape) {
+TEST_P(renderer_test, effects_change_colour_and_keep_shape) {
     const auto shaded = [&](const rt::shader& effect, double frame) {
         return show([&] {
             const auto shading = canvas.shade(effect);
@@ -191,14 +192,14 @@ TEST_F(renderer_test, effects_change_colour_and_keep_shape) {
     EXPECT_EQ(rippled.at(0, 4), green) << "swayed to the picture's edge, but not into its neighbour";
 }
 
-TEST_F(renderer_test, filtering_smooths_the_scaled_image) {
+TEST_P(renderer_test, filtering_smooths_the_scaled_image) {
     const auto scene = [&] { canvas.sprite(tile, 0, {1004, 4}); };
     EXPECT_EQ(show(scene, 2).at(7, 4), red);
     canvas.set_filtering(true);
     EXPECT_THAT(show(scene, 2).at(7, 4), is_about(0xBF4000));
 }
 
-TEST_F(renderer_test, loads_a_page_when_drawn_and_frees_it_only_when_flushed_and_idle) {
+TEST_P(renderer_test, loads_a_page_when_drawn_and_frees_it_only_when_flushed_and_idle) {
     const auto scene = [&] { canvas.sprite(tile, 0, {1004, 4}); };
     show([] {});
     EXPECT_EQ(pages_loaded, 0);
@@ -213,7 +214,10 @@ TEST_F(renderer_test, loads_a_page_when_drawn_and_frees_it_only_when_flushed_and
     EXPECT_EQ(pages_loaded, 2);
 }
 
-TEST_F(renderer_test, reports_missing_shaders) {
+INSTANTIATE_TEST_SUITE_P(both, renderer_test, testing::Values(platform::drawing::gl, platform::drawing::cpu),
+                         [](const auto& info) { return info.param == platform::drawing::gl ? "gl" : "cpu"; });
+
+TEST(shaders, missing_ones_are_reported) {
     EXPECT_THROW(platform::shader_set("nowhere"), platform::device_error);
 }
 

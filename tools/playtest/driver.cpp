@@ -163,6 +163,10 @@ void driver::shot(const std::string& file) {
     ready_photographer().take(world().canvas().list(), rt::layer::window).save_png(file);
 }
 
+void driver::draw() {
+    if (!world().canvas().list().passes.empty()) ready_photographer().draw(world().canvas().list());
+}
+
 void driver::shot_of_view(const std::string& file) {
     ready_photographer().take(world().canvas().list(), rt::layer::game_image).save_png(file);
 }

@@ -60,8 +60,10 @@ public:
     /// Holds the mouse button for one frame.
     void click(rt::vec2 at);
 
-    /// Writes the last frame, as the window would show it, to a PNG file. The first call starts OpenGL.
+    /// Writes the last frame, as the window would show it, to a PNG file. The first call starts the renderer.
     void shot(const std::string& file);
+    /// Draws the last frame with the real renderer, and keeps nothing of it.
+    void draw();
     /// Likewise, only the game image, pixel for pixel.
     void shot_of_view(const std::string& file);
 

@@ -1,10 +1,11 @@
 // Plays the game for a long while with seeded random input, from every room in turn, and fails on a crash,
 // a hang, a lock or anything that grows over a run:
 //
-//     soak [--seed FIRST] [--runs COUNT] [--frames PER_RUN] [--picture FILE.png]
+//     soak [--seed FIRST] [--runs COUNT] [--frames PER_RUN] [--picture FILE.png] [--draw EVERY]
 //
 // Run N starts from room N modulo the number of rooms, so the default runs start once from each. A failure
-// names its seed and the command that replays it alone; the picture is its last frame.
+// names its seed and the command that replays it alone; the picture is its last frame. `--draw EVERY` also
+// draws every so many frames with the real renderer on a hidden window, the one NILO_RENDERER chooses.
 
 #include "soak/last_words.h"
 #include "soak/run.h"
@@ -27,6 +28,7 @@ struct options {
     std::optional<std::uint64_t> runs;
     std::int64_t frames = 20000;
     std::string picture;
+    int draw_every = 0;
 };
 
 template <class Number>
@@ -45,7 +47,9 @@ std::optional<options> read_options(int count, char** arguments) {
                                 : name == "--frames"  ? read_number(value, read.frames) && read.frames > 0
                                 : name == "--runs"    ? read_number(value, runs) && runs > 0
                                 : name == "--picture" ? !(read.picture = value).empty()
-                                                      : false;
+                                : name == "--draw"
+                                    ? read_number(value, read.draw_every) && read.draw_every > 0
+                                    : false;
         if (!understood) return std::nullopt;
         if (name == "--runs") read.runs = runs;
     }
@@ -59,7 +63,8 @@ constexpr std::chrono::seconds longest_frame{60};
 int soak_all(int count, char** arguments) {
     const std::optional<options> chosen = read_options(count, arguments);
     if (!chosen) {
-        std::fputs("usage: soak [--seed FIRST] [--runs COUNT] [--frames PER_RUN] [--picture FILE.png]\n",
+        std::fputs("usage: soak [--seed FIRST] [--runs COUNT] [--frames PER_RUN] [--picture FILE.png] "
+                   "[--draw EVERY]\n",
                    stderr);
         return 2;
     }
@@ -81,7 +86,12 @@ int soak_all(int count, char** arguments) {
             fmt::format("seed {} from {}\n  replay: {} --seed {} --runs 1 --frames {}\n", seed, room,
                         arguments[0], seed, chosen->frames);
         soak::set_last_words(replay);
-        const soak::outcome done = soak::play({seed, start, chosen->frames, chosen->picture}, assets);
+        const soak::outcome done = soak::play({.seed = seed,
+                                               .start = start,
+                                               .frames = chosen->frames,
+                                               .picture = chosen->picture,
+                                               .draw_every = chosen->draw_every},
+                                              assets);
         frames += done.frames;
         longest_wait = std::max(longest_wait, done.longest_wait);
         checks += done.checks;

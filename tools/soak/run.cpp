@@ -124,6 +124,7 @@ void soak_run::frame() {
         if (hands_.holding(each) && release_at_[each] <= done_.frames) hands_.release(each);
     game_.frames();
     ++done_.frames;
+    if (plan_.draw_every > 0 && done_.frames % plan_.draw_every == 0) game_.draw();
     heartbeat();
     frames_on_title_ = nilo::find_shell(game_.world()) ? 0 : frames_on_title_ + 1;
     if (done_.frames % frames_per_sample != 0) return;

@@ -20,6 +20,7 @@ struct plan {
     std::int64_t frames = 20000;
     std::string picture;                       ///< Where the last frame of a failed run goes, if anywhere.
     int lock_after = longest_wait_for_control; ///< Frames.
+    int draw_every = 0; ///< Draws every so many frames with the real renderer; 0 never.
 };
 
 struct outcome {

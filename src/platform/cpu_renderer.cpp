@@ -1,0 +1,388 @@
+#include "platform/cpu_renderer.h"
+
+#include "platform/device_error.h"
+#include "platform/owned.h"
+#include "platform/texture_pattern.h"
+#include "platform/window.h"
+
+#include <pixman.h>
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+namespace platform {
+namespace {
+
+using image = owned<pixman_image_t, pixman_image_unref>;
+
+/// A pass smaller than this is drawn by the frame's thread alone: handing it over would cost more.
+constexpr int pixels_worth_a_band = 32 * 1024;
+/// Several bands for each thread even out passes whose drawing crowds into some of their rows.
+constexpr int bands_per_thread = 2;
+
+/// An RGBA page turned into our pixels, 0xAARRGGBB in memory order B, G, R, A.
+std::vector<std::uint8_t> swap_red_and_blue(std::vector<std::uint8_t> texels) {
+    for (std::size_t at = 0; at + 3 < texels.size(); at += 4) std::swap(texels[at], texels[at + 2]);
+    return texels;
+}
+
+std::uint32_t opaque_or_clear(rt::colour fill, bool opaque) {
+    return (opaque ? 0xFF000000U : 0U) | static_cast<std::uint32_t>(fill.red) << 16 |
+           static_cast<std::uint32_t>(fill.green) << 8 | fill.blue;
+}
+
+/// The whole pixels whose centres lie from `from` up to `to`.
+std::pair<int, int> centres_between(double from, double to) {
+    return {static_cast<int>(std::ceil(from - 0.5)), static_cast<int>(std::ceil(to - 0.5))};
+}
+
+band intersection(band a, band b) {
+    return {std::max(a.top, b.top), std::min(a.bottom, b.bottom)};
+}
+
+image wrap(const pixel_view& pixels, int top, int bottom, pixman_format_code_t format) {
+    return image(pixman_image_create_bits_no_clear(format, pixels.width, bottom - top, pixels.row(top),
+                                                   pixels.stride * static_cast<int>(sizeof(std::uint32_t))));
+}
+
+pixman_op_t operator_of(rt::blend_mode blend) {
+    switch (blend) {
+    case rt::blend_mode::add: return PIXMAN_OP_ADD;
+    case rt::blend_mode::replace: return PIXMAN_OP_SRC;
+    case rt::blend_mode::normal:
+    case rt::blend_mode::subtract: break;
+    }
+    return PIXMAN_OP_OVER;
+}
+
+std::uint16_t wide(int level) {
+    return static_cast<std::uint16_t>(level * 257);
+}
+
+/// The tint and alpha of a vertex, premultiplied in 8 bits.
+pixman_color_t premultiplied(const rt::vertex& corner) {
+    const auto times_alpha = [&](std::uint8_t channel) { return (channel * corner.alpha + 127) / 255; };
+    return {wide(times_alpha(corner.tint.red)), wide(times_alpha(corner.tint.green)),
+            wide(times_alpha(corner.tint.blue)), wide(corner.alpha)};
+}
+
+bool is_whole(double value) {
+    return value == std::floor(value);
+}
+
+bool same_colour(const rt::vertex& a, const rt::vertex& b) {
+    return a.tint == b.tint && a.alpha == b.alpha;
+}
+
+/// Sets the transform that takes the target's pixels back to the texels of a picture whose top-left corner
+/// lies at `corner`, and whose texels step by `across` and `down`. Says false for a picture squashed flat.
+bool turn_back(pixman_image_t* picture, rt::vec2 corner, rt::vec2 across, rt::vec2 down) {
+    const double determinant = across.x * down.y - down.x * across.y;
+    if (determinant == 0) return false;
+    pixman_f_transform back{};
+    back.m[0][0] = down.y / determinant;
+    back.m[0][1] = -down.x / determinant;
+    back.m[1][0] = -across.y / determinant;
+    back.m[1][1] = across.x / determinant;
+    back.m[0][2] = -(back.m[0][0] * corner.x + back.m[0][1] * corner.y);
+    back.m[1][2] = -(back.m[1][0] * corner.x + back.m[1][1] * corner.y);
+    back.m[2][2] = 1;
+    pixman_transform fixed{};
+    pixman_transform_from_pixman_f_transform(&fixed, &back);
+    // pixman takes the nearest texel a hair before a texel's edge, OpenGL on it; halving lands on edges.
+    fixed.matrix[0][2] += pixman_fixed_e;
+    fixed.matrix[1][2] += pixman_fixed_e;
+    pixman_image_set_transform(picture, &fixed);
+    return true;
+}
+
+} // namespace
+
+cpu_renderer::picture::picture(int across, int down)
+    : pixels(static_cast<std::size_t>(across) * down), width(across), height(down) {}
+
+pixel_view cpu_renderer::page::view() {
+    // The texels were turned into 32-bit pixels as the page was loaded.
+    auto* pixels = reinterpret_cast<std::uint32_t*>(
+        texels.data()); // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+    return {pixels, width, height, width};
+}
+
+cpu_renderer::cpu_renderer(const window& screen, const rt::catalogue& assets, page_loader load)
+    : screen_(screen), assets_(assets),
+      pages_(assets.all().pages,
+             [load = std::move(load)](const rt::atlas_page& page) { return swap_red_and_blue(load(page)); }),
+      crew_(band_crew::threads_worth_having() - 1) {
+    for (const rt::surface surface : {rt::surface::shared, rt::surface::hud})
+        layers_[static_cast<std::size_t>(rt::layer_of(surface))] =
+            picture(rt::side_of(surface), rt::side_of(surface));
+}
+
+void cpu_renderer::render(const rt::draw_list& list) {
+    pages_.begin_frame(list);
+    picture& image = layers_[static_cast<std::size_t>(rt::layer::game_image)];
+    const int image_width = static_cast<int>(list.image_size.x);
+    const int image_height = static_cast<int>(list.image_size.y);
+    if (image.width != image_width || image.height != image_height)
+        image = picture(image_width, image_height);
+
+    window_ = open_window();
+    for (const rt::pass& pass : list.passes)
+        if (pass.batch_count > 0 || !pass.cleared.empty()) draw_pass(pass, list);
+    close_window();
+}
+
+screenshot cpu_renderer::capture(rt::layer which) const {
+    const pixel_view pixels = view_of(which);
+    screenshot shot{pixels.width, pixels.height, {}};
+    shot.pixels.reserve(static_cast<std::size_t>(pixels.width) * pixels.height);
+    for (int y = 0; y < pixels.height; ++y)
+        for (const std::uint32_t pixel : std::span(pixels.row(y), static_cast<std::size_t>(pixels.width)))
+            shot.pixels.push_back({static_cast<std::uint8_t>(pixel >> 16),
+                                   static_cast<std::uint8_t>(pixel >> 8), static_cast<std::uint8_t>(pixel)});
+    return shot;
+}
+
+pixel_view cpu_renderer::open_window() {
+    surface_ = screen_.surface();
+    if (surface_ == nullptr)
+        throw device_error(std::string("The window lost its pixels (") + SDL_GetError() + ").");
+    if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+    const SDL_PixelFormat& format = *surface_->format;
+    if (format.BytesPerPixel == 4 && format.Rmask == 0xFF0000 && format.Gmask == 0xFF00 &&
+        format.Bmask == 0xFF)
+        return {static_cast<std::uint32_t*>(surface_->pixels), surface_->w, surface_->h,
+                surface_->pitch / static_cast<int>(sizeof(std::uint32_t))};
+    if (window_copy_.width != surface_->w || window_copy_.height != surface_->h)
+        window_copy_ = picture(surface_->w, surface_->h);
+    return window_copy_.view();
+}
+
+void cpu_renderer::close_window() {
+    if (window_.pixels == window_copy_.pixels.data())
+        SDL_ConvertPixels(window_copy_.width, window_copy_.height, SDL_PIXELFORMAT_ARGB8888,
+                          window_copy_.pixels.data(),
+                          window_copy_.width * static_cast<int>(sizeof(std::uint32_t)),
+                          surface_->format->format, surface_->pixels, surface_->pitch);
+    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+}
+
+pixel_view cpu_renderer::view_of(rt::layer which) const {
+    if (which == rt::layer::window) return window_;
+    // The layers' pixels are only written through views, while a pass draws.
+    auto& layer = const_cast<picture&>(
+        layers_.at(static_cast<std::size_t>(which))); // NOLINT(cppcoreguidelines-pro-type-const-cast)
+    return layer.view();
+}
+
+pixel_view cpu_renderer::source_of(rt::texture_ref which) {
+    switch (which.from) {
+    case rt::texture_ref::kind::page:
+        return pages_
+            .resident(static_cast<std::size_t>(which.index),
+                      [](const rt::atlas_page& atlas, std::vector<std::uint8_t> texels) {
+                          return page{std::move(texels), atlas.width, atlas.height};
+                      })
+            .view();
+    case rt::texture_ref::kind::layer: return view_of(static_cast<rt::layer>(which.index));
+    case rt::texture_ref::kind::blank: break;
+    }
+    return {&blank_, 1, 1, 1};
+}
+
+cpu_renderer::prepared_batch cpu_renderer::prepare(const rt::batch& batch) {
+    prepared_batch prepared{&batch,
+                            {.source = source_of(batch.texture),
+                             .effect = &batch.effect,
+                             .blend = batch.blend,
+                             .smooth = batch.smooth,
+                             .limits = batch.texel_limits}};
+    if (const auto* scroll = std::get_if<rt::texture_shader>(&batch.effect)) {
+        const texture_pattern pattern = pattern_of(assets_, *scroll);
+        prepared.state.pattern = source_of(pattern.texture);
+        prepared.state.pattern_square = pattern.square;
+    }
+    return prepared;
+}
+
+void cpu_renderer::draw_pass(const rt::pass& pass, const rt::draw_list& list) {
+    pass_work work{
+        .pass = &pass, .target = view_of(pass.target), .on_window = pass.target == rt::layer::window};
+    if (work.on_window)
+        work.scale = {work.target.width / list.window_size.x, work.target.height / list.window_size.y};
+
+    // Sources are found on this thread, which is the only one that may load pages.
+    prepared_.clear();
+    double top = pass.cleared.empty() ? work.target.height : pass.cleared.top;
+    double bottom = pass.cleared.empty() ? 0 : pass.cleared.bottom;
+    if (!pass.cleared.empty() && pass.clear_opaque) {
+        top = 0;
+        bottom = work.target.height;
+    }
+    for (int index = pass.first_batch; index < pass.first_batch + pass.batch_count; ++index) {
+        const rt::batch& batch = list.batches[static_cast<std::size_t>(index)];
+        prepared_.push_back(prepare(batch));
+        const auto first = static_cast<std::size_t>(batch.first_quad) * 4;
+        for (std::size_t corner = first; corner < first + static_cast<std::size_t>(batch.quad_count) * 4;
+             ++corner) {
+            top = std::min(top, list.vertices[corner].y * work.scale.y);
+            bottom = std::max(bottom, list.vertices[corner].y * work.scale.y);
+        }
+    }
+    work.rows = intersection({static_cast<int>(std::floor(top)), static_cast<int>(std::ceil(bottom))},
+                             {0, work.target.height});
+    if (work.rows.top >= work.rows.bottom) return;
+
+    const int pixels = (work.rows.bottom - work.rows.top) * work.target.width;
+    const int bands = std::clamp(pixels / pixels_worth_a_band, 1, crew_.threads() * bands_per_thread);
+    const int height = work.rows.bottom - work.rows.top;
+    crew_.run(bands, [&](int index) {
+        draw_band(work, list,
+                  {work.rows.top + height * index / bands, work.rows.top + height * (index + 1) / bands});
+    });
+}
+
+void cpu_renderer::draw_band(const pass_work& work, const rt::draw_list& list, band rows) const {
+    const rt::pass& pass = *work.pass;
+    const pixel_view& target = work.target;
+    if (!pass.cleared.empty()) {
+        const rt::rect whole{0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
+        const rt::rect& area = pass.clear_opaque ? whole : pass.cleared;
+        const band cleared = intersection(rows, {static_cast<int>(area.top), static_cast<int>(area.bottom)});
+        const int left = std::max(0, static_cast<int>(area.left));
+        const int right = std::min(target.width, static_cast<int>(area.right));
+        const std::uint32_t fill = opaque_or_clear(pass.clear_colour, pass.clear_opaque);
+        for (int y = cleared.top; y < cleared.bottom && left < right; ++y)
+            std::fill(target.row(y) + left, target.row(y) + right, fill);
+    }
+    if (rows.top >= rows.bottom) return;
+
+    const image band_image =
+        wrap(target, rows.top, rows.bottom, work.on_window ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8);
+    for (const prepared_batch& prepared : prepared_) {
+        const rt::batch& batch = *prepared.batch;
+        for (int quad = batch.first_quad; quad < batch.first_quad + batch.quad_count; ++quad)
+            draw_quad(work, prepared, &list.vertices[static_cast<std::size_t>(quad) * 4], rows,
+                      band_image.get());
+    }
+}
+
+void cpu_renderer::draw_quad(const pass_work& work, const prepared_batch& prepared, const rt::vertex* corners,
+                             band rows, void* band_image) const {
+    const std::span<const rt::vertex, 4> quad(corners, 4);
+    std::array<rt::vec2, 4> at{};
+    for (std::size_t corner = 0; corner < 4; ++corner)
+        at[corner] = {quad[corner].x * work.scale.x, quad[corner].y * work.scale.y};
+    const auto [low_y, high_y] = std::minmax({at[0].y, at[1].y, at[2].y, at[3].y});
+    const band covered =
+        intersection(rows, {static_cast<int>(std::floor(low_y)), static_cast<int>(std::ceil(high_y))});
+    if (covered.top >= covered.bottom) return;
+
+    const fill_state& state = prepared.state;
+    const rt::batch& batch = *prepared.batch;
+    const bool blank = batch.texture.from == rt::texture_ref::kind::blank;
+    const rt::vec2 across = at[1] - at[0];
+    const rt::vec2 down = at[3] - at[0];
+    const rt::vec2 skew = at[2] - at[1] - down;
+    constexpr double tolerance = 1e-3;
+    const bool parallelogram = std::abs(skew.x) < tolerance && std::abs(skew.y) < tolerance;
+    const bool upright = parallelogram && ((across.y == 0 && down.x == 0) || (across.x == 0 && down.y == 0));
+    const rt::rect texels{quad[0].u, quad[0].v, quad[2].u, quad[2].v};
+    const bool one_colour =
+        same_colour(quad[0], quad[1]) && same_colour(quad[0], quad[2]) && same_colour(quad[0], quad[3]);
+    const bool whole_texels = is_whole(texels.left) && is_whole(texels.top) && is_whole(texels.right) &&
+                              is_whole(texels.bottom) && texels.left >= 0 && texels.top >= 0 &&
+                              texels.right <= state.source.width && texels.bottom <= state.source.height &&
+                              texels.width() > 0 && texels.height() > 0;
+    // A turned quad is composited over its bounds, where a copy would wipe what lies around it.
+    const bool composited =
+        std::holds_alternative<rt::no_shader>(batch.effect) && batch.blend != rt::blend_mode::subtract &&
+        one_colour &&
+        (blank ? upright
+               : whole_texels && (batch.blend == rt::blend_mode::replace ? upright : parallelogram));
+    if (!composited) {
+        std::array<fill_corner, 4> filled{};
+        for (std::size_t corner = 0; corner < 4; ++corner) {
+            const rt::vertex& from = quad[corner];
+            const float alpha = static_cast<float>(from.alpha) / 255;
+            const auto part = [&](std::uint8_t channel) { return static_cast<float>(channel) / 255 * alpha; };
+            filled[corner] = {at[corner].x,
+                              at[corner].y,
+                              from.x + work.pass->origin.x,
+                              from.y + work.pass->origin.y,
+                              from.u,
+                              from.v,
+                              {part(from.tint.red), part(from.tint.green), part(from.tint.blue), alpha}};
+        }
+        fill_quad(state, filled, work.target, covered);
+        return;
+    }
+
+    auto* destination = static_cast<pixman_image_t*>(band_image);
+    const auto [low_x, high_x] = std::minmax({at[0].x, at[1].x, at[2].x, at[3].x});
+    const auto [left, right] = centres_between(low_x, high_x);
+    const auto [top, bottom] = centres_between(low_y, high_y);
+    const int first_column = std::max(0, left);
+    const int width = std::min(work.target.width, right) - first_column;
+    const int first_row = std::max(top, rows.top);
+    const int height = std::min(bottom, rows.bottom) - first_row;
+    if (width <= 0 || height <= 0) return;
+    const pixman_op_t op = operator_of(batch.blend);
+
+    if (blank) {
+        const pixman_color_t colour = premultiplied(quad[0]);
+        const image solid(pixman_image_create_solid_fill(&colour));
+        pixman_image_composite32(op, solid.get(), nullptr, destination, 0, 0, 0, 0, first_column,
+                                 first_row - rows.top, width, height);
+        return;
+    }
+
+    const pixel_view& source = state.source;
+    const int texel_width = static_cast<int>(texels.width());
+    const int texel_height = static_cast<int>(texels.height());
+    const image picture(pixman_image_create_bits_no_clear(
+        PIXMAN_a8r8g8b8, texel_width, texel_height,
+        source.row(static_cast<int>(texels.top)) + static_cast<std::ptrdiff_t>(texels.left),
+        source.stride * static_cast<int>(sizeof(std::uint32_t))));
+    image mask;
+    if (quad[0].alpha != 255) {
+        const pixman_color_t colour{0, 0, 0, wide(quad[0].alpha)};
+        mask.reset(pixman_image_create_solid_fill(&colour));
+    }
+
+    const rt::vec2 unit_across = across * (1 / texels.width());
+    const rt::vec2 unit_down = down * (1 / texels.height());
+    int source_x = first_column;
+    int source_y = first_row;
+    if (unit_across == rt::vec2{1, 0} && unit_down == rt::vec2{0, 1}) {
+        // A picture that sits where it would on whole pixels needs no resampling at all.
+        source_x -= static_cast<int>(std::ceil(at[0].x - 0.5));
+        source_y -= static_cast<int>(std::ceil(at[0].y - 0.5));
+    } else if (!turn_back(picture.get(), at[0], unit_across, unit_down)) {
+        return;
+    } else {
+        pixman_image_set_filter(picture.get(), batch.smooth ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST,
+                                nullptr, 0);
+        // Upright, the quad's own edges bound it, and its texels are clamped at their edge as OpenGL does;
+        // turned, the picture's edge is the quad's.
+        pixman_image_set_repeat(picture.get(), upright ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
+    }
+    const auto put = [&](pixman_op_t how, pixman_image_t* through) {
+        pixman_image_composite32(how, picture.get(), through, destination, source_x, source_y, 0, 0,
+                                 first_column, first_row - rows.top, width, height);
+    };
+    if (quad[0].tint == rt::white) {
+        put(op, mask.get());
+        return;
+    }
+    // pixman can't tint, but it can draw through a mask channel by channel. Drawing over is then done in two
+    // steps: the picture's shadow, then the tinted light that it adds.
+    const pixman_color_t colour = premultiplied(quad[0]);
+    const image tint(pixman_image_create_solid_fill(&colour));
+    pixman_image_set_component_alpha(tint.get(), 1);
+    if (batch.blend == rt::blend_mode::normal) put(PIXMAN_OP_OUT_REVERSE, mask.get());
+    put(batch.blend == rt::blend_mode::replace ? PIXMAN_OP_SRC : PIXMAN_OP_ADD, tint.get());
+}
+
+} // namespace platform

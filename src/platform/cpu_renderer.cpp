@@ -297,9 +297,10 @@ void cpu_renderer::draw_quad(const pass_work& work, const prepared_batch& prepar
                               texels.width() > 0 && texels.height() > 0;
     // A turned quad is composited over its bounds, where a copy would wipe what lies around it.
     const bool composited =
-        std::holds_alternative<rt::no_shader>(batch.effect) && batch.blend != rt::blend_mode::subtract &&
-        one_colour &&
-        (blank ? upright
+        (std::holds_alternative<rt::no_shader>(batch.effect) ||
+         std::holds_alternative<rt::tint_shader>(batch.effect)) &&
+        batch.blend != rt::blend_mode::subtract && one_colour &&
+        (blank ? upright && std::holds_alternative<rt::no_shader>(batch.effect)
                : whole_texels && (batch.blend == rt::blend_mode::replace ? upright : parallelogram));
     if (!composited) {
         std::array<fill_corner, 4> filled{};
@@ -372,17 +373,32 @@ void cpu_renderer::draw_quad(const pass_work& work, const prepared_batch& prepar
         pixman_image_composite32(how, picture.get(), through, destination, source_x, source_y, 0, 0,
                                  first_column, first_row - rows.top, width, height);
     };
-    if (quad[0].tint == rt::white) {
+    const auto* tinted = std::get_if<rt::tint_shader>(&batch.effect);
+    if (quad[0].tint == rt::white && tinted == nullptr) {
         put(op, mask.get());
         return;
     }
-    // pixman can't tint, but it can draw through a mask channel by channel. Drawing over is then done in two
-    // steps: the picture's shadow, then the tinted light that it adds.
-    const pixman_color_t colour = premultiplied(quad[0]);
-    const image tint(pixman_image_create_solid_fill(&colour));
-    pixman_image_set_component_alpha(tint.get(), 1);
+    // pixman can't tint, but it can draw through a mask channel by channel, and a tint is linear in the
+    // picture: its colours scaled, and its alpha's worth of the tint's colour added. Drawing over is then
+    // done in steps: the picture's shadow, the light of its own colours, and the tint's.
+    const double strength = tinted != nullptr ? tinted->strength : 0;
+    const pixman_color_t vertex = premultiplied(quad[0]);
+    const auto scaled = [&](std::uint16_t channel, double by) {
+        return static_cast<std::uint16_t>(std::lround(channel * by));
+    };
+    const pixman_color_t own{scaled(vertex.red, 1 - strength), scaled(vertex.green, 1 - strength),
+                             scaled(vertex.blue, 1 - strength), vertex.alpha};
+    const image light(pixman_image_create_solid_fill(&own));
+    pixman_image_set_component_alpha(light.get(), 1);
     if (batch.blend == rt::blend_mode::normal) put(PIXMAN_OP_OUT_REVERSE, mask.get());
-    put(batch.blend == rt::blend_mode::replace ? PIXMAN_OP_SRC : PIXMAN_OP_ADD, tint.get());
+    put(batch.blend == rt::blend_mode::replace ? PIXMAN_OP_SRC : PIXMAN_OP_ADD, light.get());
+    if (tinted == nullptr || strength == 0) return;
+    const double lit = strength * vertex.alpha;
+    const pixman_color_t added{scaled(1, tinted->red * lit), scaled(1, tinted->green * lit),
+                               scaled(1, tinted->blue * lit), 0};
+    const image glow(pixman_image_create_solid_fill(&added));
+    pixman_image_composite32(PIXMAN_OP_ADD, glow.get(), picture.get(), destination, 0, 0, source_x, source_y,
+                             first_column, first_row - rows.top, width, height);
 }
 
 } // namespace platform

@@ -76,18 +76,22 @@ window::window(rt::vec2 size, drawing wanted) : video_(true) {
 }
 
 void window::open(const char* title, rt::vec2 size, Uint32 flags, drawing wanted) {
+    drawn_by_ = drawing::cpu;
     if (wanted != drawing::cpu) {
         open_for_gl(title, size, flags);
         const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-        if (wanted == drawing::gl || !rasterises_in_software(name != nullptr ? name : "")) return;
-        // A software rasteriser is several times slower than our own drawing on the CPU.
+        if (wanted == drawing::gl || !rasterises_in_software(name != nullptr ? name : "")) {
+            drawn_by_ = drawing::gl;
+            return;
+        }
+        // A software rasteriser is several times slower than our own drawing on the CPU. The window stays:
+        // opening another costs more than the context did.
         context_.reset();
-        window_.reset();
+    } else {
+        window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       static_cast<int>(size.x), static_cast<int>(size.y), flags));
+        if (!window_) fail("No window could be opened");
     }
-    drawn_by_ = drawing::cpu;
-    window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   static_cast<int>(size.x), static_cast<int>(size.y), flags));
-    if (!window_) fail("No window could be opened");
     if (surface() == nullptr) fail("The window has no pixels to draw on");
 }
 

@@ -217,6 +217,16 @@ TEST_P(renderer_test, loads_a_page_when_drawn_and_frees_it_only_when_flushed_and
 INSTANTIATE_TEST_SUITE_P(both, renderer_test, testing::Values(platform::drawing::gl, platform::drawing::cpu),
                          [](const auto& info) { return info.param == platform::drawing::gl ? "gl" : "cpu"; });
 
+TEST(drawing, only_software_rasterisers_are_left_for_the_cpu) {
+    for (const auto& [name, software] : {std::pair{"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+                                         {"softpipe", true},
+                                         {"Mesa Software Rasterizer", true},
+                                         {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+                                         {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)", false},
+                                         {"", false}})
+        EXPECT_EQ(platform::rasterises_in_software(name), software) << name;
+}
+
 TEST(shaders, missing_ones_are_reported) {
     EXPECT_THROW(platform::shader_set("nowhere"), platform::device_error);
 }

@@ -88,16 +88,34 @@ struct outline_fill {
     static constexpr float ink_blue = 50.0F / 255;
     const fill_state& state;
 
-    float cover(const fragment& at, float across, float down) const {
-        return sample(state.source, at.u + across, at.v + down, state.smooth).a;
+    /// The most that the eight texels around one cover, smoothed or not.
+    [[gnu::always_inline]] float rim_cover(const fragment& at) const {
+        const pixel_view& source = state.source;
+        if (!state.smooth) {
+            // Unsmoothed, the eight are whole texels, and only their alpha counts.
+            const int x = static_cast<int>(std::floor(at.u));
+            const int y = static_cast<int>(std::floor(at.v));
+            std::uint32_t most = 0;
+            for (int down = -1; down <= 1; ++down) {
+                const std::uint32_t* row = source.row(std::clamp(y + down, 0, source.height - 1));
+                for (int across = -1; across <= 1; ++across)
+                    if (across != 0 || down != 0)
+                        most = std::max(most, row[std::clamp(x + across, 0, source.width - 1)] >> 24);
+            }
+            return static_cast<float>(most) * per_level;
+        }
+        float most = 0;
+        for (int down = -1; down <= 1; ++down)
+            for (int across = -1; across <= 1; ++across)
+                if (across != 0 || down != 0)
+                    most = std::max(most, sample(source, at.u + static_cast<float>(across),
+                                                 at.v + static_cast<float>(down), true)
+                                              .a);
+        return most;
     }
     [[gnu::always_inline]] rgba operator()(const fragment& at) const {
-        const float sides = std::max(std::max(cover(at, -1, 0), cover(at, 1, 0)),
-                                     std::max(cover(at, 0, -1), cover(at, 0, 1)));
-        const float corners = std::max(std::max(cover(at, -1, -1), cover(at, 1, -1)),
-                                       std::max(cover(at, -1, 1), cover(at, 1, 1)));
         // Thin strokes are never quite opaque, yet they deserve a solid rim.
-        const float rim = std::min(1.0F, 1.6F * std::max(sides, corners));
+        const float rim = std::min(1.0F, 1.6F * rim_cover(at));
         const rgba glyph = sample(state.source, at.u, at.v, state.smooth);
         return glyph * at.colour + rgba{0, 0, ink_blue, 1} * (rim * (1 - glyph.a) * at.colour.a);
     }

@@ -97,6 +97,36 @@ bool turn_back(pixman_image_t* picture, rt::vec2 corner, rt::vec2 across, rt::ve
     return true;
 }
 
+/// Copies the texels `from` of `source`, each made a square of `times` pixels, to `target` with their top
+/// left at `corner`, within the `columns` and `rows` given (as a band: first, then one past the last).
+void copy_enlarged(const pixel_view& source, const rt::rect& from, int times, rt::vec2 corner,
+                   const pixel_view& target, band columns, band rows) {
+    const auto left = static_cast<int>(corner.x);
+    const auto top = static_cast<int>(corner.y);
+    const auto first_texel = static_cast<int>(from.left);
+    const auto first_row = static_cast<int>(from.top);
+    int drawn_from = -1; ///< The source row that the row above was made of.
+    for (int y = rows.top; y < rows.bottom; ++y) {
+        const int texel_row = first_row + (y - top) / times;
+        std::uint32_t* into = target.row(y) + columns.top;
+        const auto count = static_cast<std::size_t>(columns.bottom - columns.top);
+        if (texel_row == drawn_from) {
+            std::copy_n(target.row(y - 1) + columns.top, count, into);
+            continue;
+        }
+        drawn_from = texel_row;
+        const std::uint32_t* texel_line = source.row(texel_row);
+        const std::uint32_t* texel = texel_line + first_texel + (columns.top - left) / times;
+        for (int x = columns.top, repeat = (columns.top - left) % times; x < columns.bottom; ++x) {
+            *into++ = *texel;
+            if (++repeat == times) {
+                repeat = 0;
+                ++texel;
+            }
+        }
+    }
+}
+
 } // namespace
 
 cpu_renderer::picture::picture(int across, int down)
@@ -342,6 +372,16 @@ void cpu_renderer::draw_quad(const pass_work& work, const prepared_batch& prepar
     const pixel_view& source = state.source;
     const int texel_width = static_cast<int>(texels.width());
     const int texel_height = static_cast<int>(texels.height());
+    const double enlarged = across.x / texels.width();
+    if (batch.blend == rt::blend_mode::replace && !batch.smooth && quad[0].tint == rt::white &&
+        quad[0].alpha == 255 && std::holds_alternative<rt::no_shader>(batch.effect) && enlarged >= 2 &&
+        is_whole(enlarged) && across.y == 0 && down == rt::vec2{0, enlarged * texels.height()} &&
+        is_whole(at[0].x) && is_whole(at[0].y)) {
+        // The game image, doubled into the window: pixman's general scaling reads each texel four times.
+        copy_enlarged(source, texels, static_cast<int>(enlarged), at[0], work.target,
+                      {first_column, first_column + width}, {first_row, first_row + height});
+        return;
+    }
     const image picture(pixman_image_create_bits_no_clear(
         PIXMAN_a8r8g8b8, texel_width, texel_height,
         source.row(static_cast<int>(texels.top)) + static_cast<std::ptrdiff_t>(texels.left),

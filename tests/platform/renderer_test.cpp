@@ -199,6 +199,20 @@ TEST_P(renderer_test, filtering_smooths_the_scaled_image) {
     EXPECT_THAT(show(scene, 2).at(7, 4), is_about(0xBF4000));
 }
 
+TEST_P(renderer_test, an_image_shown_twice_as_large_makes_each_pixel_a_square) {
+    const auto scene = [&] {
+        canvas.clear(blue);
+        canvas.sprite(tile, 0, {1003, 5});
+        canvas.sprite(tile, 0, {1020, 9}, {.angle = 30});
+    };
+    const auto plain = show(scene);
+    const auto doubled = show(scene, 2);
+    for (int y = 0; y < size.y / 2; ++y)
+        for (int x = 0; x < size.x / 2; ++x)
+            for (const auto& [across, down] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}})
+                ASSERT_EQ(doubled.at(2 * x + across, 2 * y + down), plain.at(x, y)) << x << ", " << y;
+}
+
 TEST_P(renderer_test, loads_a_page_when_drawn_and_frees_it_only_when_flushed_and_idle) {
     const auto scene = [&] { canvas.sprite(tile, 0, {1004, 4}); };
     show([] {});

@@ -48,9 +48,11 @@ window::video_system::video_system(bool offscreen) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    // Where the CPU draws, its pixels go straight to the display, through shared memory on X11.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("No display could be opened");
+    // Where the CPU draws on X11, its pixels go straight to the display through shared memory, rather than
+    // through a texture of SDL's; elsewhere SDL knows best.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver == "x11" || driver == "offscreen") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (fell_back_to_no_display()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw device_error("No display could be opened. Start the game from a graphical desktop.");
@@ -87,6 +89,12 @@ void window::open(const char* title, rt::vec2 size, Uint32 flags, drawing wanted
         // A software rasteriser is several times slower than our own drawing on the CPU. The window stays:
         // opening another costs more than the context did.
         context_.reset();
+        if (surface() != nullptr) return;
+        // Software OpenGL is still better than no picture at all.
+        window_.reset();
+        open_for_gl(title, size, flags);
+        drawn_by_ = drawing::gl;
+        return;
     } else {
         window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        static_cast<int>(size.x), static_cast<int>(size.y), flags));

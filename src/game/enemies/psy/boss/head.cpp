@@ -2,6 +2,7 @@
 
 #include "game/enemies/psy/psy_enemies.h"
 #include "game/presentation/music_box.h"
+#include "ids/art_effects.h"
 #include "ids/art_psy_enemies.h"
 #include "runtime/numbers.h"
 
@@ -24,6 +25,20 @@ constexpr double share_per_flight = 0.1; ///< Of its hit points lost, that sends
 constexpr int relocating_attacks = 3;    ///< Only these can be picked with a flight due: they need no rest.
 constexpr int all_attacks = 5;
 
+constexpr int smoke_depth = boss_head::standing_depth + 5; ///< Just behind it.
+constexpr int smoke_puffs = 10;
+constexpr rt::vec2 smoke_source{2, 10};
+constexpr double thin_smoke_below = 4; ///< Of its size: bigger, it smokes only while it grows.
+
+const rt::particle_type smoke_puff{.sprite = spr::particle_cloud,
+                                   .size = {.low = 1, .high = 1.5, .wiggle = 0.05},
+                                   .colours = {rt::black, rt::rgb(0x404040), rt::rgb(0x808080)},
+                                   .alphas = {1, 0.5, 0},
+                                   .speed = {.low = 1, .high = 9, .change = -0.5},
+                                   .direction = {.high = 359, .wiggle = 20},
+                                   .shortest_life = 120,
+                                   .longest_life = 160};
+
 /// Each axis stops at the target and never passes it.
 double toward(double from, double step, double to) {
     return step >= 0 ? std::min(from + step, to) : std::max(from + step, to);
@@ -36,6 +51,7 @@ ao_psy_boss_head::ao_psy_boss_head(const anchor_grid& grid)
 
 void ao_psy_boss_head::set_up() {
     boss_head::set_up();
+    smoke_ = &add_particle_system(smoke_depth);
     resize(hidden_size);
     target = snap_to(grid_, player_position());
     target_angle = rt::direction(position(), target);
@@ -116,12 +132,14 @@ void ao_psy_boss_head::move() {
     if (attackable) {
         start_relocation();
     } else if (moving) {
+        if (size < thin_smoke_below) smoke();
         if (size > hidden_size)
             resize(std::max(size - size_step, hidden_size));
         else if (position() != target)
             fly();
         if (position() == target) moving = false;
     } else if (size < full_size) {
+        smoke();
         resize(std::min(size + size_step, full_size));
     } else if (boss_setup != boss_phase::intro) {
         // At full size it fights, unless it is dying; before the fight it waits.
@@ -132,6 +150,10 @@ void ao_psy_boss_head::move() {
         return;
     }
     timers.arm(motion_timer, 1);
+}
+
+void ao_psy_boss_head::smoke() const {
+    smoke_->emit(position() + smoke_source, smoke_puff, smoke_puffs);
 }
 
 void ao_psy_boss_head::start_relocation() {
@@ -165,10 +187,12 @@ void ao_psy_boss_head::sink() {
     puppet_.finish_swings();
     constexpr double sinking_speed = 1;
     if (boss_death) {
+        smoke();
         y += sinking_speed;
     } else if (scale.y <= hidden_size) {
         boss_death = true;
     } else {
+        if (scale.y < thin_smoke_below) smoke();
         resize(std::max(scale.y - size_step, hidden_size));
     }
 }

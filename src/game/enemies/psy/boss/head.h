@@ -4,6 +4,7 @@
 #include "game/enemies/boss/boss_head.h"
 #include "game/enemies/psy/boss/anchor_grid.h"
 #include "game/enemies/psy/boss/puppet.h"
+#include "runtime/particles.h"
 
 #include <span>
 
@@ -52,6 +53,8 @@ private:
     void start_relocation();
     void fly();
     void resize(double to);
+    /// Puffs of smoke behind it, thickest while it is small.
+    void smoke() const;
     void schedule_relocation();
     void pick();
     void sink();
@@ -70,6 +73,7 @@ private:
     const anchor_grid& grid_;
     attack_bag attacks_;
     puppet puppet_;
+    rt::particle_system* smoke_ = nullptr;
 };
 
 /// How long each attack lasts.

@@ -170,6 +170,10 @@ TEST_F(psy_boss, a_growl_lasts_500_frames_unless_the_dreamer_touches_it_and_is_b
     boss.perform(howling_head::growl);
     frames(200);
     EXPECT_TRUE(boss.boss_guard);
+    // A growling head is not protected; a flight that falls due waits for the growl, however it ends.
+    strike(boss, 0.1 * boss.hp_max);
+    frames(1);
+    EXPECT_TRUE(boss.moving);
     take_sounds();
     player().mask = spr::pc_all_hitbox_player;
     player().move_to({boss.x, boss.y + 60});
@@ -182,6 +186,8 @@ TEST_F(psy_boss, a_growl_lasts_500_frames_unless_the_dreamer_touches_it_and_is_b
     EXPECT_EQ(frames_until([&] { return boss.player_damage == 0; }), 330 - 120);
     // Armed in the bite's begin-step, timer 2 counted the bite's own frame as well.
     EXPECT_EQ(frames_until([&] { return boss.attacks_begun() != begun; }), 350 - 330 - 1);
+    EXPECT_LT(boss.boss_attack, howling_head::growl);
+    EXPECT_EQ(frames_until([&] { return !boss.attackable; }), 1);
 }
 
 TEST_F(psy_boss, a_tentacle_passes_a_tenth_of_a_hit_to_the_head_and_more_on_its_weakness) {

@@ -27,7 +27,7 @@ rt::vec2 snap_to(const anchor_grid& grid, rt::vec2 place);
 /// Another grid point, in neither the column nor the row of `from`, each as likely.
 rt::vec2 next_anchor(const anchor_grid& grid, rt::vec2 from, rt::random_source& random);
 
-/// The boss room's grid: six columns around the pit in its middle, three rows.
+/// The boss room's grid: six columns, three to each side of the middle, and three rows.
 extern const anchor_grid howling_grid;
 
 } // namespace nilo::psy

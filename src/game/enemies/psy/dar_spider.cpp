@@ -58,6 +58,8 @@ private:
 
     void draw_body(rt::canvas& target) override {
         draw_self(target);
+        // The thread is silk, not spider: it keeps its colour while the spider flinches or freezes.
+        const auto untinted = target.shade(rt::no_shader{});
         target.line(anchor + thread_top, position() + thread_end, {.alpha = thread_opacity * alpha});
     }
 };

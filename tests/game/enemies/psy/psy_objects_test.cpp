@@ -8,6 +8,7 @@
 #include "game/world/blockade.h"
 #include "game/world/level.h"
 #include "ids/rooms.h"
+#include "runtime/canvas.h"
 
 #include <gmock/gmock.h>
 
@@ -343,6 +344,17 @@ TEST_F(far_dreams, a_spider_bobs_out_of_view_but_not_while_enemies_are_paused_an
     EXPECT_TRUE(lost == 6 || lost == 9) << lost;
     EXPECT_TRUE(near.asleep);
     EXPECT_EQ(near.position(), at) << "a knockback does not budge it";
+}
+
+TEST_F(far_dreams, a_flinching_spider_blushes_but_its_thread_does_not) {
+    enemy& spider = place(dar_spiders, 100, 300);
+    spider.timers.arm(enemy::flinch_timer, 30);
+    frames(1);
+    const rt::draw_list& drawn = world().canvas().list();
+    int blushing = 0;
+    for (const rt::batch& batch : drawn.batches)
+        if (batch.effect == rt::shader{spider.row().flinch_tint}) blushing += batch.quad_count;
+    EXPECT_EQ(blushing, 1) << "only the spider itself";
 }
 
 TEST_F(far_dreams, a_fish_leaps_from_under_the_dreamer_over_their_head_in_a_hundred_and_twenty_five_frames) {

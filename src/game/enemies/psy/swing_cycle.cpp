@@ -68,7 +68,8 @@ void draw_swing(rt::canvas& target, const swing_cycle& cycle, const swing_arm& a
                 double frame, double alpha) {
     if (cycle.y_offset == 0) {
         const double size = std::abs(cycle.scale.x);
-        target.sprite(spr::ao_psy_teletentacle_lesser, beat, at, {.scale = {size, size}, .alpha = alpha});
+        const double across = arm.root_mirrors ? cycle.scale.x : size;
+        target.sprite(spr::ao_psy_teletentacle_lesser, beat, at, {.scale = {across, size}, .alpha = alpha});
         return;
     }
     const rt::vec2 root{arm.width, arm.width};

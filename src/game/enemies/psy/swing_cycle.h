@@ -16,6 +16,8 @@ struct swing_arm {
     double length;    ///< The vertical scale that it grows to.
     double growth;    ///< Of that scale, per frame, while it grows and while it shrinks.
     double width = 2; ///< The horizontal scale that it has at its full length.
+    /// While none of it is out, its root is mirrored as the arm will be; a boss's roots all look one way.
+    bool root_mirrors = false;
 };
 
 /// What one frame of swinging did that its owner must answer.

@@ -9,7 +9,7 @@
 namespace nilo::psy {
 namespace {
 
-constexpr swing_arm lesser_arm{.length = 1, .growth = 0.04, .width = 1};
+constexpr swing_arm lesser_arm{.length = 1, .growth = 0.04, .width = 1, .root_mirrors = true};
 
 constexpr enemy_row teletentacle_row = psy_row({.sprite = spr::ao_psy_teletentacle_lesser,
                                                 .cr_value = 4,

@@ -34,6 +34,22 @@ protected:
                     pieces += batch.quad_count;
         return pieces;
     }
+    /// The pieces of the last frame's game image that were drawn mirrored.
+    int mirrored_pieces() {
+        const rt::draw_list& drawn = world().canvas().list();
+        int mirrored = 0;
+        for (const rt::pass& pass : drawn.passes) {
+            if (pass.target != rt::layer::game_image) continue;
+            for (const rt::batch& batch :
+                 std::span(drawn.batches).subspan(pass.first_batch, pass.batch_count))
+                for (int quad = batch.first_quad; quad < batch.first_quad + batch.quad_count; ++quad) {
+                    const rt::vertex& first = drawn.vertices[quad * 4];
+                    const rt::vertex& second = drawn.vertices[quad * 4 + 1];
+                    if ((second.x - first.x) * (second.u - first.u) < 0) ++mirrored;
+                }
+        }
+        return mirrored;
+    }
     /// How far it turns in the next frame.
     double next_turn(const enemy& arm) {
         const double before = arm.angle;
@@ -64,6 +80,23 @@ TEST_F(tentacles, a_teletentacle_grows_once_seen_sweeps_and_comes_up_again_above
         EXPECT_LE(-offset.y, 120);
         EXPECT_GE(std::hypot(offset.x, offset.y), 40 - 1);
     }
+}
+
+TEST_F(tentacles, a_growing_teletentacle_shows_its_root_mirrored_as_its_arm_will_be) {
+    for (rt::instance& each : world().all<rt::instance>(actor::class_kind)) each.visible = false;
+    bool seen[2] = {false, false};
+    for (int tries = 0; tries < 40 && !(seen[0] && seen[1]); ++tries) {
+        enemy& arm = place(teletentacles, 200, 100);
+        frames(3);
+        ASSERT_GT(arm.scale.y, 0);
+        ASSERT_LT(arm.scale.y, 1) << "still growing, with none of its arm out";
+        const bool leftward = arm.scale.x < 0;
+        seen[leftward ? 1 : 0] = true;
+        EXPECT_EQ(mirrored_pieces(), leftward ? 1 : 0);
+        arm.destroy();
+        frames(1);
+    }
+    EXPECT_TRUE(seen[0] && seen[1]);
 }
 
 TEST_F(tentacles, a_hit_swings_the_arm_back_harmfully_a_knockback_much_further) {

@@ -9,6 +9,7 @@ void register_kinds(rt::registry& kinds) {
     register_enemy_kinds(kinds);
     register_frontend_kinds(kinds);
     register_hub_kinds(kinds);
+    register_mount_kinds(kinds);
     register_npc_kinds(kinds);
     register_player_kinds(kinds);
     register_progression_kinds(kinds);

@@ -14,6 +14,7 @@ void register_attack_kinds(rt::registry& kinds);
 void register_enemy_kinds(rt::registry& kinds);
 void register_frontend_kinds(rt::registry& kinds);
 void register_hub_kinds(rt::registry& kinds);
+void register_mount_kinds(rt::registry& kinds);
 void register_npc_kinds(rt::registry& kinds);
 void register_player_kinds(rt::registry& kinds);
 void register_progression_kinds(rt::registry& kinds);

@@ -108,6 +108,16 @@ inline constexpr concept_shot cyclone_cannon{
     .whirring = snd::se_air_wind,
 };
 
+/// The cloud's volley: a pocket tornado that always rides the waves and credits nothing.
+inline constexpr concept_shot cloud_tornado = [] {
+    concept_shot row = pocket_tornado;
+    row.kind = {"pa_air_wind_mount", &attack::class_kind};
+    row.echo_kind = {"pa_tho_air_wind_mount", &attack::class_kind};
+    row.credits = false;
+    row.path = trajectory::wavy;
+    return row;
+}();
+
 inline constexpr std::array sword_shots{&air_cutter, &thrown_sword, &hypersonic_sword};
 inline constexpr std::array wind_shots{&tiny_twister, &pocket_tornado, &gale_gun, &cyclone_cannon};
 
@@ -264,6 +274,9 @@ inline constexpr concept_shot megachonky_scratcher = [] {
     row.size = 3;
     return row;
 }();
+
+/// What the steeds add to every attack, whatever concept is equipped.
+inline constexpr std::array steed_shots{&cloud_tornado};
 
 inline constexpr std::array cat_shots{&cool_cat, &scratcher_cat, &chonky_scratcher, &megachonky_scratcher};
 

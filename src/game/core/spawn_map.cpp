@@ -29,6 +29,10 @@ void spawn_map::set_value(std::string_view key, int value) {
     keys_[std::string(key)] = {.value = value};
 }
 
+void spawn_map::erase(std::string_view key) {
+    if (const auto found = keys_.find(key); found != keys_.end()) keys_.erase(found);
+}
+
 std::optional<int> spawn_map::mark(rt::instance_id id) const {
     const auto found = marks_.find(id);
     if (found == marks_.end()) return std::nullopt;

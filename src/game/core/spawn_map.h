@@ -29,6 +29,7 @@ public:
     /// What a key holds in place of an instance: `gone` once collected, or a remembered colour.
     std::optional<int> value(std::string_view key) const;
     void set_value(std::string_view key, int value);
+    void erase(std::string_view key);
 
     /// What an instance left behind. It can be asked long after the instance has ended.
     std::optional<int> mark(rt::instance_id id) const;

@@ -10,7 +10,8 @@
 namespace nilo {
 
 void draw_prompt_bar(rt::canvas& target, rt::vec2 top, int frames_left) {
-    constexpr rt::vec2 well_from{-15, -45}, well_to{15, -41}, rim{1, 1};
+    constexpr rt::vec2 rim{1, 1};
+    constexpr rt::vec2 well_from{-15, 1 - prompt_bar_rise}, well_to{15, 5 - prompt_bar_rise};
     constexpr double pixels_per_frame = (well_to.x - well_from.x) / interaction_state::hold_frames;
     const rt::vec2 missing{std::floor(pixels_per_frame * frames_left), 0};
     target.rectangle(top + well_from - rim, top + well_to + rim, {.colours = palette::night_blue});

@@ -74,8 +74,10 @@ void act_on_direction(pc_all_nilo& player, button key, int side) {
 
 void act_on_attack(pc_all_nilo& player) {
     player.act_leftattack = player.common().held(button::x);
+    if (player.act_leftattack) player.on_attack_held();
     // The next attack starts a frame before the last one ends, so a held arm never drops.
     if (!player.act_leftattack || player.timers[left_arm_timer] > 1) return;
+    if (player.common().charge_counter >= charged_attack_at) player.on_charged_attack();
 
     swing_arm(player, left_arm_timer, arm_animation(player));
     player.timers.stop(cast_timer);
@@ -125,6 +127,7 @@ void act_on_buttons(pc_all_nilo& player) {
     act_on_dash(player);
     act_on_direction(player, button::left, -1);
     act_on_direction(player, button::right, 1);
+    player.after_steering();
     act_on_attack(player);
     act_on_thought(player);
 }

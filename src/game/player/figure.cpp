@@ -17,6 +17,16 @@ rt::vec2 mirrored(rt::vec2 offset, int facing) {
     return {offset.x * facing, offset.y};
 }
 
+/// A steed bobs with its rider's pose, but animates on the shared clock.
+void draw_steed_piece(rt::canvas& target, const pc_all_nilo& player, rt::sprite_id piece, bool still) {
+    if (!piece) return;
+    const steed_pieces& pieces = player.form.pieces;
+    const int facing = pieces.turns ? player.anim_dir : 1;
+    const double frame = still ? 0 : music_box_frame(player.world());
+    target.sprite(piece, frame, surface_anchor + mirrored(player.pose.arm_offset, player.anim_dir),
+                  {.scale = mirrored({1, 1}, facing)});
+}
+
 } // namespace
 
 rt::vec2 shoulder_offset(const player_pose& pose, int facing, bool far_arm) {
@@ -65,8 +75,13 @@ void draw_player(rt::canvas& target, const pc_all_nilo& player) {
     // The layers are joined first, so that a ghost is one flat shape and costs one stamp.
     {
         const auto painting = target.paint(rt::surface::shared);
-        const auto effect = target.shade(figure_shader(player));
-        draw_figure(target, player.pose, player.image_index, player.anim_dir, surface_anchor);
+        const steed_pieces& pieces = player.form.pieces;
+        draw_steed_piece(target, player, pieces.back, pieces.back_still);
+        {
+            const auto effect = target.shade(figure_shader(player));
+            draw_figure(target, player.pose, player.image_index, player.anim_dir, surface_anchor);
+        }
+        draw_steed_piece(target, player, pieces.front, false);
     }
     player.ghosts.draw(target, surface_anchor);
     target.stamp(rt::surface::shared, player.position() - surface_anchor);

@@ -15,6 +15,15 @@ struct dust_burst {
     double setback = 0; ///< How far behind the dreamer its middle lies.
 };
 
+/// What a steed shows of itself around its rider: a half behind him and a half in front, both at the music
+/// box's frame, neither tinted by what tints him.
+struct steed_pieces {
+    rt::sprite_id back{};
+    rt::sprite_id front{};
+    bool turns = true;       ///< Mirrored with the rider's facing.
+    bool back_still = false; ///< The back half keeps its first frame.
+};
+
 /// All that sets one form of the dreamer apart from the others.
 struct player_form {
     tile_box box;
@@ -26,6 +35,7 @@ struct player_form {
     dust_burst dash_dust;
     double trail_drop = 0;      ///< Of the dust that trails a fast move.
     double hover_star_drop = 0; ///< Of the star that it hovers on.
+    steed_pieces pieces;        ///< None on foot.
 };
 
 } // namespace nilo

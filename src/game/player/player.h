@@ -78,6 +78,14 @@ public:
     /// Starts the body's animation anew at one of its frames.
     void restart_body(int frame = 0) { image_index = player_pose::body_speed + frame; }
 
+    // What a steed adds to the buttons; the dreamer on foot adds nothing.
+    /// After steering, while the controls are the dreamer's.
+    virtual void after_steering() {}
+    /// In every frame in which the attack button is held, before the attack.
+    virtual void on_attack_held() {}
+    /// As a charged attack is made, before its trigger.
+    virtual void on_charged_attack() {}
+
 protected:
     explicit pc_all_nilo(const player_form& own_form) : form(own_form) {}
 
@@ -109,6 +117,9 @@ public:
 private:
     void on_create() override;
 };
+
+/// What sets the dreamer on foot apart.
+const player_form& on_foot_form();
 
 /// Null on the title screen and in the pause room.
 inline pc_all_nilo* player_of(const rt::world& world) {

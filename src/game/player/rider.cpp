@@ -21,6 +21,10 @@ constexpr player_form on_foot{
 
 } // namespace
 
+const player_form& on_foot_form() {
+    return on_foot;
+}
+
 pc_all_player_instance::pc_all_player_instance() : pc_all_nilo(on_foot) {}
 
 void pc_all_player_instance::on_create() {

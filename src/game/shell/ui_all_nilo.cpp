@@ -7,6 +7,7 @@
 #include "game/input/window_chrome.h"
 #include "game/menu/pause_menu.h"
 #include "game/npcs/ao_interaction_parent.h"
+#include "game/player/mounts/parked_mount.h"
 #include "game/player/player.h"
 #include "game/presentation/music_box.h"
 #include "game/shell/dialog/dialog_box.h"
@@ -129,6 +130,7 @@ void ui_all_nilo::on_room_start() {
     use_play_view(game());
     parts_->pausing.enter_game_room();
     forget_departed(*this);
+    restore_parked_mount(world());
 }
 
 void ui_all_nilo::on_room_end() {

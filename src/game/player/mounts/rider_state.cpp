@@ -1,0 +1,51 @@
+#include "game/player/mounts/rider_state.h"
+
+#include "game/player/player.h"
+#include "runtime/world.h"
+
+namespace nilo {
+namespace {
+
+using enum pc_all_nilo::slot;
+
+} // namespace
+
+void carry_rider_state(const pc_all_nilo& from, pc_all_nilo& to) {
+    to.invincible = from.invincible;
+    to.aerial_maneuvers = from.aerial_maneuvers;
+    to.notreal_cooldown = from.notreal_cooldown;
+    to.buff_duration = from.buff_duration;
+    for (const int kept : {left_arm_timer, right_arm_timer, invulnerable_timer})
+        to.timers[kept] = from.timers[kept];
+
+    to.move_dir = from.move_dir;
+    to.anim_dir = from.anim_dir;
+    to.pose.left_arm.index = from.pose.left_arm.index;
+    to.pose.right_arm.index = from.pose.right_arm.index;
+    to.pose.left_arm.attacking = from.pose.left_arm.attacking;
+    to.pose.right_arm.attacking = from.pose.right_arm.attacking;
+    to.charge = from.charge;
+    to.act_leftattack = from.act_leftattack;
+
+    to.hovering = from.hovering;
+    to.hover = from.hover;
+    // Gravity stays off only for a hover that goes on; a dash's pause doesn't come along, as the dash
+    // doesn't.
+    to.forced_zero = from.forced_zero && from.hovering;
+    to.aerial_dash = from.aerial_dash;
+    to.aerial_hover = from.aerial_hover;
+    to.aerial_jump = from.aerial_jump;
+    to.aerial_kick = from.aerial_kick;
+}
+
+} // namespace nilo
+
+namespace nilo {
+
+pc_all_nilo& take_over(const pc_all_nilo& old, const rt::kind& kind, rt::vec2 at) {
+    auto& next = *rt::instance_cast<pc_all_nilo>(old.world().create(kind, at, pc_all_nilo::standing_depth));
+    carry_rider_state(old, next);
+    return next;
+}
+
+} // namespace nilo

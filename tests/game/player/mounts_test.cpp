@@ -1,0 +1,240 @@
+#include "game/core/spawn_map.h"
+#include "game/player/mounts/mount_form.h"
+#include "game/player/mounts/parked_mount.h"
+#include "game/player/mounts/rider_state.h"
+#include "game/player/platform_parent.h"
+#include "game/player/stage.h"
+
+#include <cmath>
+
+namespace nilo::testing {
+namespace {
+
+class mounts : public stage {
+protected:
+    static constexpr double floor_row = floor_y - 1; // Where the soles rest.
+
+    double feet() { return player().y + player().body.bottom_bb; }
+    mount_form* riding() { return world().first<mount_form>(); }
+    parked_mount* parked() { return world().first<parked_mount>(); }
+
+    /// Parks a steed under the dreamer and holds up until he rides it, then lets go.
+    void mount(std::string_view parked_kind) {
+        spawn(parked_kind, player().position());
+        hold(button::up);
+        frames_until([&] { return riding() != nullptr; }, 120);
+        release(button::up);
+        frames(2);
+    }
+    /// Holds up for as long as a dismount takes, and a little more. True if he got off.
+    bool try_dismount() {
+        hold(button::up);
+        frames(mount_form::dismount_frames + 2);
+        release(button::up);
+        frames();
+        return riding() == nullptr;
+    }
+    std::optional<parked_spot> keys() { return recorded_spot(common().map_pickups); }
+};
+
+TEST_F(mounts, mounting_and_getting_off_keep_the_feet_on_the_floor_and_the_state_along) {
+    player().invincible = true;
+    player().buff_duration[thought::aerial] = 500;
+    player().face(-1);
+    const double x = player().x;
+    mount("pc_all_dummy_cloud");
+
+    ASSERT_NE(riding(), nullptr);
+    EXPECT_EQ(world().count<pc_all_player_instance>(), 0);
+    EXPECT_EQ(parked(), nullptr);
+    EXPECT_FALSE(keys()) << "mounting forgets the parked spot";
+    EXPECT_EQ(feet(), floor_row);
+    EXPECT_EQ(player().x, x);
+    EXPECT_TRUE(player().invincible);
+    EXPECT_EQ(player().anim_dir, -1);
+    EXPECT_GT(player().buff_duration[thought::aerial], 400);
+
+    ASSERT_TRUE(try_dismount());
+    ASSERT_NE(parked(), nullptr);
+    EXPECT_EQ(parked()->position(), (rt::vec2{x, floor_row - 56}));
+    EXPECT_EQ(parked()->facing, -1);
+    EXPECT_TRUE(player().jumping) << "the rider starts 11 px above the floor";
+    frames_until([&] { return !player().jumping; }, 60);
+    EXPECT_EQ(feet(), floor_row);
+    EXPECT_TRUE(player().invincible);
+    EXPECT_TRUE(in(rm::ice_a_00_00)) << "a dismount chooses no room";
+}
+
+TEST_F(mounts, up_gets_off_only_on_still_ground_with_headroom_and_nothing_to_talk_to) {
+    struct refusal {
+        const char* where;
+        std::function<void()> prepare;
+    };
+    const refusal table[] = {
+        {"under a ceiling that the cloud fits under but the rider doesn't",
+         [&] {
+             // A sloping ceiling, low enough over the right shoulder only.
+             const rt::vec2 shoulder{player().x + player().body.right_bb, player().y + player().body.top_bb};
+             const double left = std::floor(shoulder.x / cell) * cell;
+             const double top = std::floor(shoulder.y / cell) * cell;
+             fill({left, top, left + cell, top + cell}, platform_tile_kind::ceiling_right);
+             ASSERT_FALSE(player().body.check_above(player().body.top_bb));
+             ASSERT_TRUE(player().body.check_above(on_foot_form().box.top_bb));
+         }},
+        {"on a block",
+         [&] {
+             spawn("ao_all_stationaryblock", {player().x - 32, feet()});
+         }},
+        {"next to someone to talk to", [&] { spawn("ao_interaction_parent", player().position()); }},
+    };
+    for (const refusal& row : table) {
+        SCOPED_TRACE(row.where);
+        clear_stage();
+        player().move_to({634, start.y});
+        frames(2);
+        mount("pc_all_dummy_cloud");
+        row.prepare();
+        EXPECT_FALSE(try_dismount());
+        ASSERT_NE(riding(), nullptr);
+        EXPECT_EQ(riding()->key_alpha, 0);
+        EXPECT_TRUE(riding()->timers.idle(mount_form::dismount_timer));
+
+        take_over(player(), pc_all_player_instance::class_kind, start);
+        riding()->destroy();
+        frames();
+    }
+}
+
+TEST_F(mounts, a_member_that_ended_with_its_room_doesnt_hold_up_the_dismount) {
+    mount("pc_all_dummy_cloud");
+    auto& gone = spawn("ao_interaction_parent", {200, 200});
+    shell().interaction.interaction_id = gone.id();
+    gone.destroy();
+    EXPECT_TRUE(try_dismount());
+}
+
+// A dash pauses gravity too, but it doesn't come along; only a hover that does keeps it paused.
+TEST_F(mounts, gravity_stays_off_after_a_switch_only_for_a_hover) {
+    struct switch_case {
+        bool hovering;
+        bool forced_zero_after;
+    };
+    for (const switch_case row : {switch_case{false, false}, switch_case{true, true}}) {
+        SCOPED_TRACE(row.hovering);
+        pc_all_nilo& rider = player();
+        rider.hovering = row.hovering;
+        rider.forced_zero = rider.dashing = true;
+        pc_all_nilo& form = take_over(rider, kind_named("pc_all_transformation_cloud"), rider.position());
+        EXPECT_EQ(form.forced_zero, row.forced_zero_after);
+        EXPECT_FALSE(form.dashing);
+        form.destroy();
+        rider.hovering = rider.forced_zero = rider.dashing = false;
+    }
+}
+
+TEST_F(mounts, a_parked_steed_stands_again_where_it_was_left_until_it_is_ridden) {
+    mount("pc_all_dummy_cloud");
+    player().move_to({1200, player().y});
+    player().face(-1);
+    frames(2);
+    ASSERT_TRUE(try_dismount());
+    const rt::vec2 spot = parked()->position();
+
+    for (int visit = 0; visit < 2; ++visit) {
+        room(empty_room, rt::vec2{1200, floor_y - 46});
+        EXPECT_EQ(parked(), nullptr);
+        room(rm::ice_a_00_00, rt::vec2{600, floor_y - 46});
+        frames();
+        EXPECT_EQ(world().count<parked_mount>(), 1);
+        ASSERT_NE(parked(), nullptr);
+        EXPECT_EQ(parked()->position(), spot);
+        EXPECT_EQ(parked()->facing, -1);
+    }
+
+    // A second steed made while the first one's spot is kept is forgotten with its room.
+    spawn("pc_all_dummy_cloud", {1600, spot.y});
+    EXPECT_EQ(keys()->position, spot);
+
+    player().move_to(spot + rt::vec2{0, 11});
+    mount("pc_all_dummy_cloud");
+    EXPECT_FALSE(keys());
+    room(empty_room, rt::vec2{1200, floor_y - 46});
+    room(rm::ice_a_00_00, rt::vec2{600, floor_y - 46});
+    EXPECT_EQ(world().count<parked_mount>(), 0);
+}
+
+// Near either end of a room, the spot shows in the neighbour's margin too, but only in a neighbour on the
+// grid beside it: the room order turns where the path climbs.
+TEST_F(mounts, a_parked_steed_near_an_end_is_also_kept_for_the_neighbour_beside_it) {
+    constexpr double cloud_width = 116;
+    struct band_case {
+        rt::room_id room;
+        double x;
+        std::optional<rt::room_id> second;
+        double second_x;
+    };
+    const band_case table[] = {
+        {rm::psy_d_02_03, 640 + cloud_width, rm::psy_c_01_03, 640 + cloud_width + 1920},
+        {rm::psy_d_02_03, 640 + cloud_width + 1, std::nullopt, 0},
+        {rm::psy_c_01_03, 1920 - cloud_width, rm::psy_d_02_03, -cloud_width},
+        {rm::psy_c_01_03, 600, std::nullopt, 0},  // The room before it lies below.
+        {rm::psy_b_01_04, 2000, std::nullopt, 0}, // The room after it lies above.
+        {rm::ice_a_00_00, 600, std::nullopt, 0},  // The room before it is another dream.
+    };
+    for (const band_case& row : table) {
+        SCOPED_TRACE(row.x);
+        room(row.room, rt::vec2{1200, 300});
+        forget_spot(common().map_pickups);
+        spawn("pc_all_dummy_cloud", {row.x, 500});
+        ASSERT_TRUE(keys());
+        EXPECT_EQ(keys()->room, row.room);
+        EXPECT_EQ(keys()->second_room, row.second);
+        EXPECT_EQ(keys()->second_position, (rt::vec2{row.second_x, row.second ? 500.0 : 0.0}));
+        for (parked_mount& each : world().all<parked_mount>()) each.destroy();
+    }
+}
+
+TEST_F(mounts, waking_up_while_riding_leaves_the_rider_standing_and_the_steed_lost) {
+    mount("pc_all_dummy_cloud");
+    common().transition_active = true;
+    room(rm::bed_a_00_00);
+    common().transition_active = false;
+    frames(60);
+    EXPECT_EQ(riding(), nullptr);
+    EXPECT_EQ(world().count<pc_all_player_instance>(), 1);
+    EXPECT_EQ(parked(), nullptr);
+    EXPECT_FALSE(player().jumping);
+}
+
+TEST_F(mounts, the_cloud_adds_a_tornado_to_each_attack_and_four_to_a_charged_one) {
+    mount("pc_all_dummy_cloud");
+    const auto tornados = [&] { return count("pa_air_wind_mount"); };
+
+    common().charge_counter = 0;
+    hold(button::x);
+    frames();
+    EXPECT_EQ(tornados(), 1) << "at once";
+    frames(39);
+    EXPECT_EQ(tornados(), 1);
+    frames();
+    EXPECT_EQ(tornados(), 2) << "one more every 40 frames while held";
+    release(button::x);
+    frames(120);
+    ASSERT_EQ(tornados(), 0);
+
+    riding()->summon_count = 0;
+    common().charge_counter = charged_attack_at;
+    const std::int64_t from = world().frame();
+    std::vector<std::int64_t> made;
+    hold(button::x);
+    for (int frame = 0; frame < 80; ++frame) {
+        const int before = tornados();
+        frames();
+        if (tornados() > before) made.push_back(world().frame() - from);
+        release(button::x);
+    }
+    EXPECT_EQ(made, (std::vector<std::int64_t>{1, 21, 41, 61}));
+}
+
+} // namespace
+} // namespace nilo::testing

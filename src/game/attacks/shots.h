@@ -275,8 +275,18 @@ inline constexpr concept_shot megachonky_scratcher = [] {
     return row;
 }();
 
+/// The ufo's volley: a laser beam that always rebounds and credits nothing.
+inline constexpr concept_shot ufo_laser = [] {
+    concept_shot row = laser_beam;
+    row.kind = {"pa_lig_light_mount", &attack::class_kind};
+    row.echo_kind = {"pa_tho_lig_light_mount", &attack::class_kind};
+    row.credits = false;
+    row.path = trajectory::rebound;
+    return row;
+}();
+
 /// What the steeds add to every attack, whatever concept is equipped.
-inline constexpr std::array steed_shots{&cloud_tornado};
+inline constexpr std::array steed_shots{&cloud_tornado, &ufo_laser};
 
 inline constexpr std::array cat_shots{&cool_cat, &scratcher_cat, &chonky_scratcher, &megachonky_scratcher};
 

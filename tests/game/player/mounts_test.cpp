@@ -1,3 +1,4 @@
+#include "game/attacks/projectile.h"
 #include "game/core/spawn_map.h"
 #include "game/player/mounts/mount_form.h"
 #include "game/player/mounts/parked_mount.h"
@@ -38,31 +39,38 @@ protected:
 };
 
 TEST_F(mounts, mounting_and_getting_off_keep_the_feet_on_the_floor_and_the_state_along) {
-    player().invincible = true;
-    player().buff_duration[thought::aerial] = 500;
-    player().face(-1);
-    const double x = player().x;
-    mount("pc_all_dummy_cloud");
+    for (const char* parked_kind : {"pc_all_dummy_cloud", "pc_all_dummy_ufo"}) {
+        SCOPED_TRACE(parked_kind);
+        clear_stage();
+        player().invincible = true;
+        player().buff_duration[thought::aerial] = 500;
+        player().face(-1);
+        const double x = player().x;
+        mount(parked_kind);
 
-    ASSERT_NE(riding(), nullptr);
-    EXPECT_EQ(world().count<pc_all_player_instance>(), 0);
-    EXPECT_EQ(parked(), nullptr);
-    EXPECT_FALSE(keys()) << "mounting forgets the parked spot";
-    EXPECT_EQ(feet(), floor_row);
-    EXPECT_EQ(player().x, x);
-    EXPECT_TRUE(player().invincible);
-    EXPECT_EQ(player().anim_dir, -1);
-    EXPECT_GT(player().buff_duration[thought::aerial], 400);
+        ASSERT_NE(riding(), nullptr);
+        EXPECT_EQ(world().count<pc_all_player_instance>(), 0);
+        EXPECT_EQ(parked(), nullptr);
+        EXPECT_FALSE(keys()) << "mounting forgets the parked spot";
+        EXPECT_EQ(feet(), floor_row);
+        EXPECT_EQ(player().x, x);
+        EXPECT_TRUE(player().invincible);
+        EXPECT_EQ(player().anim_dir, -1);
+        EXPECT_GT(player().buff_duration[thought::aerial], 400);
+        const rt::vec2 form_at = player().position();
 
-    ASSERT_TRUE(try_dismount());
-    ASSERT_NE(parked(), nullptr);
-    EXPECT_EQ(parked()->position(), (rt::vec2{x, floor_row - 56}));
-    EXPECT_EQ(parked()->facing, -1);
-    EXPECT_TRUE(player().jumping) << "the rider starts 11 px above the floor";
-    frames_until([&] { return !player().jumping; }, 60);
-    EXPECT_EQ(feet(), floor_row);
-    EXPECT_TRUE(player().invincible);
-    EXPECT_TRUE(in(rm::ice_a_00_00)) << "a dismount chooses no room";
+        ASSERT_TRUE(try_dismount());
+        ASSERT_NE(parked(), nullptr);
+        EXPECT_EQ(parked()->position(), form_at);
+        EXPECT_EQ(parked()->facing, -1);
+        EXPECT_TRUE(player().jumping) << "the rider starts above the floor";
+        frames_until([&] { return !player().jumping; }, 60);
+        EXPECT_EQ(feet(), floor_row);
+        EXPECT_TRUE(player().invincible);
+        EXPECT_TRUE(in(rm::ice_a_00_00)) << "a dismount chooses no room";
+        parked()->destroy();
+        forget_spot(common().map_pickups);
+    }
 }
 
 TEST_F(mounts, up_gets_off_only_on_still_ground_with_headroom_and_nothing_to_talk_to) {
@@ -206,34 +214,67 @@ TEST_F(mounts, waking_up_while_riding_leaves_the_rider_standing_and_the_steed_lo
     EXPECT_FALSE(player().jumping);
 }
 
-TEST_F(mounts, the_cloud_adds_a_tornado_to_each_attack_and_four_to_a_charged_one) {
-    mount("pc_all_dummy_cloud");
-    const auto tornados = [&] { return count("pa_air_wind_mount"); };
+// Each steed adds its own shots to every attack: a short volley while the button is held, a long one for a
+// charged attack. They come whatever the concept.
+TEST_F(mounts, a_steed_adds_its_volley_beside_the_attacks) {
+    struct shot_made {
+        std::int64_t frame;
+        double tilt;
+        bool operator==(const shot_made&) const = default;
+    };
+    struct volley_case {
+        const char* parked_kind;
+        const char* shot_kind;
+        std::vector<shot_made> while_held; ///< Over 150 frames.
+        std::vector<shot_made> charged;    ///< Over 80 frames after one charged attack.
+    };
+    const volley_case table[] = {
+        {"pc_all_dummy_cloud",
+         "pa_air_wind_mount",
+         {{1, 0}, {41, 0}, {81, 0}, {121, 0}},
+         {{1, 0}, {21, 0}, {41, 0}, {61, 0}}},
+        {"pc_all_dummy_ufo", "pa_lig_light_mount", {{21, -30}, {141, -30}}, {{1, 30}, {26, 0}, {51, -30}}},
+    };
+    const auto record = [&](const char* shot_kind, int frames_long,
+                            const std::function<void()>& after_first) {
+        std::vector<shot_made> made;
+        const std::int64_t from = world().frame();
+        for (int frame = 0; frame < frames_long; ++frame) {
+            const std::vector<rt::instance_id> before = [&] {
+                std::vector<rt::instance_id> ids;
+                for (const rt::instance& each : world().all(kind_named(shot_kind))) ids.push_back(each.id());
+                return ids;
+            }();
+            frames();
+            for (rt::instance& each : world().all(kind_named(shot_kind)))
+                if (std::ranges::find(before, each.id()) == before.end())
+                    made.push_back(
+                        {world().frame() - from, rt::instance_cast<projectile>(&each)->path.move_angle});
+            after_first();
+        }
+        return made;
+    };
 
-    common().charge_counter = 0;
-    hold(button::x);
-    frames();
-    EXPECT_EQ(tornados(), 1) << "at once";
-    frames(39);
-    EXPECT_EQ(tornados(), 1);
-    frames();
-    EXPECT_EQ(tornados(), 2) << "one more every 40 frames while held";
-    release(button::x);
-    frames(120);
-    ASSERT_EQ(tornados(), 0);
+    for (const volley_case& row : table) {
+        SCOPED_TRACE(row.parked_kind);
+        clear_stage();
+        mount(row.parked_kind);
 
-    riding()->summon_count = 0;
-    common().charge_counter = charged_attack_at;
-    const std::int64_t from = world().frame();
-    std::vector<std::int64_t> made;
-    hold(button::x);
-    for (int frame = 0; frame < 80; ++frame) {
-        const int before = tornados();
-        frames();
-        if (tornados() > before) made.push_back(world().frame() - from);
+        common().charge_counter = 0;
+        hold(button::x);
+        EXPECT_EQ(record(row.shot_kind, 150, [] {}), row.while_held);
         release(button::x);
+        frames(200);
+
+        riding()->summon_count = 0;
+        common().charge_counter = charged_attack_at;
+        hold(button::x);
+        EXPECT_EQ(record(row.shot_kind, 80, [&] { release(button::x); }), row.charged);
+
+        take_over(player(), pc_all_player_instance::class_kind, start);
+        riding()->destroy();
+        frames();
     }
-    EXPECT_EQ(made, (std::vector<std::int64_t>{1, 21, 41, 61}));
 }
 
 } // namespace

@@ -52,6 +52,5 @@ struct steed_row {
 };
 
 std::span<const steed_row> steeds();
-const steed_row& steed_of(steed which);
 
 } // namespace nilo

@@ -11,10 +11,9 @@
 namespace nilo::psy {
 namespace {
 
-// Until the head has a picture of its own, a small round shape in its middle stands in for it.
-constexpr enemy_row head_row = boss_head_row(psy_row(
-    {.sprite = spr::ao_dar_spider, .cr_value = 100, .hp_base = 2000, .splatter_spr = {}, .death_snd = {}},
-    hit_variant::reference));
+constexpr enemy_row head_row = boss_head_row(
+    psy_row({.sprite = head_shadow, .cr_value = 100, .hp_base = 2000, .splatter_spr = {}, .death_snd = {}},
+            hit_variant::reference));
 constexpr boss_prize prize{.zone = story_zone::psy, .concept_item = item_kind::cats, .fountain_lift = 100};
 
 constexpr int bob_frames = 6;

@@ -1,15 +1,11 @@
 #include "game/enemies/psy/boss/puppet.h"
 
+#include "ids/art_psy_boss.h"
 #include "runtime/canvas.h"
 #include "runtime/numbers.h"
 
 #include <algorithm>
 #include <cmath>
-
-#if __has_include("ids/art_psy_boss.h")
-#include "ids/art_psy_boss.h"
-#define NILO_HOWLING_PUPPET 1
-#endif
 
 namespace nilo::psy {
 namespace {
@@ -19,10 +15,10 @@ constexpr double lowered = 30;
 constexpr double lowering_step = 3;
 
 // Where the parts hang from the torso's origin, in unscaled pixels.
-[[maybe_unused]] constexpr double left_shoulder = -79;
-[[maybe_unused]] constexpr double right_shoulder = 78;
-[[maybe_unused]] constexpr double jaw_hinge = -59;
-[[maybe_unused]] constexpr double tongue_root = -43;
+constexpr double left_shoulder = -79;
+constexpr double right_shoulder = 78;
+constexpr double jaw_hinge = -59;
+constexpr double tongue_root = -43;
 
 } // namespace
 
@@ -88,11 +84,14 @@ void puppet::finish_swings() {
         if (std::floor(*arm) != 0) swing(*arm);
 }
 
-void draw_puppet([[maybe_unused]] rt::canvas& target, [[maybe_unused]] const puppet& shown,
-                 [[maybe_unused]] rt::vec2 at, const puppet_look& look) {
+void draw_puppet(rt::canvas& target, const puppet& shown, rt::vec2 at, const puppet_look& look) {
+    {
+        // Its shadow is all there is of it while it is small, and a flinch never reddens it.
+        const auto untinted = target.shade(rt::no_shader{});
+        target.sprite(head_shadow, look.beat, at, {.scale = {look.scale, look.scale}, .alpha = look.alpha});
+    }
     const double s = std::max(0.5 * (look.scale - puppet_appears), 0.0);
     if (s <= 0) return;
-#ifdef NILO_HOWLING_PUPPET
     const double bob = shown.body.value;
     const double neck = shown.neck.value;
     const double jaw = shown.jaw_offset;
@@ -115,7 +114,6 @@ void draw_puppet([[maybe_unused]] rt::canvas& target, [[maybe_unused]] const pup
     }
     target.sprite(spr::ao_psy_boss_head, shown.head_index, {at.x, at.y + (head_y + jaw_hinge) * s},
                   {.scale = {s, s}, .angle = neck});
-#endif
 }
 
 } // namespace nilo::psy

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ids/art_psy_boss.h"
 #include "runtime/geometry.h"
 
 namespace rt {
@@ -49,12 +50,16 @@ struct puppet {
     static void swing(double& arm_index);
 };
 
+/// The head's own picture, a gloom with eyes, which is also its hit shape: it flies as this alone, and the
+/// puppet grows out of it.
+inline constexpr rt::sprite_id head_shadow = spr::ao_psy_boss_aura;
+
 /// What the head shows beyond its puppet.
 struct puppet_look {
     double scale; ///< Of the head: the puppet is nothing up to 5 and full size at 7.
-    double alpha; ///< Of the head's own glow.
+    double alpha; ///< Of the shadow.
     bool panting; ///< The panting tongue hangs out.
-    double beat;  ///< The music's frame, which the glow follows.
+    double beat;  ///< The music's frame, which the shadow follows.
     double frame; ///< The head's own animation frame.
 };
 

@@ -2,26 +2,17 @@
 #include "game/enemies/psy/psy_enemies.h"
 #include "game/enemies/psy/summon_preview.h"
 #include "game/enemies/steering.h"
+#include "ids/art_psy_boss.h"
 #include "runtime/canvas.h"
 
 #include <algorithm>
 #include <array>
 #include <vector>
 
-#if __has_include("ids/art_psy_boss.h")
-#include "ids/art_psy_boss.h"
-#endif
-
 namespace nilo::psy {
 namespace {
 
-#if __has_include("ids/art_psy_boss.h")
-constexpr rt::sprite_id servant_sprite = spr::ao_psy_boss_servant;
-#else
-constexpr rt::sprite_id servant_sprite = spr::ao_psy_tentaclerift;
-#endif
-
-constexpr enemy_row servant_row = boss_part_row(psy_row({.sprite = servant_sprite,
+constexpr enemy_row servant_row = boss_part_row(psy_row({.sprite = spr::ao_psy_boss_servant,
                                                          .box = {-70, 70, -70, 70},
                                                          .arms = {.harmful = false, .by_itself = false},
                                                          .fade = {.step = 0}},

@@ -35,6 +35,7 @@ TEST(script, prints_what_was_set_in_its_shortest_exact_form) {
         print stats_struct.player_stars
         until frame >= 10 7
         expect stats_struct.player_name has "#1"
+        expect stats_struct.player_name lacks "#2"
         expect room == rm_gui_s_00_00
     )");
     EXPECT_EQ(script.result, outcome::passed) << script.errors.str();
@@ -62,6 +63,7 @@ TEST(script, tells_a_failure_from_a_bad_script_and_names_the_line) {
          std::initializer_list<std::tuple<const char*, outcome, const char*>>{
              {"expect frame > 0", outcome::failed, "found 0"},
              {"until frame == 10 9", outcome::failed, "found 9"},
+             {"expect room lacks rm_gui", outcome::failed, "found rm_gui"},
              {"dance", outcome::bad_script, "no command dance"},
              {"frames -1", outcome::bad_script, "not a whole number"},
              {"frames 1 2", outcome::bad_script, "too many words"},

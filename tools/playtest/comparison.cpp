@@ -15,12 +15,13 @@ value read_as(const nilo::field_value& model, const std::string& literal) {
 }
 
 comparison::comparison(words& line)
-    : relation_(static_cast<relation>(line.one_of({"==", "!=", "<", "<=", ">", ">=", "has"}))),
+    : relation_(static_cast<relation>(line.one_of({"==", "!=", "<", "<=", ">", ">=", "has", "lacks"}))),
       literal_(line.rest()) {}
 
 bool comparison::holds_for(const value& found) const {
     if (!found) return relation_ == relation::equal && literal_ == shown(found);
     if (relation_ == relation::has) return shown(found).find(literal_) != std::string::npos;
+    if (relation_ == relation::lacks) return shown(found).find(literal_) == std::string::npos;
 
     const value wanted = read_as(*found, literal_);
     if (!wanted && literal_ != shown(std::nullopt))

@@ -19,7 +19,7 @@ public:
     bool holds_for(const value& found) const;
 
 private:
-    enum class relation { equal, unequal, less, at_most, greater, at_least, has };
+    enum class relation { equal, unequal, less, at_most, greater, at_least, has, lacks };
 
     relation relation_;
     std::string literal_;

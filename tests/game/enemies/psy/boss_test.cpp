@@ -117,6 +117,26 @@ TEST_F(psy_boss, rises_under_the_dreamer_flies_to_the_grid_and_opens_the_fight) 
     EXPECT_EQ(frames_until([&] { return arrived.boss_attack != boss_head::no_attack; }), 25);
 }
 
+TEST_F(psy_boss, is_only_its_shadow_up_to_five_times_its_size_and_grows_its_whole_puppet_by_seven) {
+    howling_head& shown = bearer();
+    shown.y = player().y; // in sight
+    constexpr int shadow = 1;
+    constexpr int puppet = 6; // torso, two arms, jaw, tongue and head
+    // Growing, it smokes whether it is seen or not: what a frame of smoke adds is taken off.
+    const auto pieces_while_growing = [&](double size) {
+        shown.scale = {size, size};
+        shown.visible = false;
+        const int earlier = pieces_in_next_frame();
+        const int smoke = pieces_in_next_frame() - earlier;
+        return pieces_drawn_by(shown) - smoke;
+    };
+    EXPECT_EQ(pieces_while_growing(4.5), shadow);
+    EXPECT_EQ(pieces_while_growing(5.5), shadow + puppet);
+    shown.scale = {howling_head::full_size, howling_head::full_size};
+    EXPECT_EQ(pieces_drawn_by(shown), shadow + puppet);
+    EXPECT_EQ(shown.sprite, head_shadow) << "its shadow is its hit shape too";
+}
+
 TEST_F(psy_boss, moves_on_after_each_tenth_of_its_health_off_its_row_and_column) {
     howling_head& boss = head();
     strike(boss, 0.04 * boss.hp_max);

@@ -16,24 +16,6 @@ protected:
         frames_until([&] { return arm.attackable; });
         return arm;
     }
-    /// The pieces of pictures that `shown` adds to a frame of the room in which no other actor is drawn.
-    int pieces_drawn_by(enemy& shown) {
-        for (rt::instance& each : world().all<rt::instance>(actor::class_kind)) each.visible = false;
-        const int bare = pieces_in_next_frame();
-        shown.visible = true;
-        return pieces_in_next_frame() - bare;
-    }
-    int pieces_in_next_frame() {
-        frames(1);
-        const rt::draw_list& drawn = world().canvas().list();
-        int pieces = 0;
-        for (const rt::pass& pass : drawn.passes)
-            if (pass.target == rt::layer::game_image)
-                for (const rt::batch& batch :
-                     std::span(drawn.batches).subspan(pass.first_batch, pass.batch_count))
-                    pieces += batch.quad_count;
-        return pieces;
-    }
     /// The pieces of the last frame's game image that were drawn mirrored.
     int mirrored_pieces() {
         const rt::draw_list& drawn = world().canvas().list();

@@ -135,27 +135,31 @@ TEST_F(psy_routes, the_dark_bell_shuts_the_belfry_unseen_from_the_way_in_and_its
     }
 }
 
-/// How far above its floor each kind that walks or stands is placed.
+/// How far above its floor each thing that walks or stands is placed.
 struct footing {
     std::string_view spawner;
     double height;
 };
-constexpr auto walkers = std::to_array<footing>({{"ao_psy_mouse_spawner", 23},
-                                                 {"ao_psy_stripedball_spawner", 49},
-                                                 {"ao_psy_catillithid_spawner", 30},
-                                                 {"ao_psy_eldritchhairball_spawner", 11},
-                                                 {"ao_psy_largeslime_spawner", 30},
-                                                 {"ao_psy_autopitcher_spawner", 16}});
+constexpr auto standing = std::to_array<footing>({{"ao_psy_mouse_spawner", 23},
+                                                  {"ao_psy_stripedball_spawner", 49},
+                                                  {"ao_psy_catillithid_spawner", 30},
+                                                  {"ao_psy_eldritchhairball_spawner", 11},
+                                                  {"ao_psy_largeslime_spawner", 30},
+                                                  {"ao_psy_autopitcher_spawner", 16},
+                                                  {"ao_psy_luckycat", 48},
+                                                  {"ao_all_vase_spawner", 17},
+                                                  {"ao_all_compendiumofdreams_spawner", 52},
+                                                  {"ao_all_checkpoint", 32}});
 
-// A neighbour drawn later can overwrite a room's floors; the creatures placed on them then start in mid-air.
-TEST_F(psy_routes, every_walker_starts_on_the_floor_it_was_placed_on) {
+// A neighbour drawn later can overwrite a room's floors; whatever was placed on them then starts in mid-air.
+TEST_F(psy_routes, everything_that_stands_starts_on_the_floor_it_was_placed_on) {
     constexpr int air = static_cast<int>(platform_tile_kind::empty);
     for (const psy_room& each : psy_rooms) {
         start(each.id, each.doors.front().feet - rt::vec2{0, standing_height});
         const rt::tile_layer& tiles = world().room().tiles;
-        for (const auto& [spawner, height] : walkers)
-            for (const rt::placement& walker : placed(each.id, spawner)) {
-                const rt::vec2 feet = walker.position + rt::vec2{0, height};
+        for (const auto& [spawner, height] : standing)
+            for (const rt::placement& thing : placed(each.id, spawner)) {
+                const rt::vec2 feet = thing.position + rt::vec2{0, height};
                 SCOPED_TRACE(::testing::Message()
                              << world().room().name() << " " << spawner << " " << feet.x << " " << feet.y);
                 EXPECT_NE(int{tiles.at(feet)}, air);

@@ -382,32 +382,41 @@ void cpu_renderer::draw_quad(const pass_work& work, const prepared_batch& prepar
                       {first_column, first_column + width}, {first_row, first_row + height});
         return;
     }
-    const image picture(pixman_image_create_bits_no_clear(
-        PIXMAN_a8r8g8b8, texel_width, texel_height,
-        source.row(static_cast<int>(texels.top)) + static_cast<std::ptrdiff_t>(texels.left),
-        source.stride * static_cast<int>(sizeof(std::uint32_t))));
+    const rt::vec2 unit_across = across * (1 / texels.width());
+    const rt::vec2 unit_down = down * (1 / texels.height());
+    const bool resampled = unit_across != rt::vec2{1, 0} || unit_down != rt::vec2{0, 1};
+    // Resampled upright, the quad's own edges bound it, and its rim reads what lies beyond the picture on
+    // its page, clamped at the page's edge, as OpenGL does: smoothed, it fades into the clear around it.
+    // Turned, the picture's edge is the quad's.
+    const bool whole_page = resampled && upright;
+    const int stride = source.stride * static_cast<int>(sizeof(std::uint32_t));
+    const image picture(whole_page
+                            ? pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, source.width, source.height,
+                                                                source.pixels, stride)
+                            : pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, texel_width, texel_height,
+                                                                source.row(static_cast<int>(texels.top)) +
+                                                                    static_cast<std::ptrdiff_t>(texels.left),
+                                                                stride));
     image mask;
     if (quad[0].alpha != 255) {
         const pixman_color_t colour{0, 0, 0, wide(quad[0].alpha)};
         mask.reset(pixman_image_create_solid_fill(&colour));
     }
 
-    const rt::vec2 unit_across = across * (1 / texels.width());
-    const rt::vec2 unit_down = down * (1 / texels.height());
     int source_x = first_column;
     int source_y = first_row;
-    if (unit_across == rt::vec2{1, 0} && unit_down == rt::vec2{0, 1}) {
+    const rt::vec2 picture_corner =
+        whole_page ? at[0] - unit_across * texels.left - unit_down * texels.top : at[0];
+    if (!resampled) {
         // A picture that sits where it would on whole pixels needs no resampling at all.
         source_x -= static_cast<int>(std::ceil(at[0].x - 0.5));
         source_y -= static_cast<int>(std::ceil(at[0].y - 0.5));
-    } else if (!turn_back(picture.get(), at[0], unit_across, unit_down)) {
+    } else if (!turn_back(picture.get(), picture_corner, unit_across, unit_down)) {
         return;
     } else {
         pixman_image_set_filter(picture.get(), batch.smooth ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST,
                                 nullptr, 0);
-        // Upright, the quad's own edges bound it, and its texels are clamped at their edge as OpenGL does;
-        // turned, the picture's edge is the quad's.
-        pixman_image_set_repeat(picture.get(), upright ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
+        pixman_image_set_repeat(picture.get(), whole_page ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
     }
     const auto put = [&](pixman_op_t how, pixman_image_t* through) {
         pixman_image_composite32(how, picture.get(), through, destination, source_x, source_y, 0, 0,

@@ -199,6 +199,15 @@ TEST_P(renderer_test, filtering_smooths_the_scaled_image) {
     EXPECT_THAT(show(scene, 2).at(7, 4), is_about(0xBF4000));
 }
 
+TEST_P(renderer_test, a_smoothed_sprite_blends_its_edge_with_what_lies_beyond_it_on_its_page) {
+    canvas.set_filtering(true);
+    // Four times as large and centred, the tile's last row of texels ends at y = 20; below it the page
+    // is clear.
+    const auto shot = show([&] { canvas.sprite(tile, 0, {1004, 4}, {.scale = {4, 4}}); });
+    EXPECT_EQ(shot.at(0, 17), red);
+    EXPECT_THAT(shot.at(0, 19), is_about(0x9F0000)) << "three eighths of the clear row below";
+}
+
 TEST_P(renderer_test, an_image_shown_twice_as_large_makes_each_pixel_a_square) {
     const auto scene = [&] {
         canvas.clear(blue);

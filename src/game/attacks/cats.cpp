@@ -54,7 +54,7 @@ protected:
         if (is_echo()) return;
         tint = any_coat(random());
         // The charged ones leave it to their press.
-        if (!row().charged) meow(*this, now_and_then);
+        if (!row().charged) meow(*this, row().meows_always ? always : now_and_then);
     }
 
     void draw_with_eyes(rt::canvas& target, rt::sprite_id eyes) const {

@@ -26,7 +26,8 @@ struct concept_shot {
     bool knocks_back = charged;
     bool steals = charged; ///< Gives back what the equipped item says.
     bool echo_steals = steals;
-    bool credits = true; ///< A kill gives its concept a point of experience.
+    bool credits = true;       ///< A kill gives its concept a point of experience.
+    bool meows_always = false; ///< Of a cat: every one meows as it leaves, not now and then.
 
     double speed = 0;
     int life = 0; ///< Frames until it starts to fade.

@@ -285,9 +285,20 @@ inline constexpr concept_shot ufo_laser = [] {
     return row;
 }();
 
-/// What the steeds add to every attack, whatever concept is equipped.
-inline constexpr std::array steed_shots{&cloud_tornado, &ufo_laser};
+/// The kitty's volley: a scratcher that homes in, always meows and credits nothing.
+inline constexpr concept_shot kitty_cat = [] {
+    concept_shot row = scratcher_cat;
+    row.kind = {"pa_psy_cats_mount", &attack::class_kind};
+    row.echo_kind = {"pa_tho_psy_cats_mount", &attack::class_kind};
+    row.credits = false;
+    row.meows_always = true;
+    row.path = trajectory::homing;
+    return row;
+}();
 
 inline constexpr std::array cat_shots{&cool_cat, &scratcher_cat, &chonky_scratcher, &megachonky_scratcher};
+
+/// What the steeds add to every attack, whatever concept is equipped.
+inline constexpr std::array steed_shots{&cloud_tornado, &ufo_laser, &kitty_cat};
 
 } // namespace nilo::shots

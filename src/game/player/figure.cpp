@@ -39,17 +39,31 @@ rt::shader figure_shader(const pc_all_nilo& player) {
     return rt::no_shader{};
 }
 
-void draw_figure(rt::canvas& target, const player_pose& pose, double body_frame, int facing, rt::vec2 at) {
+void draw_figure(rt::canvas& target, const player_pose& pose, double body_frame, int facing, rt::vec2 at,
+                 seat_picture seated) {
     const rt::sprite_style style{.scale = mirrored({1, 1}, facing)};
     const player_arm& far_arm = facing > 0 ? pose.left_arm : pose.right_arm;
     const player_arm& near_arm = facing > 0 ? pose.right_arm : pose.left_arm;
     const body_sprites& body = pose.sprites;
+    // A seated rider bobs as a whole, and lifts his head and arms in a calm walk.
+    const steed_seat* seat = seated.seat;
+    const rt::vec2 trunk = seat ? at + mirrored(pose.arm_offset, facing) : at;
+    const rt::vec2 lift{0, seat ? pose.walk_lift : 0};
 
-    target.sprite(far_arm.sprite, far_arm.index, at + shoulder_offset(pose, facing, true), style);
-    for (const rt::sprite_id layer : {body.rearleg, body.frontleg, body.torso, body.back})
-        target.sprite(layer, body_frame, at, style);
-    target.sprite(body.head, body_frame, at + mirrored(pose.arm_offset, facing), style);
-    target.sprite(near_arm.sprite, near_arm.index, at + shoulder_offset(pose, facing, false), style);
+    target.sprite(far_arm.sprite, far_arm.index, at + lift + shoulder_offset(pose, facing, true), style);
+    target.sprite(body.rearleg, body_frame, trunk, style);
+    if (seat) {
+        const auto untinted = target.shade(rt::no_shader{});
+        const rt::sprite_id picture = pose.anim == move_word::stand    ? seat->standing
+                                      : pose.anim == move_word::crouch ? seat->crouching
+                                                                       : seat->moving;
+        target.sprite(picture, seated.frame, trunk + mirrored(seat->offset, facing),
+                      {.scale = mirrored({seat->scale, seat->scale}, facing)});
+    }
+    for (const rt::sprite_id layer : {body.frontleg, body.torso, body.back})
+        target.sprite(layer, body_frame, trunk, style);
+    target.sprite(body.head, body_frame, at + lift + mirrored(pose.arm_offset, facing), style);
+    target.sprite(near_arm.sprite, near_arm.index, at + lift + shoulder_offset(pose, facing, false), style);
     if (pose.idle_anim == idle_stage::idle)
         target.sprite(spr::pc_all_snore, body_frame, at + mirrored(snore_offset, facing));
 }
@@ -79,7 +93,8 @@ void draw_player(rt::canvas& target, const pc_all_nilo& player) {
         draw_steed_piece(target, player, pieces.back, pieces.back_still);
         {
             const auto effect = target.shade(figure_shader(player));
-            draw_figure(target, player.pose, player.image_index, player.anim_dir, surface_anchor);
+            draw_figure(target, player.pose, player.image_index, player.anim_dir, surface_anchor,
+                        {.seat = player.form.seat, .frame = music_box_frame(player.world())});
         }
         draw_steed_piece(target, player, pieces.front, false);
     }

@@ -24,6 +24,16 @@ struct steed_pieces {
     bool back_still = false; ///< The back half keeps its first frame.
 };
 
+/// A steed that the rider sits astride: he takes a seated pose, the whole of him bobs with it, and its
+/// picture goes between his legs.
+struct steed_seat {
+    rt::sprite_id standing;
+    rt::sprite_id crouching;
+    rt::sprite_id moving;
+    rt::vec2 offset{}; ///< From the rider's chest, facing right.
+    double scale = 1;
+};
+
 /// All that sets one form of the dreamer apart from the others.
 struct player_form {
     tile_box box;
@@ -36,6 +46,7 @@ struct player_form {
     double trail_drop = 0;      ///< Of the dust that trails a fast move.
     double hover_star_drop = 0; ///< Of the star that it hovers on.
     steed_pieces pieces;        ///< None on foot.
+    const steed_seat* seat = nullptr;
 };
 
 } // namespace nilo

@@ -124,7 +124,7 @@ void pc_all_nilo::on_end_step() {
     particles.trail();
     hold_timers();
     pose.arm_offset = arm_offset_of(pose.anim, pose.atk, image_index);
-    dress(pose, anim_dir, stats().equipped);
+    dress(pose, anim_dir, stats().equipped, form.seat != nullptr);
 }
 
 void pc_all_nilo::on_draw(rt::canvas& target) {

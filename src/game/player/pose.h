@@ -75,7 +75,9 @@ struct player_pose {
 
     player_arm left_arm;
     player_arm right_arm;
-    rt::vec2 arm_offset; ///< Of the head and arms, facing right. Attacks add it to where they start.
+    rt::vec2 arm_offset;  ///< Of the head and arms, facing right. Attacks add it to where they start.
+    double walk_lift = 0; ///< Of the head and arms of a seated rider, who keeps it from a calm walk until he
+                          ///< next stands or walks otherwise.
     body_sprites sprites;
 };
 

@@ -70,6 +70,27 @@ constexpr by_enum<move_word, outfit> outfits{{{
 }}};
 // clang-format on
 
+// Astride a steed the legs and trunk keep one pose, the cape flies unless he clings, and the head of any
+// swift move is the jumping one.
+// clang-format off
+constexpr by_enum<move_word, outfit> seated_outfits{{{
+    //            legs     torso       back       head     resting   free
+    /* stand  */ {"slide", "slide_aa", "ride_aa", "stand", relaxed,  ready},
+    /* crouch */ {"slide", "slide_aa", "ride_aa", "stand", relaxed,  ready},
+    /* walk   */ {"slide", "slide_aa", "ride_aa", "walk",  swinging, ready},
+    /* crawl  */ {"slide", "slide_aa", "ride_aa", "jump",  swinging, ready},
+    /* jump   */ {"slide", "slide_aa", "ride_aa", "jump",  floating, floating},
+    /* fall   */ {"slide", "slide_aa", "ride_aa", "jump",  swept,    ready},
+    /* kick   */ {"slide", "slide_aa", "slide_aa", "slide", gripping, gripping},
+    /* slide  */ {"slide", "slide_aa", "slide_aa", "slide", gripping, gripping},
+    /* flight */ {"slide", "slide_aa", "ride_aa", "stand", raised,   ready},
+    /* leap   */ {"slide", "slide_aa", "ride_aa", "jump",  swept,    ready},
+    /* dash   */ {"slide", "slide_aa", "ride_aa", "jump",  swept,    ready},
+    /* glide  */ {"slide", "slide_aa", "ride_aa", "jump",  swept,    ready},
+}}};
+// clang-format on
+constexpr double calm_walk_lift = -1;
+
 // Left in peace, a still dreamer breathes and in time nods off.
 constexpr outfit standing_at_ease{"stand", "stand_na", "stand_na", "stand", relaxed, ready};
 constexpr outfit crouching_at_ease{"crouch", "crouch_na", "crouch_na", "stand", relaxed, ready};
@@ -86,7 +107,8 @@ bool at_ease(const player_pose& pose) {
     return pose.atk == arm_state::none && (pose.anim == move_word::stand || pose.anim == move_word::crouch);
 }
 
-const outfit& outfit_of(const player_pose& pose) {
+const outfit& outfit_of(const player_pose& pose, bool seated) {
+    if (seated) return seated_outfits[pose.anim];
     if (!at_ease(pose)) return outfits[pose.anim];
     return pose.anim == move_word::stand ? standing_at_ease : crouching_at_ease;
 }
@@ -113,9 +135,12 @@ arm_pair arms_of(const player_pose& pose, const outfit& layers, int facing) {
 
 } // namespace
 
-void dress(player_pose& pose, int facing, const by_enum<apparel_slot, apparel_look>& worn) {
+void dress(player_pose& pose, int facing, const by_enum<apparel_slot, apparel_look>& worn, bool seated) {
     using enum apparel_slot;
-    const outfit& layers = outfit_of(pose);
+    const outfit& layers = outfit_of(pose, seated);
+    if (seated && pose.anim == move_word::stand) pose.walk_lift = 0;
+    if (seated && pose.anim == move_word::walk)
+        pose.walk_lift = pose.atk == arm_state::none ? calm_walk_lift : 0;
     pose.sprites = {.rearleg = layers.rearleg[worn[feet]],
                     .frontleg = layers.frontleg[worn[feet]],
                     .torso = layers.torso[worn[neck]],

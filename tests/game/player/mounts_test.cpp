@@ -39,14 +39,30 @@ protected:
 };
 
 TEST_F(mounts, mounting_and_getting_off_keep_the_feet_on_the_floor_and_the_state_along) {
-    for (const char* parked_kind : {"pc_all_dummy_cloud", "pc_all_dummy_ufo"}) {
+    struct steed_case {
+        const char* parked_kind;
+        double parked_drop; ///< From the form.
+        int meows;
+    };
+    for (const steed_case row : {steed_case{"pc_all_dummy_cloud", 0, 0},
+                                 {"pc_all_dummy_ufo", 0, 0},
+                                 {"pc_all_dummy_kitty", 14, 1}}) {
+        const char* parked_kind = row.parked_kind;
         SCOPED_TRACE(parked_kind);
         clear_stage();
         player().invincible = true;
         player().buff_duration[thought::aerial] = 500;
         player().face(-1);
         const double x = player().x;
+        take_sounds();
         mount(parked_kind);
+        const std::vector<rt::sound_id> heard = take_sounds();
+        EXPECT_EQ(std::ranges::count_if(heard,
+                                        [](rt::sound_id each) {
+                                            return each == snd::se_psy_meow_1 || each == snd::se_psy_meow_2 ||
+                                                   each == snd::se_psy_meow_3;
+                                        }),
+                  row.meows);
 
         ASSERT_NE(riding(), nullptr);
         EXPECT_EQ(world().count<pc_all_player_instance>(), 0);
@@ -61,7 +77,7 @@ TEST_F(mounts, mounting_and_getting_off_keep_the_feet_on_the_floor_and_the_state
 
         ASSERT_TRUE(try_dismount());
         ASSERT_NE(parked(), nullptr);
-        EXPECT_EQ(parked()->position(), form_at);
+        EXPECT_EQ(parked()->position(), form_at + (rt::vec2{0, row.parked_drop}));
         EXPECT_EQ(parked()->facing, -1);
         EXPECT_TRUE(player().jumping) << "the rider starts above the floor";
         frames_until([&] { return !player().jumping; }, 60);
@@ -225,18 +241,30 @@ TEST_F(mounts, a_steed_adds_its_volley_beside_the_attacks) {
     struct volley_case {
         const char* parked_kind;
         const char* shot_kind;
+        bool tilts;                        ///< The others steer as they please.
         std::vector<shot_made> while_held; ///< Over 150 frames.
         std::vector<shot_made> charged;    ///< Over 80 frames after one charged attack.
     };
     const volley_case table[] = {
         {"pc_all_dummy_cloud",
          "pa_air_wind_mount",
+         false,
          {{1, 0}, {41, 0}, {81, 0}, {121, 0}},
          {{1, 0}, {21, 0}, {41, 0}, {61, 0}}},
-        {"pc_all_dummy_ufo", "pa_lig_light_mount", {{21, -30}, {141, -30}}, {{1, 30}, {26, 0}, {51, -30}}},
+        {"pc_all_dummy_ufo",
+         "pa_lig_light_mount",
+         true,
+         {{21, -30}, {141, -30}},
+         {{1, 30}, {26, 0}, {51, -30}}},
+        {"pc_all_dummy_kitty",
+         "pa_psy_cats_mount",
+         false,
+         {{1, 0}, {61, 0}, {121, 0}},
+         {{1, 0}, {11, 0}, {21, 0}, {31, 0}}},
     };
-    const auto record = [&](const char* shot_kind, int frames_long,
+    const auto record = [&](const volley_case& row, int frames_long,
                             const std::function<void()>& after_first) {
+        const char* shot_kind = row.shot_kind;
         std::vector<shot_made> made;
         const std::int64_t from = world().frame();
         for (int frame = 0; frame < frames_long; ++frame) {
@@ -248,8 +276,8 @@ TEST_F(mounts, a_steed_adds_its_volley_beside_the_attacks) {
             frames();
             for (rt::instance& each : world().all(kind_named(shot_kind)))
                 if (std::ranges::find(before, each.id()) == before.end())
-                    made.push_back(
-                        {world().frame() - from, rt::instance_cast<projectile>(&each)->path.move_angle});
+                    made.push_back({world().frame() - from,
+                                    row.tilts ? rt::instance_cast<projectile>(&each)->path.move_angle : 0});
             after_first();
         }
         return made;
@@ -262,19 +290,31 @@ TEST_F(mounts, a_steed_adds_its_volley_beside_the_attacks) {
 
         common().charge_counter = 0;
         hold(button::x);
-        EXPECT_EQ(record(row.shot_kind, 150, [] {}), row.while_held);
+        EXPECT_EQ(record(row, 150, [] {}), row.while_held);
         release(button::x);
         frames(200);
 
         riding()->summon_count = 0;
         common().charge_counter = charged_attack_at;
         hold(button::x);
-        EXPECT_EQ(record(row.shot_kind, 80, [&] { release(button::x); }), row.charged);
+        EXPECT_EQ(record(row, 80, [&] { release(button::x); }), row.charged);
 
         take_over(player(), pc_all_player_instance::class_kind, start);
         riding()->destroy();
         frames();
     }
+}
+
+// A dash cut short leaves fewer than seven ghosts. As they fade they stay where they were left, rather than
+// let places that were never filled, at the room's corner, slide into sight.
+TEST(ghosts, a_short_trail_fades_where_it_was_left) {
+    ghost_trail trail;
+    const std::array<rt::vec2, 3> dashed{{{100, 50}, {110, 50}, {120, 50}}};
+    for (const rt::vec2 place : dashed) trail.update(place, true);
+    for (int frame = 0; frame < 5; ++frame) trail.update({200, 50}, false);
+    ASSERT_EQ(trail.size(), 3);
+    for (int entry = 0; entry < trail.size(); ++entry)
+        EXPECT_EQ(trail[entry], dashed[static_cast<std::size_t>(entry)]);
 }
 
 } // namespace

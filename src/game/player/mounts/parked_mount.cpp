@@ -120,8 +120,12 @@ void parked_mount::on_create() {
     record_spot();
 }
 
+rt::sprite_id parked_mount::picture() const {
+    return row_.form.seat ? row_.form.seat->standing : row_.form.pieces.front;
+}
+
 double parked_mount::width() const {
-    const rt::sprite_asset* picture = world().assets().find(row_.form.pieces.front);
+    const rt::sprite_asset* picture = world().assets().find(this->picture());
     return picture ? picture->box.width() * row_.parked_scale : 0;
 }
 
@@ -162,6 +166,7 @@ void parked_mount::on_draw(rt::canvas& target) {
     const rt::vec2 at = position() + rt::vec2{row_.parked_offset.x * facing, row_.parked_offset.y};
     const double frame = music_box_frame(world());
     if (pieces.back) target.sprite(pieces.back, pieces.back_still ? 0 : frame, at, style);
+    if (row_.form.seat) target.sprite(picture(), frame, at, style);
     if (pieces.front) target.sprite(pieces.front, frame, at, style);
 
     const rt::vec2 prompt{x, y + top_bb - row_.prompt_rise + prompt_bar_rise};

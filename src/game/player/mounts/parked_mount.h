@@ -25,6 +25,8 @@ private:
     void on_draw(rt::canvas& target) override;
 
     void record_spot() const;
+    /// The one whose width decides whether the neighbour shares its spot.
+    rt::sprite_id picture() const;
     double width() const;
 
     const steed_row& row_;

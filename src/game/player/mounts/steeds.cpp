@@ -39,7 +39,19 @@ constexpr double dismount_prompt_rise = 56;
 
 constexpr double volley_tilt = 30;
 
-constexpr std::array<steed_row, 2> rows{{
+constexpr steed_seat kitty_seat{.standing = spr::pc_all_kitty_stand,
+                                .crouching = spr::pc_all_kitty_crouch,
+                                .moving = spr::pc_all_kitty_move,
+                                .offset = {-5, 28},
+                                .scale = 2};
+
+constexpr player_form kitty_form = [] {
+    player_form form = steed_form(-23, 59, "pa_phy_dropkick_kitty", "pa_phy_jumpkick_kitty", 52, {});
+    form.seat = &kitty_seat;
+    return form;
+}();
+
+constexpr std::array<steed_row, 3> rows{{
     {
         .which = steed::cloud,
         .form_kind = {"pc_all_transformation_cloud", &mount_form::class_kind},
@@ -79,6 +91,28 @@ constexpr std::array<steed_row, 2> rows{{
         .sits_higher = 14,
         .prompt_rise = parked_prompt_rise,
         .dismount_prompt_rise = dismount_prompt_rise,
+    },
+    {
+        .which = steed::kitty,
+        .form_kind = {"pc_all_transformation_kitty", &mount_form::class_kind},
+        .parked_kind = {"pc_all_dummy_kitty", &parked_mount::class_kind},
+        .form = kitty_form,
+        .volley =
+            {
+                .shot = &shots::kitty_cat,
+                .short_start = 60,
+                .long_start = 90,
+                .shots = {{{90}, {80}, {70}, {60}}},
+                .shot_count = 4,
+            },
+        .sits_higher = 14,
+        // It waits on the floor where the rider stood, not under where he sat.
+        .parked_drop = 14,
+        .parked_scale = 2,
+        .parked_offset = {-5, 14},
+        .prompt_rise = 45,
+        .dismount_prompt_rise = dismount_prompt_rise,
+        .meows = true,
     },
 }};
 

@@ -63,10 +63,21 @@ rehearsal::moment rehearsal::copy(driver& live) {
     has_clockwork_ = std::ranges::any_of(stage_.assets().find(room_)->placements, is_clockwork);
     enter_room();
 
-    moment found = moment_of(*nilo::player_of(live.world()));
+    const nilo::pc_all_nilo& rider = *nilo::player_of(live.world());
+    take_form_of(rider);
+    moment found = moment_of(rider);
     found.hits = 0;
     found.timers.stop(nilo::pc_all_nilo::hit_timer);
     return found;
+}
+
+// A steed's box is not the dreamer's on foot, so the rehearsal rides one too.
+void rehearsal::take_form_of(const nilo::pc_all_nilo& live) {
+    if (&dreamer_->kind() == &live.kind()) return;
+    // Made before the old one goes, so that a new dreamer on foot doesn't set off for his first room.
+    auto* next = rt::instance_cast<nilo::pc_all_nilo>(stage_.world().create(live.kind(), {}, 0));
+    dreamer_->remove();
+    dreamer_ = next;
 }
 
 void rehearsal::enter_room() {

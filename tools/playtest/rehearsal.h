@@ -42,6 +42,7 @@ public:
 
 private:
     void enter_room();
+    void take_form_of(const nilo::pc_all_nilo& live);
 
     driver stage_;
     nilo::pc_all_nilo* dreamer_ = nullptr;

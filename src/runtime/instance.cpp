@@ -3,8 +3,9 @@
 #include "runtime/canvas.h"
 #include "runtime/numbers.h"
 #include "runtime/particles.h"
-#include "runtime/path.h"
 #include "runtime/world.h"
+
+#include <algorithm>
 
 namespace rt {
 
@@ -55,9 +56,17 @@ particle_system& instance::add_particle_system(int at_depth) {
         std::make_unique<particle_system>(world_->random(), world_->assets(), at_depth));
 }
 
-void instance::follow(path route) {
-    path_ = std::make_unique<path>(std::move(route));
-    move_to(path_->position());
+void instance::follow(path route, double speed, path_origin origin, double from) {
+    const double start = std::clamp(from, 0.0, 1.0);
+    const vec2 offset = origin == path_origin::follower ? position() - route.at(start) : vec2{};
+    journey_ = std::make_unique<path_journey>(path_journey{std::move(route), speed, start, offset});
+    move_to(journey_->place());
+}
+
+void instance::set_path_position(double share) {
+    if (!journey_) return;
+    journey_->position = std::clamp(share, 0.0, 1.0);
+    move_to(journey_->place());
 }
 
 void instance::set_collision_handler(const rt::kind& family, std::function<void(instance&)> run) {
@@ -80,14 +89,15 @@ void instance::animate() {
 }
 
 void instance::travel() {
-    if (path_) {
-        const bool arrived = path_->advance();
-        move_to(path_->position());
-        if (arrived) {
-            path_.reset();
-            on_path_end();
-        }
-    }
+    if (!journey_) return;
+    const bool arrived = journey_->advance();
+    move_to(journey_->place());
+    if (!arrived) return;
+    journey_.reset();
+    on_path_end();
+}
+
+void instance::check_outside() {
     const rect& room = world_->room().bounds();
     const rect own = shape().bounds();
     const bool outside =

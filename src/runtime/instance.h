@@ -5,6 +5,7 @@
 #include "runtime/ids.h"
 #include "runtime/instance_id.h"
 #include "runtime/kind.h"
+#include "runtime/path.h"
 #include "runtime/timers.h"
 
 #include <cassert>
@@ -17,7 +18,6 @@ namespace rt {
 class canvas;
 class instance;
 class particle_system;
-class path;
 class properties;
 class world;
 struct sprite_asset;
@@ -89,6 +89,17 @@ public:
     /// Draws the sprite with the instance's frame, place, scale, angle, tint and alpha.
     void draw_self(canvas& target) const;
 
+    /// From now on the instance is moved along `route` after each step, at `speed`, from the share `from` of
+    /// its length, until it stops at an end. Following from the middle of a path taken
+    /// `path_origin::follower` leaves the instance where it stands.
+    void follow(path route, double speed, path_origin origin, double from = 0);
+    void stop_path() { journey_.reset(); }
+    bool on_path() const { return journey_ != nullptr; }
+    /// The share of the followed path's length behind the instance; 0 off a path.
+    double path_position() const { return journey_ ? journey_->position : 0; }
+    /// Puts the instance at that share of the followed path's length, held to 0..1.
+    void set_path_position(double share);
+
     hit_shape shape() const { return shape_at(position()); }
     hit_shape shape_at(vec2 place) const;
     bool touches(const instance& other) const { return shape().overlaps(other.shape()); }
@@ -114,8 +125,6 @@ protected:
 
     /// The system is updated and drawn by the world, and lives and travels with this instance.
     particle_system& add_particle_system(int at_depth);
-    /// From now on the instance is moved along `route` after each step, until its end.
-    void follow(path route);
 
     virtual void on_create() {}
     /// Follows `on_create` for an instance that a map places.
@@ -167,6 +176,7 @@ private:
     const sprite_asset* look_up(sprite_id wanted) const;
     void animate();
     void travel();
+    void check_outside();
 
     life life_ = life::living;
     rt::world* world_ = nullptr;
@@ -175,7 +185,7 @@ private:
     std::uint64_t birth_ = 0; ///< Its place in the order of creation.
     std::vector<collision_handler> collision_handlers_;
     std::vector<std::unique_ptr<particle_system>> particle_systems_;
-    std::unique_ptr<path> path_;
+    std::unique_ptr<path_journey> journey_;
 };
 
 } // namespace rt

@@ -6,14 +6,13 @@
 
 namespace rt {
 
-path::path(std::vector<vec2> points, double pixels_per_frame)
-    : speed(pixels_per_frame), points_(std::move(points)) {
+path::path(std::vector<vec2> points) : points_(std::move(points)) {
     for (std::size_t leg = 1; leg < points_.size(); ++leg)
         length_ += distance(points_[leg - 1], points_[leg]);
 }
 
-vec2 path::position() const {
-    double left = progress * length_;
+vec2 path::at(double share) const {
+    double left = std::clamp(share, 0.0, 1.0) * length_;
     for (std::size_t leg = 1; leg < points_.size(); ++leg) {
         const vec2 from = points_[leg - 1];
         const double leg_length = distance(from, points_[leg]);
@@ -23,9 +22,14 @@ vec2 path::position() const {
     return points_.empty() ? vec2{} : points_.back();
 }
 
-bool path::advance() {
-    progress = length_ > 0 ? std::clamp(progress + speed / length_, 0.0, 1.0) : 1;
-    return progress == 1;
+void path::shift(vec2 by) {
+    for (vec2& point : points_) point += by;
+}
+
+bool path_journey::advance() {
+    const double end = speed < 0 ? 0 : 1;
+    position = route.length() > 0 ? std::clamp(position + speed / route.length(), 0.0, 1.0) : end;
+    return position == end;
 }
 
 } // namespace rt

@@ -6,22 +6,40 @@
 
 namespace rt {
 
-/// Straight legs through points of the room, and how far a traveller has come along them.
+/// Straight legs through points, measured along their length: 0 is the first point, 1 the last.
 class path {
 public:
-    explicit path(std::vector<vec2> points, double pixels_per_frame);
-
-    double speed;        ///< Pixels per frame.
-    double progress = 0; ///< 0 at the first point, 1 at the last.
+    path() = default;
+    explicit path(std::vector<vec2> points);
 
     double length() const { return length_; }
-    vec2 position() const;
-    /// Moves on by one frame. True once the end is reached.
-    bool advance();
+    const std::vector<vec2>& points() const { return points_; }
+    /// The place at a share of the length, which is held to 0..1.
+    vec2 at(double share) const;
+    /// Every point moved by `by`, as when the world under the path scrolls.
+    void shift(vec2 by);
 
 private:
     std::vector<vec2> points_;
     double length_ = 0;
+};
+
+/// Where the points of a followed path lie.
+enum class path_origin {
+    room,     ///< At their own room positions.
+    follower, ///< Moved so that the path starts where the follower stands.
+};
+
+/// A path being followed at a speed; a follower stops at either end.
+struct path_journey {
+    path route;
+    double speed = 0;    ///< Pixels per frame; negative runs back toward the start.
+    double position = 0; ///< 0..1 along the route.
+    vec2 offset;         ///< Added to the route's points.
+
+    vec2 place() const { return route.at(position) + offset; }
+    /// Moves on by one frame. True once the end in the direction of travel is reached.
+    bool advance();
 };
 
 } // namespace rt

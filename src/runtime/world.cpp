@@ -77,8 +77,9 @@ void world::step(const input_snapshot& devices) {
     input_ = devices;
     sound_.advance();
     finish_phase();
-    for (const auto phase : {&world::notice_pads, &world::animate, &world::begin_step, &world::fire_timers,
-                             &world::main_step, &world::collide, &world::end_step, &world::draw}) {
+    for (const auto phase :
+         {&world::notice_pads, &world::animate, &world::begin_step, &world::fire_timers, &world::main_step,
+          &world::follow_paths, &world::notice_outside, &world::collide, &world::end_step, &world::draw}) {
         (this->*phase)();
         if (finish_phase()) return;
     }
@@ -130,7 +131,14 @@ void world::fire_timers() {
 
 void world::main_step() {
     for_everyone(&instance::on_step);
+}
+
+void world::follow_paths() {
     for_everyone(&instance::travel);
+}
+
+void world::notice_outside() {
+    for_everyone(&instance::check_outside);
 }
 
 void world::collide() {

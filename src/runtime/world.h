@@ -138,6 +138,8 @@ private:
     void begin_step();
     void fire_timers();
     void main_step();
+    void follow_paths();
+    void notice_outside();
     void collide();
     void end_step();
     void draw();

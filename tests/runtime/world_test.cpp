@@ -41,7 +41,7 @@ TEST_F(frame, raises_the_lesser_events) {
     probe& a = make("a", {10, 10});
     a.sprite = square;
     a.image_speed = 1.5;
-    a.follow(path({{10, 10}, {10, 20}, {-20, 20}}, 15));
+    a.follow(path({{10, 10}, {10, 20}, {-20, 20}}), 15, path_origin::room);
     input.pads[3].connected = true;
     run(2);
     EXPECT_EQ(a.position(), (vec2{-10, 20}));
@@ -50,6 +50,72 @@ TEST_F(frame, raises_the_lesser_events) {
     EXPECT_THAT(take({"pads", "looped", "arrived", "outside"}),
                 ElementsAre("a looped", "a arrived", "a outside"));
     EXPECT_EQ(a.image_index, 0.5);
+}
+
+TEST_F(frame, follows_a_path_from_any_share_of_it_in_room_places_or_from_where_it_stands) {
+    const path course({{0, 0}, {32, 0}, {32, 32}}); // 64 long
+    const struct {
+        const char* what;
+        path_origin origin;
+        double from;
+        double speed;
+        vec2 placed;
+        vec2 after_a_frame;
+        double share;
+    } cases[] = {
+        {"from the start", path_origin::room, 0, 8, {0, 0}, {8, 0}, 0.125},
+        {"from a corner", path_origin::room, 0.5, 8, {32, 0}, {32, 8}, 0.625},
+        {"back from the end", path_origin::room, 1, -16, {32, 32}, {32, 16}, 0.75},
+        {"a share is held to the path", path_origin::room, -3, 8, {0, 0}, {8, 0}, 0.125},
+        {"where it stands", path_origin::follower, 0, 8, {100, 100}, {108, 100}, 0.125},
+        {"where it stands, from a corner", path_origin::follower, 0.5, 8, {100, 100}, {100, 108}, 0.625},
+    };
+    for (const auto& each : cases) {
+        probe& a = make(each.what, {100, 100});
+        a.follow(course, each.speed, each.origin, each.from);
+        EXPECT_EQ(a.position(), each.placed) << each.what;
+        run();
+        EXPECT_EQ(a.position(), each.after_a_frame) << each.what;
+        EXPECT_EQ(a.path_position(), each.share) << each.what;
+        a.destroy();
+    }
+}
+
+TEST_F(frame, a_path_is_left_at_its_end_with_one_event_and_its_place_can_be_set) {
+    probe& a = make("a");
+    a.follow(path({{0, 0}, {0, 64}}), 16, path_origin::room);
+    run();
+    a.set_path_position(0.5);
+    EXPECT_EQ(a.position(), (vec2{0, 32}));
+    run();
+    EXPECT_TRUE(take({"arrived"}).empty());
+    EXPECT_EQ(a.path_position(), 0.75);
+    run(3);
+    EXPECT_THAT(take({"arrived"}), ElementsAre("a arrived"));
+    EXPECT_FALSE(a.on_path());
+    EXPECT_EQ(a.path_position(), 0);
+    EXPECT_EQ(a.position(), (vec2{0, 64}));
+
+    // A run-out taken up at the end goes on from there; a stopped path moves nothing.
+    reactions["a arrived"] = [](instance& self) {
+        static_cast<probe&>(self).follow(path({{0, 0}, {8, 0}}), 4, path_origin::follower);
+    };
+    a.follow(path({{0, 0}, {0, 4}}), 4, path_origin::room);
+    run(2);
+    EXPECT_EQ(a.position(), (vec2{4, 4}));
+    a.stop_path();
+    a.set_path_position(1);
+    run();
+    EXPECT_EQ(a.position(), (vec2{4, 4}));
+}
+
+TEST_F(frame, path_ends_are_a_phase_of_their_own) {
+    for (const char* label : {"a", "b"})
+        make(label, {-100, -100}).follow(path({{-50, -50}}), 1, path_origin::room);
+    reactions["b arrived"] = [&](instance&) { world.go_to(attic); };
+    run();
+    EXPECT_THAT(take({"step", "arrived", "outside", "room_end"}),
+                ElementsAre("a step", "b step", "a arrived", "b arrived", "a room_end", "b room_end"));
 }
 
 TEST_F(frame, particles_live_out_their_lives_unless_held) {

@@ -10,9 +10,8 @@ public:
     talkers() { enter_empty_room(); }
 };
 
-TEST_F(talkers, every_speaker_outside_the_race_and_the_quiz_has_something_to_say) {
+TEST_F(talkers, every_speaker_has_something_to_say) {
     for (const speaker who : every<speaker>) {
-        if (name_of(who).starts_with("qvt") || name_of(who).starts_with("rac")) continue;
         data().init_dialog();
         game().saves.load_dialog(who);
         EXPECT_FALSE(data().npc.target_name.empty() || data().npc.repeatable_settings.empty())
@@ -20,6 +19,41 @@ TEST_F(talkers, every_speaker_outside_the_race_and_the_quiz_has_something_to_say
     }
     game().saves.load_dialog(speaker::all_conscience);
     EXPECT_EQ(data().npc.statement_settings.size(), 4U);
+}
+
+// The quiz show judges an answer by the last page of the host's reply, so each question needs exactly one
+// reply that ends on "Awesome!" alone, and no other reply may say it anywhere.
+TEST_F(talkers, every_quiz_question_has_one_right_answer) {
+    game().saves.load_dialog(speaker::qvt_aldrovremo);
+    const npc_record& quiz = data().npc;
+    ASSERT_GE(quiz.statement_settings.size(), 3U); // A round asks at most three.
+    EXPECT_EQ(quiz.unlocked_statement, std::ssize(quiz.statement_settings));
+
+    const auto last_of = [&](int id) {
+        for (std::size_t steps = 0; quiz.statement_details[id].next_ids.size() == 1; ++steps) {
+            if (steps > quiz.statement_details.size()) return -1;
+            id = quiz.statement_details[id].next_ids.front();
+        }
+        return id;
+    };
+    for (std::size_t question = 0; question < quiz.statement_settings.size(); ++question) {
+        const int asked = last_of(quiz.statement_settings[question].front());
+        ASSERT_GE(asked, 0) << question;
+        const line_ids& answers = quiz.statement_details[asked].next_ids;
+        EXPECT_GE(answers.size(), 2U) << question;
+        int right = 0;
+        for (const int answer : answers) {
+            const int reply = last_of(answer);
+            ASSERT_GE(reply, 0) << question;
+            const dialog_line& said = quiz.statement_details[reply];
+            EXPECT_TRUE(said.next_ids.empty() && !said.player_speaking) << question;
+            if (said.message_text == "Awesome!")
+                ++right;
+            else
+                EXPECT_EQ(said.message_text.find("Awesome!"), std::string::npos) << question;
+        }
+        EXPECT_EQ(right, 1) << question;
+    }
 }
 
 TEST_F(talkers, a_warning_waits_for_the_talk_before_it) {

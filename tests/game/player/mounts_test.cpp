@@ -105,9 +105,14 @@ TEST_F(mounts, up_gets_off_only_on_still_ground_with_headroom_and_nothing_to_tal
              ASSERT_FALSE(player().body.check_above(player().body.top_bb));
              ASSERT_TRUE(player().body.check_above(on_foot_form().box.top_bb));
          }},
-        {"on a block",
+        {"standing on a block",
          [&] {
-             spawn("ao_all_stationaryblock", {player().x - 32, feet()});
+             // Raised over the floor, so that only the block can bear him.
+             const rt::vec2 top{player().x - 32, floor_y - 96};
+             spawn("ao_all_stationaryblock", top);
+             player().move_to({player().x, top.y - 64 - player().body.bottom_bb});
+             frames_until([&] { return !player().jumping; }, 120);
+             ASSERT_LT(feet(), floor_row) << "he stands on the block";
          }},
         {"next to someone to talk to", [&] { spawn("ao_interaction_parent", player().position()); }},
     };

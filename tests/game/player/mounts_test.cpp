@@ -89,6 +89,21 @@ TEST_F(mounts, mounting_and_getting_off_keep_the_feet_on_the_floor_and_the_state
     }
 }
 
+// The steed ridden so far is taken for the rider, and nothing is left of it.
+TEST_F(mounts, mounting_another_steed_while_riding_loses_the_first) {
+    mount("pc_all_dummy_cloud");
+    spawn("pc_all_dummy_ufo", player().position());
+    hold(button::up);
+    frames_until([&] { return count("pc_all_transformation_ufo") == 1; }, 120);
+    release(button::up);
+    EXPECT_EQ(count("pc_all_transformation_cloud"), 0);
+    EXPECT_EQ(count("pc_all_transformation_ufo"), 1);
+    EXPECT_EQ(parked(), nullptr);
+    EXPECT_FALSE(keys());
+    frames_until([&] { return !player().jumping; }, 60);
+    EXPECT_EQ(feet(), floor_row) << "it starts 11 px up, as the cloud was taken for the rider, and falls";
+}
+
 TEST_F(mounts, up_gets_off_only_on_still_ground_with_headroom_and_nothing_to_talk_to) {
     struct refusal {
         const char* where;

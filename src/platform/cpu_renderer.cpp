@@ -325,13 +325,15 @@ void cpu_renderer::draw_quad(const pass_work& work, const prepared_batch& prepar
                               is_whole(texels.bottom) && texels.left >= 0 && texels.top >= 0 &&
                               texels.right <= state.source.width && texels.bottom <= state.source.height &&
                               texels.width() > 0 && texels.height() > 0;
-    // A turned quad is composited over its bounds, where a copy would wipe what lies around it.
+    // A turned quad is composited over its bounds, where a copy would wipe what lies around it, and where
+    // smoothing would fringe pixels whose centres lie outside it.
     const bool composited =
         (std::holds_alternative<rt::no_shader>(batch.effect) ||
          std::holds_alternative<rt::tint_shader>(batch.effect)) &&
         batch.blend != rt::blend_mode::subtract && one_colour &&
         (blank ? upright && std::holds_alternative<rt::no_shader>(batch.effect)
-               : whole_texels && (batch.blend == rt::blend_mode::replace ? upright : parallelogram));
+               : whole_texels &&
+                     (batch.blend == rt::blend_mode::replace || batch.smooth ? upright : parallelogram));
     if (!composited) {
         std::array<fill_corner, 4> filled{};
         for (std::size_t corner = 0; corner < 4; ++corner) {

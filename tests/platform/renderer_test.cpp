@@ -208,6 +208,21 @@ TEST_P(renderer_test, a_smoothed_sprite_blends_its_edge_with_what_lies_beyond_it
     EXPECT_THAT(shot.at(0, 19), is_about(0x9F0000)) << "three eighths of the clear row below";
 }
 
+TEST_P(renderer_test, smoothing_a_turned_sprite_changes_its_colours_but_not_the_pixels_it_covers) {
+    const auto scene = [&] {
+        canvas.clear(blue);
+        for (int turn = 0; turn < 6; ++turn)
+            canvas.sprite(tile, 0, {1010.0 + 20 * turn, 12},
+                          {.scale = {1.5, 1.5}, .angle = 17.0 + 31 * turn});
+    };
+    const auto sharp = show(scene);
+    canvas.set_filtering(true);
+    const auto smooth = show(scene);
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x)
+            ASSERT_EQ(smooth.at(x, y) == blue, sharp.at(x, y) == blue) << x << ", " << y;
+}
+
 TEST_P(renderer_test, an_image_shown_twice_as_large_makes_each_pixel_a_square) {
     const auto scene = [&] {
         canvas.clear(blue);

@@ -71,6 +71,15 @@ bool is_whole(double value) {
     return value == std::floor(value);
 }
 
+/// pixman draws a tint as sums of light, which only ever add: a tint that reaches beyond the picture's own
+/// colours or the tint's, to be clamped, is filled by hand, as are the other effects.
+bool composites_as_light(const rt::shader& effect) {
+    const auto* tinted = std::get_if<rt::tint_shader>(&effect);
+    if (tinted == nullptr) return std::holds_alternative<rt::no_shader>(effect);
+    const auto part = [](double value) { return value >= 0 && value <= 1; };
+    return part(tinted->red) && part(tinted->green) && part(tinted->blue) && part(tinted->strength);
+}
+
 bool same_colour(const rt::vertex& a, const rt::vertex& b) {
     return a.tint == b.tint && a.alpha == b.alpha;
 }
@@ -328,9 +337,7 @@ void cpu_renderer::draw_quad(const pass_work& work, const prepared_batch& prepar
     // A turned quad is composited over its bounds, where a copy would wipe what lies around it, and where
     // smoothing would fringe pixels whose centres lie outside it.
     const bool composited =
-        (std::holds_alternative<rt::no_shader>(batch.effect) ||
-         std::holds_alternative<rt::tint_shader>(batch.effect)) &&
-        batch.blend != rt::blend_mode::subtract && one_colour &&
+        composites_as_light(batch.effect) && batch.blend != rt::blend_mode::subtract && one_colour &&
         (blank ? upright && std::holds_alternative<rt::no_shader>(batch.effect)
                : whole_texels &&
                      (batch.blend == rt::blend_mode::replace || batch.smooth ? upright : parallelogram));

@@ -179,6 +179,7 @@ TEST_P(renderer_test, effects_change_colour_and_keep_shape) {
     };
     EXPECT_THAT(shaded(rt::tint_shader{0, 0, 1, 0.5}, 0).at(0, 0), is_about(0x800080));
     EXPECT_THAT(shaded(rt::tint_shader{0, 0, 1, 1}, 1).at(0, 0), is_about(0x000080));
+    EXPECT_THAT(shaded(rt::tint_shader{0, 0, 1, 1.5}, 0).at(0, 0), is_about(0x0000FF)) << "beyond, clamped";
 
     const auto faded = shaded(rt::alpha_shader{{1004, 2}, {1004, 6}}, 0);
     EXPECT_EQ(faded.at(0, 1), rt::black);

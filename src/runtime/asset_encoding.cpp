@@ -50,8 +50,14 @@ void fields(auto& io, placement& it) {
 void fields(auto& io, decal& it) {
     io(it.sprite, it.frame, it.position, it.scale);
 }
+void fields(auto& io, sequence_track& it) {
+    io(it.sprite, it.start, it.motion, it.scale, it.first_frame, it.frames_per_step);
+}
+void fields(auto& io, sequence_asset& it) {
+    io(it.length, it.tracks);
+}
 void fields(auto& io, scenery_layer& it) {
-    io(it.depth, it.decals);
+    io(it.depth, it.decals, it.name, it.sequences);
 }
 void fields(auto& io, backdrop& it) {
     io(it.fill, it.sprite);

@@ -80,9 +80,28 @@ struct decal {
     vec2 scale{1, 1};
 };
 
+/// A sprite that moves and animates as a sequence plays: at play frame f it stands at `start` + f `motion`
+/// and shows its frame `first_frame` + f `frames_per_step`.
+struct sequence_track {
+    sprite_id sprite;
+    vec2 start;
+    vec2 motion; ///< Pixels per play frame.
+    vec2 scale{1, 1};
+    int first_frame = 0;
+    double frames_per_step = 1;
+};
+
+/// Sprite placements over a run of frames, which loops.
+struct sequence_asset {
+    int length = 1; ///< In frames.
+    std::vector<sequence_track> tracks;
+};
+
 struct scenery_layer {
     int depth = 0;
-    std::vector<decal> decals; ///< In drawing order.
+    std::vector<decal> decals;             ///< In drawing order.
+    std::string name;                      ///< The map's, for the game to find; terrain art has none.
+    std::vector<sequence_asset> sequences; ///< Drawn over the decals.
 };
 
 /// The "Background_Colour" layer: a colour under an optional sprite, stretched over the whole room.

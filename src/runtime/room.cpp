@@ -2,6 +2,10 @@
 
 #include "runtime/canvas.h"
 #include "runtime/hit_shape.h"
+#include "runtime/numbers.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace rt {
 
@@ -19,7 +23,29 @@ void room::draw_background(canvas& target) const {
     target.sprite_stretched(background.sprite, 0, bounds_);
 }
 
+room::scenery* room::layer(std::string_view name) {
+    const auto found = std::ranges::find(scenery_, name, &scenery::name);
+    return found == scenery_.end() ? nullptr : &*found;
+}
+
+void room::play_sequences() {
+    for (scenery& layer : scenery_)
+        for (sequence& each : layer.sequences()) each.advance();
+}
+
+void room::sequence::set_play_position(double frame) {
+    position_ = wrap(frame, std::max(design_->length, 1));
+}
+
+void room::sequence::draw(canvas& target) const {
+    const double step = std::floor(position_);
+    for (const sequence_track& track : design_->tracks)
+        target.sprite(track.sprite, track.first_frame + (step * track.frames_per_step),
+                      track.start + (track.motion * step), {.scale = track.scale});
+}
+
 room::scenery::scenery(const scenery_layer& layer, const catalogue& assets) : layer_(&layer) {
+    for (const sequence_asset& each : layer.sequences) sequences_.emplace_back(each);
     areas_.reserve(layer.decals.size());
     for (const decal& each : layer.decals) {
         const sprite_asset* sprite = assets.find(each.sprite);
@@ -33,6 +59,7 @@ void room::scenery::draw(canvas& target, const rect& view) const {
         const decal& each = layer_->decals[place];
         target.sprite(each.sprite, each.frame, each.position, {.scale = each.scale});
     }
+    for (const sequence& each : sequences_) each.draw(target);
 }
 
 } // namespace rt

@@ -30,18 +30,40 @@ public:
 
     void draw_background(canvas& target) const;
 
-    /// A layer of still pictures that draws only those in view.
+    /// A sequence as it plays in this visit: from frame 0 on entry, one frame a step, looping.
+    class sequence {
+    public:
+        explicit sequence(const sequence_asset& design) : design_(&design) {}
+        double play_position() const { return position_; }
+        /// Wraps into the sequence's length.
+        void set_play_position(double frame);
+        void advance() { set_play_position(position_ + 1); }
+        void draw(canvas& target) const;
+
+    private:
+        const sequence_asset* design_;
+        double position_ = 0;
+    };
+
+    /// A layer of still pictures that draws only those in view, and of sequences.
     class scenery {
     public:
         scenery(const scenery_layer& layer, const catalogue& assets);
         int depth() const { return layer_->depth; }
+        std::string_view name() const { return layer_->name; }
+        std::vector<sequence>& sequences() { return sequences_; }
         void draw(canvas& target, const rect& view) const;
 
     private:
         const scenery_layer* layer_;
         std::vector<rect> areas_;
+        std::vector<sequence> sequences_;
     };
     const std::vector<scenery>& scenery_layers() const { return scenery_; }
+    /// The first layer of that name; null without one.
+    scenery* layer(std::string_view name);
+    /// Moves every sequence on by a frame.
+    void play_sequences();
 
 private:
     room_id id_{-1};

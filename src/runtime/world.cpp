@@ -110,6 +110,7 @@ void world::notice_pads() {
 }
 
 void world::animate() {
+    room_.play_sequences();
     for_everyone(&instance::animate);
 }
 

@@ -118,6 +118,20 @@ TEST_F(frame, path_ends_are_a_phase_of_their_own) {
                 ElementsAre("a step", "b step", "a arrived", "b arrived", "a room_end", "b room_end"));
 }
 
+TEST_F(rooms, a_layer_sequence_plays_a_frame_a_step_from_any_play_position_and_loops) {
+    enter(stage);
+    EXPECT_EQ(world.room().layer("Elsewhere"), nullptr);
+    ASSERT_NE(world.room().layer("Background_Assets"), nullptr);
+    room::sequence& backdrop = world.room().layer("Background_Assets")->sequences().at(0);
+    const auto left_edge = [&] { return world.canvas().list().vertices.at(0).x; };
+    for (const auto& [set, played] : {std::pair{1.0, 2.0}, {5.5, 2.5}, {-1, 0}, {3, 0}}) {
+        backdrop.set_play_position(set);
+        run();
+        EXPECT_EQ(backdrop.play_position(), played) << set;
+        EXPECT_EQ(left_edge(), 100 + (10 * std::floor(played)) - 16) << set;
+    }
+}
+
 TEST_F(frame, particles_live_out_their_lives_unless_held) {
     particle_system& sparks = make("a").add_particle_system(0);
     sparks.emit({}, {.sprite = square, .shortest_life = 3, .longest_life = 3}, 5);

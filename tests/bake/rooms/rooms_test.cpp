@@ -100,6 +100,29 @@ TEST_F(rooms, only_open_sides_get_trim_and_one_side_is_mirrored_for_the_other) {
     EXPECT_EQ(tiles_of(room, 43, 0, 5), "11110");
 }
 
+TEST_F(rooms, a_prop_with_a_length_plays_as_a_sequence_on_a_layer_named_after_its_map_layer) {
+    const rt::room_asset room = bake(R"(<object class="prop" name="spr_sky depth=1900" x="0" y="0"/>)",
+                                     R"(<objectgroup name="Background_Assets depth=1900" class="prop">
+          <object name="spr_sky sequence=216 motion_x=2 frames_per_step=0.5" x="100" y="50"/>
+        </objectgroup>)")[0];
+    ASSERT_EQ(room.scenery.size(), 2);
+    EXPECT_EQ(room.scenery[0].name, "");
+    EXPECT_EQ(room.scenery[0].decals.size(), 1);
+    const rt::scenery_layer& backdrop = room.scenery[1];
+    EXPECT_EQ(backdrop.name, "Background_Assets");
+    EXPECT_EQ(backdrop.depth, 1900);
+    EXPECT_THAT(backdrop.decals, IsEmpty());
+    ASSERT_EQ(backdrop.sequences.size(), 1);
+    EXPECT_EQ(backdrop.sequences[0].length, 216);
+    ASSERT_EQ(backdrop.sequences[0].tracks.size(), 1);
+    const rt::sequence_track& track = backdrop.sequences[0].tracks[0];
+    EXPECT_EQ(track.sprite, art.sprite_named("spr_sky"));
+    EXPECT_EQ(track.start, (vec2{100, 50}));
+    EXPECT_EQ(track.motion, (vec2{2, 0}));
+    EXPECT_EQ(track.frames_per_step, 0.5);
+    EXPECT_THROW(bake(R"(<object class="gate" name="sequence=4" x="0" y="0"/>)"), std::exception);
+}
+
 TEST_F(rooms, instances_get_their_scope_size_and_properties) {
     const auto cut = bake(R"(
         <object class="gate" name="local=true rooms=b-n target_rm=rm_unk_a_00_00" x="100" y="200" width="32" height="64">

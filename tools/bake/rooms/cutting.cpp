@@ -76,9 +76,20 @@ void add_thing(rt::room_asset& room, const map_thing& thing, rt::vec2 shift) {
             {thing.name, thing.position + shift, thing.scale, thing.depth, thing.properties});
         return;
     }
-    auto layer = std::ranges::find(room.scenery, thing.depth, &rt::scenery_layer::depth);
-    if (layer == room.scenery.end()) layer = room.scenery.insert(layer, {thing.depth});
-    layer->decals.push_back({{rt::name_hash(thing.name)}, thing.frame, thing.position + shift, thing.scale});
+    // Only sequences name their layer, so still props of one depth share a layer with the terrain art.
+    const std::string name = thing.sequence_length > 0 ? thing.layer : std::string();
+    auto layer = std::ranges::find_if(room.scenery, [&](const rt::scenery_layer& each) {
+        return each.depth == thing.depth && each.name == name;
+    });
+    if (layer == room.scenery.end()) layer = room.scenery.insert(layer, {.depth = thing.depth, .name = name});
+    const rt::sprite_id sprite{rt::name_hash(thing.name)};
+    if (thing.sequence_length == 0) {
+        layer->decals.push_back({sprite, thing.frame, thing.position + shift, thing.scale});
+        return;
+    }
+    layer->sequences.push_back(
+        {thing.sequence_length,
+         {{sprite, thing.position + shift, thing.motion, thing.scale, thing.frame, thing.frames_per_step}}});
 }
 
 rt::room_asset bare_room(const zone_map& map, const room_plan& plan, const rt::catalogue& art) {
@@ -114,8 +125,10 @@ std::vector<rt::room_asset> cut_rooms(const zone_map& map, const rt::catalogue& 
         if (!placed) throw error(fmt::format("{}: it stands in no room", thing.label));
     }
     for (rt::room_asset& room : rooms) {
-        std::erase_if(room.scenery, [](const rt::scenery_layer& layer) { return layer.decals.empty(); });
-        std::ranges::sort(room.scenery, std::greater{}, &rt::scenery_layer::depth);
+        std::erase_if(room.scenery, [](const rt::scenery_layer& layer) {
+            return layer.decals.empty() && layer.sequences.empty();
+        });
+        std::ranges::stable_sort(room.scenery, std::greater{}, &rt::scenery_layer::depth);
     }
     return rooms;
 }

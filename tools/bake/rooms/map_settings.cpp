@@ -9,9 +9,10 @@
 namespace bake {
 namespace {
 
-constexpr std::array<std::string_view, 18> own_keys{
-    "class", "tileset", "backdrop", "backdrop_colour", "loop",    "terrain_depth", "rooms", "in",   "local",
-    "reach", "depth",   "scale",    "scale_x",         "scale_y", "frame",         "count", "step", "arc"};
+constexpr std::array<std::string_view, 22> own_keys{
+    "class", "tileset", "backdrop", "backdrop_colour", "loop",     "terrain_depth",  "rooms", "in",
+    "local", "reach",   "depth",    "scale",           "scale_x",  "scale_y",        "frame", "count",
+    "step",  "arc",     "sequence", "motion_x",        "motion_y", "frames_per_step"};
 
 room_scope::part part_named(std::string_view word) {
     if (word == "core") return room_scope::part::core;

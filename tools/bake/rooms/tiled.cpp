@@ -113,7 +113,8 @@ std::vector<rt::vec2> places_of(const figure& drawn, const map_settings& setting
     return line;
 }
 
-void add_things(zone_map& map, const figure& drawn, const map_settings& settings, const std::string& label) {
+void add_things(zone_map& map, const figure& drawn, const map_settings& settings, const std::string& label,
+                const std::string& layer) {
     const bool is_prop = settings.text("class") == "prop";
     const bool stretched = drawn.line.empty() && !settings.has("step");
     const double scale = settings.number("scale", 1);
@@ -127,7 +128,13 @@ void add_things(zone_map& map, const figure& drawn, const map_settings& settings
         .depth = settings.integer("depth", is_prop ? usual_prop_depth : usual_instance_depth),
         .properties = settings.passed_on(),
         .scope = settings.scope(),
+        .sequence_length = settings.integer("sequence", 0),
+        .layer = layer,
+        .motion = {settings.number("motion_x", 0), settings.number("motion_y", 0)},
+        .frames_per_step = settings.number("frames_per_step", 1),
     };
+    if (thing.sequence_length < 0 || (thing.sequence_length > 0 && !is_prop))
+        throw error("only a prop plays as a sequence, of one frame or more");
     if (thing.name.empty()) throw error(is_prop ? "a prop's name is its sprite" : "the object has no class");
     for (const rt::vec2 place : places_of(drawn, settings)) map.things.emplace_back(thing).position = place;
 }
@@ -145,7 +152,7 @@ void add_object(zone_map& map, pugi::xml_node object, rt::vec2 offset, const map
         else if (sort != terrain_classes.end())
             map.terrain.push_back(terrain_of(*sort, drawn, settings, label));
         else
-            add_things(map, drawn, settings, label);
+            add_things(map, drawn, settings, label, layer.title());
     });
 }
 

@@ -70,6 +70,11 @@ struct map_thing {
     int depth = 0;
     std::vector<rt::property> properties;
     room_scope scope;
+    /// A prop with a length in frames plays as a sequence on the room layer named after its map layer.
+    int sequence_length = 0;
+    std::string layer;
+    rt::vec2 motion; ///< Pixels per frame of the sequence.
+    double frames_per_step = 1;
 };
 
 struct zone_map {

@@ -7,6 +7,8 @@
 #include "ids/art_backdrops.h"
 #include "ids/art_player.h"
 
+#include <algorithm>
+#include <array>
 #include <set>
 
 namespace nilo::psy::testing {
@@ -179,6 +181,23 @@ TEST_F(psy_boss, never_runs_one_attack_twice_in_a_row) {
         last = picked;
     }
     EXPECT_EQ(seen.size(), 5U);
+}
+
+TEST_F(psy_boss, an_attack_gives_voice_with_its_first_step_so_a_pause_just_after_the_pick_keeps_it) {
+    head();
+    const std::array voices{snd::se_psy_woof, snd::se_psy_howl, snd::se_psy_cry, snd::se_psy_growl,
+                            snd::se_psy_pant};
+    for (int pick = 0; pick < 3; ++pick) {
+        const int picked = next_attack();
+        common().enemy_paused = true; // a dialog opens in the frame after the pick
+        frames(5);
+        common().enemy_paused = false;
+        frames(1);
+        const auto sounding = [&](const rt::voice& each) {
+            return each.id != rt::voice_id::none && each.sound == voices.at(picked) && !each.paused;
+        };
+        EXPECT_TRUE(std::ranges::any_of(world().sound().voices(), sounding)) << "attack " << picked;
+    }
 }
 
 TEST_F(psy_boss, a_growl_lasts_500_frames_unless_the_dreamer_touches_it_and_is_bitten) {

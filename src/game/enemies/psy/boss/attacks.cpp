@@ -124,14 +124,16 @@ int attack_frames(int chosen) {
 void ao_psy_boss_head::perform(int chosen) {
     begin_attack(chosen, attack_frames(chosen));
     puppet_.head_index = 0;
-    boss_sfx = play_sound(plans.at(chosen).voice);
 }
 
 void ao_psy_boss_head::play_step() {
     swing_arms();
     if (boss_attack == no_attack) return;
+    const attack_plan& plan = plans.at(boss_attack);
+    // It gives voice with its first step, not at the pick: a pause in between would silence it for good.
+    if (boss_step == 0) boss_sfx = play_sound(plan.voice);
     const bool guarding = boss_guard;
-    for (const cue& each : plans.at(boss_attack).cues) {
+    for (const cue& each : plan.cues) {
         if (boss_step < each.step || boss_step > std::max(each.step, each.through)) continue;
         if (each.only == when::guarding && !guarding) continue;
         if (each.only == when::bitten && guarding) continue;

@@ -188,12 +188,13 @@ void ao_psy_boss_head::sink() {
     if (boss_death) {
         smoke();
         y += sinking_speed;
-    } else if (scale.y <= hidden_size) {
-        boss_death = true;
-    } else {
-        if (scale.y < thin_smoke_below) smoke();
-        resize(std::max(scale.y - size_step, hidden_size));
+        return;
     }
+    if (scale.y < thin_smoke_below) smoke();
+    if (scale.y <= hidden_size)
+        boss_death = true;
+    else
+        resize(std::max(scale.y - size_step, hidden_size));
 }
 
 void ao_psy_boss_head::on_clean_up() {

@@ -57,6 +57,11 @@ private:
     bool ends_at_once() const override { return true; }
 
     void serve(boss_head& /*head*/) override {
+        // Once the head has fallen it lets nothing out, nor shows what it would have.
+        if (hp_current <= 0) {
+            spawn_delay_ = false;
+            timers.stop(summoning);
+        }
         if (timers.running(summoning)) {
             const double grown = std::min(scale.y + size_step, full_size);
             if (scale.y < full_size) scale = {grown, grown};
@@ -76,7 +81,6 @@ private:
     }
 
     void on_own_timer(int /*summoning*/) override {
-        if (hp_current <= 0) return;
         if (!spawn_delay_) {
             spawn_delay_ = true;
             timers.arm(summoning, preview_frames);

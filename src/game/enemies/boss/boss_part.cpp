@@ -4,7 +4,7 @@ namespace nilo {
 
 void boss_part::on_step() {
     boss_head* served = head();
-    if (!served) return;
+    if (!served) return orphaned();
     if (served->held_still()) return stand_by(*served);
     fall_with(*served);
     serve(*served);

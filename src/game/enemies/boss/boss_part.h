@@ -16,8 +16,9 @@ constexpr enemy_row boss_part_row(enemy_row row, hit_rules hits = hits::boss_par
 }
 
 /// A limb of a boss, or a hazard that it has called up. It has no hit points to lose, does nothing without
-/// its head, and ends with it: its `removal_timer` first fires with the head's first tick of defeat, or, for
-/// a part that `ends_at_once`, in the frame after the head's last hit point is gone.
+/// its head unless it is `orphaned` otherwise, and ends with it: its `removal_timer` first fires with the
+/// head's first tick of defeat, or, for a part that `ends_at_once`, in the frame after the head's last hit
+/// point is gone.
 class boss_part : public enemy {
 public:
     rt::instance_id boss_inst = rt::instance_id::none; ///< Its creator sets it.
@@ -33,6 +34,8 @@ protected:
     virtual void serve(boss_head& head) = 0;
     /// The step, while the head is held still.
     virtual void stand_by(boss_head& /*head*/) {}
+    /// The step, while it has no head: none was named, or the head is gone. By default it does nothing.
+    virtual void orphaned() {}
     /// Makes it harmless and starts its end, once the head has fallen.
     void fall_with(const boss_head& head);
     /// It does not wait for the head's defeat to begin.

@@ -318,5 +318,20 @@ TEST_F(psy_boss, a_servant_shows_what_it_lets_out_and_finds_nothing_once_each_ki
     EXPECT_EQ(call_up(boss, servant_kind, {home - 400, 500}, servant_depth), nullptr);
 }
 
+TEST_F(psy_boss,
+       without_a_head_a_tentacle_still_sweeps_and_sinks_away_and_a_servant_still_lets_out_its_creature) {
+    for (const rt::kind* kind : {&swiping_kind, &inside_kind, &outside_kind}) {
+        const rt::instance_id made = world().create(*kind, {home + 600, 400}, tentacle_depth)->id();
+        EXPECT_LE(frames_until([&] { return !world().find<enemy>(made); }, 300), 185) << kind->name;
+    }
+    world().create(servant_kind, {home - 400, 500}, servant_depth);
+    const auto let_out = [&] {
+        return count("ao_psy_elderbrain_untracked") + count("ao_psy_catillithid_untracked") +
+               count("ao_psy_largeslime_untracked") + count("ao_psy_eyefly_untracked");
+    };
+    EXPECT_EQ(frames_until([&] { return let_out() == 1; }, 300), 180);
+    EXPECT_EQ(frames_until([&] { return count("ao_psy_boss_servant") == 0; }, 100), 50);
+}
+
 } // namespace
 } // namespace nilo::psy::testing

@@ -56,7 +56,17 @@ private:
 
     bool ends_at_once() const override { return true; }
 
-    void serve(boss_head& /*head*/) override {
+    void serve(boss_head& /*head*/) override { open_and_close(); }
+    void stand_by(boss_head& /*head*/) override { hold(); }
+    // Without a head it still lets its creature out.
+    void orphaned() override {
+        if (paused())
+            hold();
+        else
+            open_and_close();
+    }
+
+    void open_and_close() {
         // Once the head has fallen it lets nothing out, nor shows what it would have.
         if (hp_current <= 0) {
             spawn_delay_ = false;
@@ -76,7 +86,7 @@ private:
         scale = {shrunk, shrunk};
     }
 
-    void stand_by(boss_head& /*head*/) override {
+    void hold() {
         if (timers[summoning] > 1) ++timers[summoning];
     }
 

@@ -54,7 +54,13 @@ private:
 
     bool ends_at_once() const override { return true; }
 
-    void serve(boss_head& /*head*/) override {
+    void serve(boss_head& /*head*/) override { swing(); }
+    // Without a head it still sweeps once and sinks away.
+    void orphaned() override {
+        if (!paused()) swing();
+    }
+
+    void swing() {
         if (cycle_.warping) {
             if (cycle_.shrink(made_.arm)) return destroy();
             return show();

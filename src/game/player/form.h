@@ -45,7 +45,10 @@ struct player_form {
     dust_burst dash_dust;
     double trail_drop = 0;      ///< Of the dust that trails a fast move.
     double hover_star_drop = 0; ///< Of the star that it hovers on.
-    steed_pieces pieces;        ///< None on foot.
+    /// How much lower a calm walk holds the head and arms from the step until the end-step poses them
+    /// anew: what strikes in between starts from there.
+    double step_stride_drop = 0;
+    steed_pieces pieces; ///< None on foot.
     const steed_seat* seat = nullptr;
 };
 

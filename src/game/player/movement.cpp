@@ -155,7 +155,10 @@ void move_vertically(pc_all_nilo& player) {
     } else if (player.stats().player_currenthp <= 0) {
         fall_away(player);
     }
-    player.pose.arm_offset = arm_offset_of(player.pose.anim, player.pose.atk, player.image_index);
+    const player_pose& pose = player.pose;
+    player.pose.arm_offset = arm_offset_of(pose.anim, pose.atk, player.image_index);
+    if (pose.anim == move_word::walk && pose.atk == arm_state::none)
+        player.pose.arm_offset.y += player.form.step_stride_drop;
 }
 
 void finish_dash(pc_all_nilo& player) {

@@ -5,6 +5,7 @@
 #include "game/player/mounts/rider_state.h"
 #include "game/player/platform_parent.h"
 #include "game/player/stage.h"
+#include "runtime/numbers.h"
 
 #include <cmath>
 
@@ -321,6 +322,48 @@ TEST_F(mounts, a_steed_adds_its_volley_beside_the_attacks) {
 
         take_over(player(), pc_all_player_instance::class_kind, start);
         riding()->destroy();
+        frames();
+    }
+}
+
+/// Notes, in its own step, where the dreamer's head and arms stand: what strikes before the end-step sees
+/// the same.
+class stride_probe final : public actor {
+public:
+    std::vector<double> drops; ///< Below the rider's own stride, on the frames of a calm walk.
+
+private:
+    void on_step() override {
+        const pc_all_nilo& dreamer = *player_of(world());
+        if (dreamer.pose.anim != move_word::walk || dreamer.pose.atk != arm_state::none) return;
+        const double stride = -std::floor(rt::mod(dreamer.image_index, 4) / 2);
+        drops.push_back(dreamer.pose.arm_offset.y - stride);
+    }
+};
+
+// A steed's gait holds the head and arms a pixel lower than the rider's between the step and the end-step.
+TEST_F(mounts, a_steeds_calm_walk_holds_the_arms_lower_until_the_end_step) {
+    struct gait_case {
+        const char* parked_kind; ///< Empty on foot.
+        double drop;
+    };
+    for (const gait_case row :
+         {gait_case{"", 0}, {"pc_all_dummy_cloud", 1}, {"pc_all_dummy_ufo", 1}, {"pc_all_dummy_kitty", 1}}) {
+        const char* parked_kind = row.parked_kind;
+        SCOPED_TRACE(parked_kind);
+        clear_stage();
+        if (*parked_kind != 0) mount(parked_kind);
+        auto& probe = world().create<stride_probe>({}, 0);
+        hold(button::right);
+        frames(30);
+        release(button::right);
+        EXPECT_GE(probe.drops.size(), 20U);
+        EXPECT_TRUE(std::ranges::all_of(probe.drops, [&](double each) { return each == row.drop; }));
+        probe.destroy();
+        if (riding() != nullptr) {
+            take_over(player(), pc_all_player_instance::class_kind, start);
+            riding()->destroy();
+        }
         frames();
     }
 }

@@ -30,6 +30,7 @@ constexpr player_form steed_form(double top_bb, double bottom_bb, std::string_vi
         .dash_dust = steed_dash_dust,
         .trail_drop = steed_trail_drop,
         .hover_star_drop = hover_star_drop,
+        .step_stride_drop = 1,
         .pieces = pieces,
     };
 }

@@ -85,6 +85,7 @@ void pc_all_nilo::on_create() {
 }
 
 void pc_all_nilo::on_room_start() {
+    ears_placed_ = false;
     if (!buff_is_on(data().thoughts, thought::notreal)) notreal_cooldown = 0;
 }
 
@@ -150,7 +151,10 @@ void pc_all_nilo::close_frame() {
     ++pose.anim_frame;
 
     rt::mixer& sound = world().sound();
-    sound.listener = position();
+    // The ears settle where the dreamer stood still and stay there while he idles, but each room places
+    // them once: he may arrive standing.
+    if (!standing_idle(*this) || !ears_placed_) sound.listener = position();
+    ears_placed_ = true;
     if (timers.idle(cast_timer) || act_thoughtcast)
         sound.stop(snd::se_all_channel);
     else if (!sound.is_playing(snd::se_all_channel))

@@ -105,6 +105,7 @@ private:
     void hold_timers();
 
     double drawn_x_ = 0;
+    bool ears_placed_ = false; ///< The listener has been put where the dreamer is in this room.
 };
 
 /// The dreamer on foot. The first one of a game chooses the room to start in.

@@ -40,7 +40,7 @@ void restart_on_new_gait(pc_all_nilo& player) {
 
 void count_idleness(pc_all_nilo& player) {
     player_pose& pose = player.pose;
-    if (pose.anim != move_word::stand || pose.atk != arm_state::none || player.common().dialog_active) {
+    if (!standing_idle(player)) {
         pose.idle_index = 0;
         pose.idle_anim = idle_stage::awake;
     } else if (++pose.idle_index >= idle_stage_frames) {
@@ -51,6 +51,11 @@ void count_idleness(pc_all_nilo& player) {
 }
 
 } // namespace
+
+bool standing_idle(const pc_all_nilo& player) {
+    const player_pose& pose = player.pose;
+    return pose.anim == move_word::stand && pose.atk == arm_state::none && !player.common().dialog_active;
+}
 
 move_word move_animation(const player_motion& motion) {
     using enum move_word;

@@ -83,6 +83,8 @@ struct player_pose {
 
 move_word move_animation(const player_motion& motion);
 arm_state check_attack(const pc_all_nilo& player);
+/// Standing at rest, out of a conversation: the idle heads come on, and the ears stay where they were.
+bool standing_idle(const pc_all_nilo& player);
 rt::vec2 arm_offset_of(move_word anim, arm_state atk, double body_frame);
 
 /// How long the swing of an attacking arm takes.

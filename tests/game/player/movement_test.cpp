@@ -194,6 +194,21 @@ TEST_F(movement, a_hover_holds_its_height_until_the_meter_runs_out) {
     EXPECT_FALSE(player().hovering);
 }
 
+// The ears stay where the dreamer came to rest for as long as he idles there, and follow him again once he
+// stirs.
+TEST_F(movement, the_listener_stays_put_while_the_dreamer_stands_idle) {
+    frames(2);
+    const rt::vec2 rested = player().position();
+    ASSERT_EQ(world().sound().listener, rested);
+    player().move_to(rested + rt::vec2{40, 0});
+    frames(3);
+    EXPECT_EQ(world().sound().listener, rested);
+
+    hold(button::right);
+    frames(3);
+    EXPECT_EQ(world().sound().listener, player().position());
+}
+
 TEST_F(movement, ghosts_and_listener_follow_a_carried_dreamer) {
     player().carry({960, 0});
     world().go_to(world().room().id());

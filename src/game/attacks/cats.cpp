@@ -300,6 +300,10 @@ constexpr std::array<trigger_row, 2> triggers{{
 
 } // namespace
 
+void meow_surely(const actor& cat) {
+    meow(cat, always);
+}
+
 std::unique_ptr<projectile> make_cool_cat(const concept_shot& row, shot_role part) {
     return std::make_unique<cool_cat>(row, part);
 }

@@ -13,6 +13,7 @@ class registry;
 // Each family of attacks keeps its classes to itself, and is reached by their names.
 namespace nilo {
 
+class actor;
 class pc_all_nilo;
 enum class arm_pose;
 class projectile;
@@ -27,6 +28,9 @@ void add_light_attacks(rt::registry& kinds);
 void add_multi_sword_style(rt::registry& kinds);
 void add_sword_attacks(rt::registry& kinds);
 void add_wind_attacks(rt::registry& kinds);
+
+/// One of the three meows, each as likely as the others: what a cat says when it is sure to say something.
+void meow_surely(const actor& cat);
 
 // The shots that do more than fly.
 std::unique_ptr<projectile> make_cool_cat(const concept_shot& row, shot_role part);

@@ -1,5 +1,6 @@
 #include "game/player/mounts/parked_mount.h"
 
+#include "game/attacks/families.h"
 #include "game/core/room_grid.h"
 #include "game/core/spawn_map.h"
 #include "game/npcs/prompt.h"
@@ -21,9 +22,6 @@ namespace {
 
 constexpr tile_box reach{.top_bb = -33, .bottom_bb = 31, .left_bb = -32, .right_bb = 31};
 constexpr int mount_priority = 99;
-constexpr int meow_odds = 100;
-constexpr std::array meows{snd::se_psy_meow_1, snd::se_psy_meow_2, snd::se_psy_meow_3};
-constexpr std::array meow_shares{33, 66};
 
 // A spot this near either end of a room's core is shown by the neighbour on that side too. The bands are not
 // alike: the western one is the wider.
@@ -50,13 +48,6 @@ void write_place(spawn_map& keys, const spot_keys& names, std::optional<rt::room
 rt::vec2 read_place(const spawn_map& keys, const spot_keys& names) {
     return {static_cast<double>(keys.value(names.x).value_or(0)),
             static_cast<double>(keys.value(names.y).value_or(0))};
-}
-
-rt::sound_id meow(rt::random_source& random) {
-    const double roll = random.real(0, meow_odds);
-    for (std::size_t each = 0; each < meow_shares.size(); ++each)
-        if (roll < meow_shares[each]) return meows[each];
-    return meows.back();
 }
 
 } // namespace
@@ -149,7 +140,7 @@ void parked_mount::record_spot() const {
 
 void parked_mount::on_action() {
     play_sound(snd::se_all_wakeup, mount_priority);
-    if (row_.meows) play_sound(meow(random()));
+    if (row_.meows) meow_surely(*this);
     if (pc_all_nilo* rider = player_of(world())) {
         take_over(*rider, row_.form_kind, rider->position() - rt::vec2{0, row_.sits_higher});
         rider->remove();

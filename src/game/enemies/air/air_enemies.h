@@ -5,38 +5,20 @@
 // The cast of the carnival in the clouds. Waves call them up with `air::evil_clouds.summon(world, at)`.
 namespace nilo::air {
 
-inline constexpr enemy_trio clown_cars{"ao_air_clowncar_spawner", "ao_air_clowncar_tracked",
-                                       "ao_air_clowncar_untracked", 901};
-inline constexpr enemy_trio passengers{"ao_air_passenger_spawner", "ao_air_passenger_tracked",
-                                       "ao_air_passenger_untracked", 800};
-inline constexpr enemy_trio killer_clowns{"ao_air_killerclown_spawner", "ao_air_killerclown_tracked",
-                                          "ao_air_killerclown_untracked", 900};
-inline constexpr enemy_trio cloud_giants{"ao_air_cloudgiant_spawner", "ao_air_cloudgiant_tracked",
-                                         "ao_air_cloudgiant_untracked", 1100};
-inline constexpr enemy_trio circus_tents{"ao_air_circustent_spawner", "ao_air_circustent_tracked",
-                                         "ao_air_circustent_untracked", 1200};
-inline constexpr enemy_trio jacks_in_the_box{"ao_air_jackinthebox_spawner", "ao_air_jackinthebox_tracked",
-                                             "ao_air_jackinthebox_untracked", 900};
-inline constexpr enemy_trio large_balloons{"ao_air_largeclownballoon_spawner",
-                                           "ao_air_largeclownballoon_tracked",
-                                           "ao_air_largeclownballoon_untracked", 1100};
-inline constexpr enemy_trio evil_clouds{"ao_air_evilcloud_spawner", "ao_air_evilcloud_tracked",
-                                        "ao_air_evilcloud_untracked", 1100};
-inline constexpr enemy_trio wind_elementals{"ao_air_windelemental_spawner", "ao_air_windelemental_tracked",
-                                            "ao_air_windelemental_untracked", 1100};
-inline constexpr enemy_trio thunderbirds{"ao_air_thunderbird_spawner", "ao_air_thunderbird_tracked",
-                                         "ao_air_thunderbird_untracked", 900, /*passes_facing=*/true};
-inline constexpr enemy_trio ground_launchers{"ao_air_groundlauncher_spawner", "ao_air_groundlauncher_tracked",
-                                             "ao_air_groundlauncher_untracked", 900};
-inline constexpr enemy_trio left_wall_launchers{"ao_air_leftwalllauncher_spawner",
-                                                "ao_air_leftwalllauncher_tracked",
-                                                "ao_air_leftwalllauncher_untracked", 900};
-inline constexpr enemy_trio right_wall_launchers{"ao_air_rightwalllauncher_spawner",
-                                                 "ao_air_rightwalllauncher_tracked",
-                                                 "ao_air_rightwalllauncher_untracked", 900};
-inline constexpr enemy_trio ceiling_launchers{"ao_air_ceilinglauncher_spawner",
-                                              "ao_air_ceilinglauncher_tracked",
-                                              "ao_air_ceilinglauncher_untracked", 900};
+inline constexpr enemy_trio clown_cars{"ao_air_clowncar", 901};
+inline constexpr enemy_trio passengers{"ao_air_passenger", 800};
+inline constexpr enemy_trio killer_clowns{"ao_air_killerclown", 900};
+inline constexpr enemy_trio cloud_giants{"ao_air_cloudgiant", 1100};
+inline constexpr enemy_trio circus_tents{"ao_air_circustent", 1200};
+inline constexpr enemy_trio jacks_in_the_box{"ao_air_jackinthebox", 900};
+inline constexpr enemy_trio large_balloons{"ao_air_largeclownballoon", 1100};
+inline constexpr enemy_trio evil_clouds{"ao_air_evilcloud", 1100};
+inline constexpr enemy_trio wind_elementals{"ao_air_windelemental", 1100};
+inline constexpr enemy_trio thunderbirds{"ao_air_thunderbird", 900, /*passes_facing=*/true};
+inline constexpr enemy_trio ground_launchers{"ao_air_groundlauncher", 900};
+inline constexpr enemy_trio left_wall_launchers{"ao_air_leftwalllauncher", 900};
+inline constexpr enemy_trio right_wall_launchers{"ao_air_rightwalllauncher", 900};
+inline constexpr enemy_trio ceiling_launchers{"ao_air_ceilinglauncher", 900};
 
 /// In front of whoever throws them.
 inline constexpr int projectile_depth = 800;

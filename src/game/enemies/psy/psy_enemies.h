@@ -5,40 +5,27 @@
 // The creatures of the cat's nightmare. Waves call them up with `psy::eye_flies.summon(world, at)`.
 namespace nilo::psy {
 
-inline constexpr enemy_trio mice{"ao_psy_mouse_spawner", "ao_psy_mouse_tracked", "ao_psy_mouse_untracked",
-                                 800};
-inline constexpr enemy_trio striped_balls{"ao_psy_stripedball_spawner", "ao_psy_stripedball_tracked",
-                                          "ao_psy_stripedball_untracked", 1000};
-inline constexpr enemy_trio catillithids{"ao_psy_catillithid_spawner", "ao_psy_catillithid_tracked",
-                                         "ao_psy_catillithid_untracked", 800};
-inline constexpr enemy_trio hairballs{"ao_psy_eldritchhairball_spawner", "ao_psy_eldritchhairball_tracked",
-                                      "ao_psy_eldritchhairball_untracked", 900};
+inline constexpr enemy_trio mice{"ao_psy_mouse", 800};
+inline constexpr enemy_trio striped_balls{"ao_psy_stripedball", 1000};
+inline constexpr enemy_trio catillithids{"ao_psy_catillithid", 800};
+inline constexpr enemy_trio hairballs{"ao_psy_eldritchhairball", 900};
 /// A brain looks the way its spawner was placed.
-inline constexpr enemy_trio elder_brains{"ao_psy_elderbrain_spawner", "ao_psy_elderbrain_tracked",
-                                         "ao_psy_elderbrain_untracked", 900, /*passes_facing=*/true};
-inline constexpr enemy_trio eye_flies{"ao_psy_eyefly_spawner", "ao_psy_eyefly_tracked",
-                                      "ao_psy_eyefly_untracked", 800};
-inline constexpr enemy_trio teletentacles{"ao_psy_teletentacle_spawner", "ao_psy_teletentacle_tracked",
-                                          "ao_psy_teletentacle_untracked", 800};
-inline constexpr enemy_trio autopitchers{"ao_psy_autopitcher_spawner", "ao_psy_autopitcher_tracked",
-                                         "ao_psy_autopitcher_untracked", 900};
+inline constexpr enemy_trio elder_brains{"ao_psy_elderbrain", 900, /*passes_facing=*/true};
+inline constexpr enemy_trio eye_flies{"ao_psy_eyefly", 800};
+inline constexpr enemy_trio teletentacles{"ao_psy_teletentacle", 800};
+inline constexpr enemy_trio autopitchers{"ao_psy_autopitcher", 900};
 /// A rift leaves its phase as its mark: closed, open or, for good, closed.
 enum rift_mark { rift_closed = 0, rift_open = 1, rift_gone = 2 };
 void restore_rift(enemy& made, std::optional<int> remembered);
-inline constexpr enemy_trio tentacle_rifts{"ao_psy_tentaclerift_spawner",
-                                           "ao_psy_tentaclerift_tracked",
-                                           "ao_psy_tentaclerift_untracked",
-                                           1200,
-                                           {.gone_mark = rift_gone, .on_spawned = restore_rift}};
-inline constexpr enemy_trio large_slimes{"ao_psy_largeslime_spawner", "ao_psy_largeslime_tracked",
-                                         "ao_psy_largeslime_untracked", 800};
+inline constexpr enemy_trio tentacle_rifts{
+    "ao_psy_tentaclerift", 1200, {.gone_mark = rift_gone, .on_spawned = restore_rift}};
+inline constexpr enemy_trio large_slimes{"ao_psy_largeslime", 800};
 /// Only a large slime's split makes them.
 inline constexpr enemy_variant small_slimes{{"ao_psy_smallslime_untracked", &large_enemies}, false};
 /// Of the dark dream; nothing calls one up.
-inline constexpr enemy_trio dar_spiders{"ao_dar_spider_spawner", "ao_dar_spider_tracked", "", 900};
+inline constexpr enemy_trio dar_spiders{"ao_dar_spider", 900, {.made_by_code = false}};
 /// Of the water dream.
-inline constexpr enemy_trio flying_fish{"ao_wat_flyingfish_spawner", "ao_wat_flyingfish_tracked",
-                                        "ao_wat_flyingfish_untracked", 800};
+inline constexpr enemy_trio flying_fish{"ao_wat_flyingfish", 800};
 
 void register_autopitchers(rt::registry& kinds);
 void register_slimes(rt::registry& kinds);

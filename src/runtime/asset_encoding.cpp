@@ -11,7 +11,7 @@ namespace {
 static_assert(std::endian::native == std::endian::little, "numbers are stored as they lie in memory");
 
 /// Raise the number when a record below changes.
-constexpr std::string_view signature = "nilo assets 3\n";
+constexpr std::string_view signature = "nilo assets 4\n";
 
 // One list of fields per record serves both directions.
 void fields(auto& io, vec2& it) {
@@ -62,8 +62,11 @@ void fields(auto& io, scenery_layer& it) {
 void fields(auto& io, backdrop& it) {
     io(it.fill, it.sprite);
 }
+void fields(auto& io, path_asset& it) {
+    io(it.name, it.points);
+}
 void fields(auto& io, asset_lists& it) {
-    io(it.pages, it.sprites, it.fonts, it.sounds, it.rooms, it.files);
+    io(it.pages, it.sprites, it.fonts, it.sounds, it.rooms, it.paths, it.files);
 }
 
 void fields(auto& io, font_asset& it) {

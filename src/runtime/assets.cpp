@@ -32,7 +32,8 @@ int catalogue::index::find(std::uint32_t hash) const {
 }
 
 catalogue::catalogue(asset_lists lists)
-    : lists_(std::move(lists)), sprites_(lists_.sprites), sounds_(lists_.sounds), fonts_(lists_.fonts) {}
+    : lists_(std::move(lists)), sprites_(lists_.sprites), sounds_(lists_.sounds), fonts_(lists_.fonts),
+      paths_(lists_.paths) {}
 
 const sprite_asset* catalogue::find(sprite_id id) const {
     return at(lists_.sprites, sprites_.find(id.hash));
@@ -48,6 +49,10 @@ const font_asset* catalogue::find(font_id id) const {
 
 const room_asset* catalogue::find(room_id id) const {
     return at(lists_.rooms, id.number);
+}
+
+const path_asset* catalogue::find(path_id id) const {
+    return at(lists_.paths, paths_.find(id.hash));
 }
 
 sprite_id catalogue::sprite_named(std::string_view name) const {

@@ -121,6 +121,12 @@ struct room_asset {
     std::vector<placement> placements;
 };
 
+/// A line drawn in a map for something to follow, in the map's own coordinates.
+struct path_asset {
+    std::string name;
+    std::vector<vec2> points;
+};
+
 /// Everything baked, unchanging once loaded; any number of games can share one.
 struct asset_lists {
     std::vector<atlas_page> pages;
@@ -128,6 +134,7 @@ struct asset_lists {
     std::vector<font_asset> fonts;
     std::vector<sound_asset> sounds;
     std::vector<room_asset> rooms; ///< In the game's room order.
+    std::vector<path_asset> paths;
     /// Shipped as they are, such as dialogs and shaders: their places in the data folder.
     std::vector<std::string> files;
 };
@@ -144,6 +151,7 @@ public:
     const sound_asset* find(sound_id id) const;
     const font_asset* find(font_id id) const;
     const room_asset* find(room_id id) const;
+    const path_asset* find(path_id id) const;
 
     /// None for an unknown name.
     sprite_id sprite_named(std::string_view name) const;
@@ -172,6 +180,7 @@ private:
     index sprites_;
     index sounds_;
     index fonts_;
+    index paths_;
 };
 
 } // namespace rt

@@ -26,6 +26,7 @@ struct asset_id {
 using sprite_id = asset_id<struct sprite_tag>;
 using sound_id = asset_id<struct sound_tag>;
 using font_id = asset_id<struct font_tag>;
+using path_id = asset_id<struct path_tag>;
 
 /// A room's place in the game's room order.
 struct room_id {

@@ -1,5 +1,6 @@
 #include "runtime/path.h"
 
+#include "runtime/assets.h"
 #include "runtime/numbers.h"
 
 #include <algorithm>
@@ -24,6 +25,11 @@ vec2 path::at(double share) const {
 
 void path::shift(vec2 by) {
     for (vec2& point : points_) point += by;
+}
+
+path baked_path(const catalogue& assets, path_id id) {
+    const path_asset* found = assets.find(id);
+    return found ? path(found->points) : path();
 }
 
 bool path_journey::advance() {

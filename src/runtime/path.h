@@ -1,10 +1,13 @@
 #pragma once
 
 #include "runtime/geometry.h"
+#include "runtime/ids.h"
 
 #include <vector>
 
 namespace rt {
+
+class catalogue;
 
 /// Straight legs through points, measured along their length: 0 is the first point, 1 the last.
 class path {
@@ -23,6 +26,9 @@ private:
     std::vector<vec2> points_;
     double length_ = 0;
 };
+
+/// The path that a map draws under that name; an empty one for an unknown id.
+path baked_path(const catalogue& assets, path_id id);
 
 /// Where the points of a followed path lie.
 enum class path_origin {

@@ -1,4 +1,5 @@
 #include "runtime/data_files.h"
+#include "runtime/path.h"
 #include "support/scratch_folder.h"
 
 #include <gmock/gmock.h>
@@ -31,6 +32,7 @@ protected:
                    .columns = 2,
                    .tiles = {0, 7},
                    .placements = {{"clam", {3, 4}, {1, 1}, 5, {{"a", "b"}}}}}},
+        .paths = {{"pth_hook", {{0, 0}, {30, 40}, {30, 0}}}},
     };
 };
 
@@ -42,6 +44,10 @@ TEST_F(data_files, give_back_what_was_baked) {
     EXPECT_EQ(assets.find(assets.sound_named("snd_nothing")), nullptr);
     EXPECT_EQ(assets.find(room_id{0})->placements.at(0).properties.at(0).value, "b");
     EXPECT_EQ(load_page(folder.path(), lists.pages[0]).at(4), 'R');
+    const path hook = baked_path(assets, path_id{name_hash("pth_hook")});
+    EXPECT_EQ(hook.length(), 90);
+    EXPECT_EQ(hook.at(0.75), (vec2{30, 22.5}));
+    EXPECT_EQ(baked_path(assets, path_id{name_hash("pth_lost")}).length(), 0);
 }
 
 TEST_F(data_files, a_catalogue_cut_or_changed_anywhere_is_refused_or_unharmed) {

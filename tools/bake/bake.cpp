@@ -42,7 +42,9 @@ rt::asset_lists bake_all(const workshop& shop) {
     bake_sprites(shop, all);
     all.sounds = bake_sounds(shop);
     ship(bake_fonts(shop), shop.data, all);
-    all.rooms = bake_rooms(shop.assets / "maps", rt::catalogue(all));
+    baked_maps maps = bake_maps(shop.assets / "maps", rt::catalogue(all));
+    all.rooms = std::move(maps.rooms);
+    all.paths = std::move(maps.paths);
     list_files(shop, bake_dialogs(shop, *std::ranges::find(all.fonts, dialog_font, &rt::font_asset::name)),
                all);
     for (const char* folder : {"text", "shaders"}) list_files(shop, copy_folder(shop, folder), all);
@@ -50,6 +52,7 @@ rt::asset_lists bake_all(const workshop& shop) {
     write_id_header(shop.ids / "fonts.h", font_ids, names_of(all.fonts));
     write_id_header(shop.ids / "sounds.h", sound_ids, names_of(all.sounds));
     write_id_header(shop.ids / "rooms.h", room_ids, names_of(all.rooms));
+    write_id_header(shop.ids / "paths.h", path_ids, names_of(all.paths));
     write_file(shop.data / rt::catalogue_file, rt::compress(rt::encode_assets(all)));
     remove_old_pages(shop, all.pages);
     return all;

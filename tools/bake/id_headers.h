@@ -19,6 +19,7 @@ inline constexpr id_family sprite_ids{"spr", "sprite_id"};
 inline constexpr id_family sound_ids{"snd", "sound_id"};
 inline constexpr id_family font_ids{"fnt", "font_id"};
 inline constexpr id_family room_ids{"rm", "room_id", true};
+inline constexpr id_family path_ids{"pth", "path_id"};
 
 /// Throws for a name that can't be a constant of its family.
 void check_name(const id_family& family, std::string_view name);

@@ -23,13 +23,16 @@ class rooms : public scratch_workshop {
 protected:
     /// Two neighbours and a plain room.
     std::vector<rt::room_asset> bake(const std::string& objects, const std::string& rest = "") {
+        return bake_all(objects, rest).rooms;
+    }
+    baked_maps bake_all(const std::string& objects, const std::string& rest) {
         folder.write("maps/order.txt",
                      "rm_air_a_00_00\nrm_air_b_01_00 # drawn\nrm_unk_a_00_00 768 plain spr_sky\n");
         folder.write("maps/air.tmx", "<map><objectgroup class='room'><object name='rm_air_b_01_00'/>"
                                      "<object name='rm_air_a_00_00'/></objectgroup>"
                                      "<objectgroup name='Things depth=9'>" +
                                          objects + "</objectgroup>" + rest + "</map>");
-        return bake_rooms(folder.path() / "maps", art);
+        return bake_maps(folder.path() / "maps", art);
     }
 
     const rt::catalogue art = toy_art();
@@ -143,6 +146,33 @@ TEST_F(rooms, instances_get_their_scope_size_and_properties) {
     EXPECT_THAT(places_of(cut[1], "tower"), ElementsAre(vec2{-70, 600}));
     EXPECT_THAT(places_of(cut[0], "star"), ElementsAre(vec2{0, 100}, vec2{100, 50}, vec2{200, 100}));
     EXPECT_THAT(places_of(cut[0], "spike"), ElementsAre(vec2{0, 0}, vec2{32, 0}));
+}
+
+TEST_F(rooms, a_polyline_in_a_group_of_paths_is_a_path_in_the_maps_coordinates) {
+    const baked_maps baked =
+        bake_all("", R"(<group offsetx="10"><objectgroup name="Routes depth=3" class="paths">
+          <object name="pth_air_loop" x="2000" y="600"><polyline points="0,0 300,-40 300,200"/></object>
+          <object name="pth_air_dip speed=2" x="0" y="0"><polyline points="0,0 0,64"/></object>
+        </objectgroup></group>)");
+    ASSERT_EQ(baked.paths.size(), 2);
+    EXPECT_EQ(baked.paths[0].name, "pth_air_loop");
+    EXPECT_THAT(baked.paths[0].points, ElementsAre(vec2{2010, 600}, vec2{2310, 560}, vec2{2310, 800}));
+    EXPECT_EQ(baked.paths[1].name, "pth_air_dip");
+    // A path is no instance: no room places it.
+    for (const rt::room_asset& room : baked.rooms) EXPECT_THAT(room.placements, IsEmpty());
+
+    const auto paths = [](const char* objects) {
+        return std::string("<objectgroup class='paths'>") + objects + "</objectgroup>";
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        {paths("<object name='pth_air_box' width='32' height='32'/>"), "a path is a polyline"},
+        {paths("<object name='route'><polyline points='0,0 1,1'/></object>"), "\"pth_\" followed by"},
+        {paths("<object name='pth_a'><polyline points='0,0 1,1'/></object>"
+               "<object name='pth_a'><polyline points='0,0 2,2'/></object>"),
+         "pth_a: another path has that name"},
+    };
+    for (const auto& each : cases)
+        EXPECT_THAT([&] { bake_all("", each.first); }, fails_with("air.tmx", each.second));
 }
 
 TEST_F(rooms, a_room_that_no_map_draws_is_closed_and_has_a_level_floor) {

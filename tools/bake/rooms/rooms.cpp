@@ -49,7 +49,7 @@ zone_map plain_room(const listed_room& room) {
 
 } // namespace
 
-std::vector<rt::room_asset> bake_rooms(const path& maps, const rt::catalogue& art) {
+baked_maps bake_maps(const path& maps, const rt::catalogue& art) {
     const std::string order_file = maps / "order.txt";
     const std::vector<listed_room> listed =
         within(order_file, [&] { return read_order(read_file(order_file)); });
@@ -57,19 +57,30 @@ std::vector<rt::room_asset> bake_rooms(const path& maps, const rt::catalogue& ar
 
     const std::vector<path> files = files_under(maps, ".tmx");
     std::vector<std::vector<rt::room_asset>> drawn(files.size());
+    std::vector<std::vector<rt::path_asset>> lines(files.size());
     parallel_for(files.size(), [&](std::size_t i) {
-        drawn[i] = within(files[i].string(),
-                          [&] { return cut_rooms(read_tiled_map(read_file(files[i])), art, order); });
+        within(files[i].string(), [&] {
+            zone_map map = read_tiled_map(read_file(files[i]));
+            drawn[i] = cut_rooms(map, art, order);
+            lines[i] = std::move(map.paths);
+        });
     });
 
-    std::vector<rt::room_asset> rooms(order.size());
-    for (std::size_t i = 0; i < files.size(); ++i)
+    baked_maps baked{.rooms = std::vector<rt::room_asset>(order.size())};
+    std::vector<rt::room_asset>& rooms = baked.rooms;
+    for (std::size_t i = 0; i < files.size(); ++i) {
         for (rt::room_asset& room : drawn[i]) {
             const std::size_t number = std::ranges::find(order, room.name) - order.begin();
             if (number == order.size()) throw error(files[i].string(), room.name, "it isn't in order.txt");
             if (!rooms[number].name.empty()) throw error(files[i].string(), room.name, "it is drawn twice");
             rooms[number] = std::move(room);
         }
+        for (rt::path_asset& line : lines[i]) {
+            if (std::ranges::find(baked.paths, line.name, &rt::path_asset::name) != baked.paths.end())
+                throw error(files[i].string(), line.name, "another path has that name");
+            baked.paths.push_back(std::move(line));
+        }
+    }
     parallel_for(rooms.size(), [&](std::size_t number) {
         if (!rooms[number].name.empty()) return;
         rooms[number] = within(order_file, [&] {
@@ -77,7 +88,7 @@ std::vector<rt::room_asset> bake_rooms(const path& maps, const rt::catalogue& ar
             return cut_rooms(map, art, order).front();
         });
     });
-    return rooms;
+    return baked;
 }
 
 } // namespace bake

@@ -1,6 +1,7 @@
 #include "bake/rooms/tiled.h"
 
 #include "bake/error.h"
+#include "bake/id_headers.h"
 #include "bake/rooms/map_settings.h"
 #include "bake/rooms/rows.h"
 #include "bake/text.h"
@@ -113,6 +114,13 @@ std::vector<rt::vec2> places_of(const figure& drawn, const map_settings& setting
     return line;
 }
 
+/// A polyline that something follows. Its name is its id, and its points stay where the map draws them.
+rt::path_asset path_of(pugi::xml_node object, const figure& drawn, const map_settings& settings) {
+    if (!object.child("polyline")) throw error("a path is a polyline");
+    check_name(path_ids, settings.title());
+    return {settings.title(), drawn.line};
+}
+
 void add_things(zone_map& map, const figure& drawn, const map_settings& settings, const std::string& label,
                 const std::string& layer) {
     const bool is_prop = settings.text("class") == "prop";
@@ -149,6 +157,8 @@ void add_object(zone_map& map, pugi::xml_node object, rt::vec2 offset, const map
         const auto sort = std::ranges::find(terrain_classes, settings.text("class"), &terrain_class::name);
         if (settings.text("class") == "room")
             map.rooms.push_back(room_of(object, drawn, settings));
+        else if (settings.text("class") == "paths")
+            map.paths.push_back(path_of(object, drawn, settings));
         else if (sort != terrain_classes.end())
             map.terrain.push_back(terrain_of(*sort, drawn, settings, label));
         else

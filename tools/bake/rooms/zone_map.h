@@ -85,6 +85,7 @@ struct zone_map {
     std::vector<room_plan> rooms;
     std::vector<terrain_shape> terrain; ///< Later shapes go over earlier ones.
     std::vector<map_thing> things;
+    std::vector<rt::path_asset> paths;
 
     /// What to add to the coordinates of something in `scope` to get a room's: none for a room outside the
     /// scope, several in a world that loops.

@@ -1,6 +1,7 @@
 #include "playtest/commands.h"
 
 #include "game/world/neighbours.h"
+#include "playtest/answers.h"
 #include "playtest/comparison.h"
 #include "playtest/driver.h"
 #include "playtest/pilot.h"
@@ -149,6 +150,11 @@ void chase(call c) {
         throw unmet_expectation("found " + shown(read_value(c.game, name)));
 }
 
+void answer(call c) {
+    const auto wanted = static_cast<wanted_answer>(c.line.one_of({"ending", "avoiding"}));
+    pick_answer(c.game, wanted, c.line.rest());
+}
+
 struct command {
     std::string_view word;
     void (*run)(call);
@@ -185,6 +191,7 @@ constexpr std::array commands = std::to_array<command>({
     {"leave", leave},
     {"chase", chase},
     {"listen", [](call c) { pilot(c.game).await_control(); }},
+    {"answer", answer},
     {"set", set},
     {"spawn", spawn},
     {"print", [](call c) { c.out << shown(read_value(c.game, c.line.next())) << std::endl; }},

@@ -16,6 +16,7 @@ void register_kinds(rt::registry& kinds) {
     register_progression_kinds(kinds);
     register_psy_boss_kinds(kinds);
     register_psy_enemy_kinds(kinds);
+    register_quiz_kinds(kinds);
     register_reward_kinds(kinds);
     register_world_kinds(kinds);
     register_scenery_kinds(kinds);

@@ -21,6 +21,7 @@ void register_player_kinds(rt::registry& kinds);
 void register_progression_kinds(rt::registry& kinds);
 void register_psy_boss_kinds(rt::registry& kinds);
 void register_psy_enemy_kinds(rt::registry& kinds);
+void register_quiz_kinds(rt::registry& kinds);
 void register_reward_kinds(rt::registry& kinds);
 void register_world_kinds(rt::registry& kinds);
 void register_scenery_kinds(rt::registry& kinds);

@@ -1,0 +1,10 @@
+#include "game/kinds.h"
+#include "game/bonus/quiz/stage.h"
+
+namespace nilo {
+
+void register_quiz_kinds(rt::registry& kinds) {
+    register_quiz_stage(kinds);
+}
+
+} // namespace nilo

@@ -106,10 +106,66 @@ protected:
         frames_until([&] { return keeper.current_wave != wave; }, 61);
     }
 
+    int emblems() {
+        return world().count(kind_named("ao_con_enemyemblem")) +
+               world().count(kind_named("ao_con_bossemblem"));
+    }
+
     post& place_live(double dx) {
         return world().create<post>(player().position() + rt::vec2{dx, -200}, 900, damaging_enemies);
     }
 };
+
+TEST_F(arena, an_emblem_bobs_five_pixels_either_way_a_pixel_every_six_frames_down_first) {
+    rt::instance& emblem = spawn("ao_con_enemyemblem", {entry_x + 600, arena_floor - 200});
+    const double placed = emblem.y;
+    std::set<double> heights;
+    frames(6);
+    EXPECT_EQ(emblem.y, placed + 1);
+    for (int frame = 0; frame < 6 * 30; ++frame) {
+        frames(1);
+        heights.insert(emblem.y - placed);
+    }
+    EXPECT_EQ(*heights.begin(), -5);
+    EXPECT_EQ(*heights.rbegin(), 5);
+}
+
+TEST_F(arena, touching_an_emblem_takes_the_other_away_and_opens_the_round_it_names) {
+    struct touch {
+        std::string_view emblem;
+        bool endless;
+        std::string_view warning;
+        bool bosses;
+    };
+    for (const touch& each : {touch{"ao_con_enemyemblem", false, "DEFEAT THE ENEMY WAVE!", false},
+                              {"ao_con_bossemblem", false, "DEFEAT THE BOSS WAVE!", true},
+                              {"ao_con_enemyemblem", true, "ENEMY RUSH: WAVE 6!", false},
+                              {"ao_con_bossemblem", true, "BOSS RUSH: WAVE 6!", true}}) {
+        shell().dwad.endless_mode = each.endless;
+        ao_con_cage& keeper = cage(6);
+        spawn(each.bosses ? "ao_con_enemyemblem" : "ao_con_bossemblem", {entry_x + 600, arena_floor - 200});
+        times_heard(snd::se_all_rankup);
+        spawn(each.emblem, player().position());
+        frames(1);
+        EXPECT_EQ(emblems(), 0) << each.emblem;
+        EXPECT_EQ(times_heard(snd::se_all_rankup), 1);
+        EXPECT_EQ(world().first<ui_gui_warningtext>()->warning_text, each.warning);
+        EXPECT_TRUE(keeper.opened());
+        EXPECT_EQ(keeper.boss_mode, each.bosses);
+        EXPECT_EQ(keeper.size.total_spawns, each.bosses ? 1 : 16);
+        keeper.remove();
+        for (rt::instance& warning : world().all<ui_gui_warningtext>()) warning.remove();
+    }
+}
+
+TEST_F(arena, an_emblem_touched_without_a_cage_only_goes_with_the_other) {
+    spawn("ao_con_bossemblem", {entry_x + 600, arena_floor - 200});
+    spawn("ao_con_enemyemblem", player().position());
+    frames(1);
+    EXPECT_EQ(emblems(), 0);
+    EXPECT_EQ(times_heard(snd::se_all_rankup), 1);
+    EXPECT_EQ(world().count<ui_gui_warningtext>(), 0);
+}
 
 TEST_F(arena, a_first_wave_grows_with_the_difficulty_up_to_30_enemies_under_a_limit_of_10) {
     struct wave {

@@ -7,6 +7,7 @@
 #include "game/presentation/headline_banners.h"
 #include "game/presentation/rankup_banner.h"
 #include "game/shell/ui_all_nilo.h"
+#include "ids/art_colosseum.h"
 #include "ids/sounds.h"
 #include "runtime/canvas.h"
 
@@ -39,6 +40,7 @@ colosseum::wave_element draw_element(rt::random_source& random) {
 } // namespace
 
 void ao_con_cage::on_create() {
+    sprite = spr::ao_con_cage;
     image_speed = 0;
     current_wave = common().enemy_difficulty;
     current_element = draw_element(random());

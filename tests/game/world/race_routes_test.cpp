@@ -1,0 +1,61 @@
+#include "routes.h"
+
+namespace nilo {
+namespace {
+
+struct race_room {
+    rt::room_id id;
+    double west_floor; ///< Where the course comes in from the room before.
+};
+
+constexpr auto race_rooms = std::to_array<race_room>({
+    {rm::rac_a_00_00, 544},
+    {rm::rac_b_01_00, 736},
+    {rm::rac_c_02_00, 512},
+    {rm::rac_d_03_00, 384},
+    {rm::rac_e_04_00, 352},
+    {rm::rac_f_05_00, 704},
+});
+constexpr rt::vec2 race_entry{640, 544 - routes::standing_height};
+constexpr rt::vec2 finish_line{2208, 288}; ///< On the clock tower's roof in the last room.
+
+class race_room_routes : public routes, public ::testing::WithParamInterface<std::size_t> {
+protected:
+    const race_room& here = race_rooms[GetParam()];
+    bool first() const { return GetParam() == 0; }
+    bool last() const { return GetParam() + 1 == race_rooms.size(); }
+
+    rt::vec2 west_entrance() const {
+        if (first()) return race_entry;
+        return {room_core.left + 1, here.west_floor - standing_height};
+    }
+    rt::vec2 east_entrance() const {
+        return {room_core.right, race_rooms[GetParam() + 1].west_floor - standing_height};
+    }
+};
+
+// The race is a bonus round that either story dream leads to, so no room may ask for an upgrade.
+TEST_P(race_room_routes, the_course_runs_on_unhurt_both_ways_without_an_upgrade) {
+    start(here.id, west_entrance());
+    if (last()) {
+        EXPECT_TRUE(pilot.go_to(rt::rect{finish_line.x, 0, room_core.right, finish_line.y}));
+    } else {
+        EXPECT_TRUE(pilot.leave(eastward));
+    }
+    EXPECT_EQ(common().damage_taken, 0);
+    if (first()) return;
+    start(here.id, last() ? finish_line - rt::vec2{0, standing_height} : east_entrance());
+    EXPECT_TRUE(pilot.leave(westward));
+    EXPECT_EQ(common().damage_taken, 0);
+}
+
+TEST_P(race_room_routes, every_pit_has_a_way_out) {
+    // The last room is closed to the east, behind the finish.
+    expect_every_pit_left(here.id, last() ? westward : eastward, std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(, race_room_routes, ::testing::Range<std::size_t>(0, race_rooms.size()),
+                         [](const auto& row) { return std::string(1, static_cast<char>('a' + row.param)); });
+
+} // namespace
+} // namespace nilo

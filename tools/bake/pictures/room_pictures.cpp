@@ -45,6 +45,11 @@ void draw_contents(canvas& picture, const rt::room_asset& room, const rt::catalo
             if (layer.depth != depth) continue;
             for (const rt::decal& piece : layer.decals)
                 picture.draw(art.find(piece.sprite)->frames[piece.frame], piece.position, piece.scale);
+            // A sequence as it stands when the room is entered.
+            for (const rt::sequence_asset& sequence : layer.sequences)
+                for (const rt::sequence_track& track : sequence.tracks)
+                    picture.draw(art.find(track.sprite)->frames.at(track.first_frame), track.start,
+                                 track.scale);
         }
         for (const rt::placement& placed : room.placements)
             if (const auto* sprite = placed.depth == depth ? likely_sprite(art, placed.kind) : nullptr)

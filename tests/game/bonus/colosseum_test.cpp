@@ -79,6 +79,9 @@ protected:
         shell().dwad.dwad_mission = dwad_outcome::attempted;
         stand_at(entry_x);
         frames(2);
+        // Each case makes its own cage and emblems where it wants them.
+        for (const std::string_view placed : {"ao_con_cage", "ao_con_enemyemblem", "ao_con_bossemblem"})
+            for (rt::instance& each : world().all(*world().kinds().find(placed))) each.remove();
         player().timers.arm(pc_all_nilo::invulnerable_timer, 1000000);
     }
 

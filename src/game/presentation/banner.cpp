@@ -8,32 +8,37 @@
 
 namespace nilo {
 
-void banner::draw_strip(rt::canvas& target, rt::vec2 corner, const layout& shape, std::string_view text,
-                        double opacity) const {
-    if (text.empty()) return;
+void draw_strip(rt::canvas& target, const common_record& common, rt::vec2 corner, const text_box& box,
+                std::span<const strip_text> texts, double opacity) {
+    if (std::ranges::all_of(texts, [](const strip_text& each) { return each.text.empty(); })) return;
     {
         const auto painting = target.paint(rt::surface::shared);
-        draw_text_box(target, shape.box);
-        target.text(
-            shape.text_corner, text,
-            {.font = shape.font, .align = rt::align::left, .colours = rt::sheen(palette::dream_blue)});
+        draw_text_box(target, box);
+        for (const strip_text& each : texts)
+            target.text(each.at, each.text,
+                        {.font = each.font, .align = each.align, .colours = rt::sheen(palette::dream_blue)});
     }
-    const double zoom = common().game_scale;
+    const double zoom = common.game_scale;
     target.stamp(rt::surface::shared, corner, {.scale = {zoom, zoom}, .alpha = std::min(1.0, opacity)});
 }
 
-void banner::draw_headline(rt::canvas& target, double top, std::string_view text, double opacity) const {
+void draw_headline(rt::canvas& target, const common_record& common, double top, std::string_view text,
+                   double opacity) {
     const double width = target.text_width(text, fnt::large_2x);
     const double left = (strip_width - width) / 2;
-    const layout shape{
-        .box = {.size = box_size::large, .left = left + 2, .right = left + width - 2, .top = 4},
-        .font = fnt::large_2x,
-        .text_corner = {left + 3, 14}};
-    draw_strip(target, {centred_strip(), top * common().game_scale}, shape, text, opacity);
+    const text_box box{.size = box_size::large, .left = left + 2, .right = left + width - 2, .top = 4};
+    const strip_text line{.text = text, .at = {left + 3, 14}, .font = fnt::large_2x};
+    draw_strip(target, common, {centred_strip(common), top * common.game_scale}, box, {&line, 1}, opacity);
 }
 
-double banner::centred_strip() const {
-    return (common().win_width - strip_width * common().game_scale) / 2;
+double centred_strip(const common_record& common) {
+    return (common.win_width - strip_width * common.game_scale) / 2;
+}
+
+void banner::draw_strip(rt::canvas& target, rt::vec2 corner, const layout& shape, std::string_view text,
+                        double opacity) const {
+    const strip_text line{.text = text, .at = shape.text_corner, .font = shape.font};
+    nilo::draw_strip(target, common(), corner, shape.box, {&line, 1}, opacity);
 }
 
 } // namespace nilo

@@ -148,7 +148,7 @@ TEST_F(rooms, instances_get_their_scope_size_and_properties) {
     EXPECT_THAT(places_of(cut[0], "spike"), ElementsAre(vec2{0, 0}, vec2{32, 0}));
 }
 
-TEST_F(rooms, a_polyline_in_a_group_of_paths_is_a_path_in_the_maps_coordinates) {
+TEST_F(rooms, a_polyline_in_a_group_of_paths_is_a_path_in_its_groups_coordinates) {
     const baked_maps baked =
         bake_all("", R"(<group offsetx="10"><objectgroup name="Routes depth=3" class="paths">
           <object name="pth_air_loop" x="2000" y="600"><polyline points="0,0 300,-40 300,200"/></object>
@@ -156,7 +156,7 @@ TEST_F(rooms, a_polyline_in_a_group_of_paths_is_a_path_in_the_maps_coordinates) 
         </objectgroup></group>)");
     ASSERT_EQ(baked.paths.size(), 2);
     EXPECT_EQ(baked.paths[0].name, "pth_air_loop");
-    EXPECT_THAT(baked.paths[0].points, ElementsAre(vec2{2010, 600}, vec2{2310, 560}, vec2{2310, 800}));
+    EXPECT_THAT(baked.paths[0].points, ElementsAre(vec2{2000, 600}, vec2{2300, 560}, vec2{2300, 800}));
     EXPECT_EQ(baked.paths[1].name, "pth_air_dip");
     // A path is no instance: no room places it.
     for (const rt::room_asset& room : baked.rooms) EXPECT_THAT(room.placements, IsEmpty());

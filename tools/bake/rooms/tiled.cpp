@@ -114,11 +114,12 @@ std::vector<rt::vec2> places_of(const figure& drawn, const map_settings& setting
     return line;
 }
 
-/// A polyline that something follows. Its name is its id, and its points stay where the map draws them.
-rt::path_asset path_of(pugi::xml_node object, const figure& drawn, const map_settings& settings) {
+/// A polyline that something follows. Its name is its id. Its points keep the numbers of the group that it is
+/// drawn in: in a room's group, offset to the room's corner, they are that room's own positions.
+rt::path_asset path_of(pugi::xml_node object, const map_settings& settings) {
     if (!object.child("polyline")) throw error("a path is a polyline");
     check_name(path_ids, settings.title());
-    return {settings.title(), drawn.line};
+    return {settings.title(), figure_of(object, {}).line};
 }
 
 void add_things(zone_map& map, const figure& drawn, const map_settings& settings, const std::string& label,
@@ -158,7 +159,7 @@ void add_object(zone_map& map, pugi::xml_node object, rt::vec2 offset, const map
         if (settings.text("class") == "room")
             map.rooms.push_back(room_of(object, drawn, settings));
         else if (settings.text("class") == "paths")
-            map.paths.push_back(path_of(object, drawn, settings));
+            map.paths.push_back(path_of(object, settings));
         else if (sort != terrain_classes.end())
             map.terrain.push_back(terrain_of(*sort, drawn, settings, label));
         else

@@ -81,12 +81,15 @@ bool pilot::chase(const rt::kind& family, const std::function<bool()>& done, std
 }
 
 void pilot::await_control() {
-    for (int waited = 0; waited < longest_wait && dreamer().held_still(); ++waited) {
+    int waited = 0;
+    for (; waited < longest_wait && dreamer().held_still(); ++waited) {
         held_buttons held{};
         held[button::a] = game_.data().common.dialog_active && waited % 2 == 0;
         press(held);
         game_.frames();
     }
+    // A tap still held when the talk has gone would be a jump, and the script's next press of `a` no press.
+    if (waited > 0) press({});
 }
 
 std::optional<route> pilot::plan(const rt::rect& area) {

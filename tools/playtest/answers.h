@@ -10,7 +10,7 @@ class driver;
 /// whose talk never says it.
 enum class wanted_answer { ending_on, avoiding };
 
-/// Taps `a` through the open talk until it offers answers, moves to the wanted one with up and down and picks
+/// Taps `a` through the open talk until it offers answers, moves down to the wanted one and picks
 /// it with `a`. Throws `unmet_expectation` if no talk offers answers within a while, or none of them fits.
 void pick_answer(driver& game, wanted_answer wanted, std::string_view line);
 

@@ -10,14 +10,16 @@ struct race_room {
 
 constexpr auto race_rooms = std::to_array<race_room>({
     {rm::rac_a_00_00, 544},
-    {rm::rac_b_01_00, 736},
+    {rm::rac_b_01_00, 576},
     {rm::rac_c_02_00, 512},
-    {rm::rac_d_03_00, 384},
+    {rm::rac_d_03_00, 320},
     {rm::rac_e_04_00, 352},
     {rm::rac_f_05_00, 704},
 });
 constexpr rt::vec2 race_entry{640, 544 - routes::standing_height};
+constexpr double start_line = 1024;
 constexpr rt::vec2 finish_line{2208, 288}; ///< On the clock tower's roof in the last room.
+constexpr int rival_frames = 3240;         ///< Ticktock's 54 seconds.
 
 class race_room_routes : public routes, public ::testing::WithParamInterface<std::size_t> {
 protected:
@@ -52,6 +54,21 @@ TEST_P(race_room_routes, the_course_runs_on_unhurt_both_ways_without_an_upgrade)
 TEST_P(race_room_routes, every_pit_has_a_way_out) {
     // The last room is closed to the east, behind the finish.
     expect_every_pit_left(here.id, last() ? westward : eastward, std::nullopt);
+}
+
+// A steady player who falls nowhere and meets every lift, ferry and wheel as it comes beats Ticktock, though
+// not by much: a run with a fall into a pit or two and a lift missed loses.
+TEST_F(routes, a_steady_run_from_the_start_to_the_finish_beats_the_rival_by_a_little) {
+    start(rm::rac_a_00_00, race_entry);
+    ASSERT_TRUE(pilot.go_to(rt::rect{start_line, 0, start_line + 64, room_core.bottom}));
+    const std::int64_t started = world().frame();
+    for (std::size_t room = 1; room < race_rooms.size(); ++room)
+        ASSERT_TRUE(pilot.leave(eastward) && in(race_rooms[room].id)) << room;
+    ASSERT_TRUE(pilot.go_to(rt::rect{finish_line.x, 0, room_core.right, finish_line.y}));
+    const std::int64_t took = world().frame() - started;
+    EXPECT_LT(took, rival_frames);
+    EXPECT_GT(took, rival_frames - 10 * 60);
+    EXPECT_EQ(common().damage_taken, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, race_room_routes, ::testing::Range<std::size_t>(0, race_rooms.size()),

@@ -1,4 +1,6 @@
+#include "ids/paths.h"
 #include "routes.h"
+#include "runtime/path.h"
 
 namespace nilo {
 namespace {
@@ -69,6 +71,17 @@ TEST_F(routes, a_steady_run_from_the_start_to_the_finish_beats_the_rival_by_a_li
     EXPECT_LT(took, rival_frames);
     EXPECT_GT(took, rival_frames - 10 * 60);
     EXPECT_EQ(common().damage_taken, 0);
+}
+
+// The rival's clock shows 54.0 s when it wins, so its course must take that long to fly, and end past the
+// line.
+TEST_F(routes, the_rivals_course_takes_its_54_seconds_and_ends_past_the_finish) {
+    constexpr double rival_speed = 6.48;
+    const rt::path course = rt::baked_path(assets(), pth::rac_course);
+    EXPECT_NEAR(course.length() / rival_speed, rival_frames, 6);
+    const double finish_in_first_room = finish_line.x + ((race_rooms.size() - 1) * room_cell_size.x);
+    EXPECT_GT(course.points().back().x, finish_in_first_room);
+    EXPECT_EQ(rt::baked_path(assets(), pth::rac_deceleration).points().front(), rt::vec2{});
 }
 
 INSTANTIATE_TEST_SUITE_P(, race_room_routes, ::testing::Range<std::size_t>(0, race_rooms.size()),

@@ -6,6 +6,7 @@ void register_kinds(rt::registry& kinds) {
     register_air_boss_kinds(kinds);
     register_air_enemy_kinds(kinds);
     register_attack_kinds(kinds);
+    register_bonus_kinds(kinds);
     register_colosseum_kinds(kinds);
     register_enemy_kinds(kinds);
     register_frontend_kinds(kinds);

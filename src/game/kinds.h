@@ -11,6 +11,7 @@ void register_kinds(rt::registry& kinds);
 void register_air_boss_kinds(rt::registry& kinds);
 void register_air_enemy_kinds(rt::registry& kinds);
 void register_attack_kinds(rt::registry& kinds);
+void register_bonus_kinds(rt::registry& kinds);
 void register_colosseum_kinds(rt::registry& kinds);
 void register_enemy_kinds(rt::registry& kinds);
 void register_frontend_kinds(rt::registry& kinds);

@@ -29,8 +29,8 @@ protected:
     static constexpr auto shared_sights = std::to_array<std::string_view>(
         {"ao_all_checkpoint", "ao_all_amuletupgrade_spawner", "ao_all_nightcapupgrade_spawner",
          "ao_all_bootsupgrade_spawner", "ao_all_pajamasupgrade_spawner", "ao_all_apupgrade_spawner",
-         "ao_all_life_exploration_spawner", "ao_all_rainboworb_spawner",
-         "ao_all_compendiumofdreams_spawner"});
+         "ao_all_life_exploration_spawner", "ao_all_rainboworb_spawner", "ao_all_compendiumofdreams_spawner",
+         "ao_all_dwadgate"});
 
     void start(rt::room_id wanted, rt::vec2 at, std::optional<apparel_slot> owned = {}) {
         for (const apparel_slot each :

@@ -8,6 +8,7 @@ void register_kinds(rt::registry& kinds) {
     register_attack_kinds(kinds);
     register_bonus_kinds(kinds);
     register_colosseum_kinds(kinds);
+    register_race_kinds(kinds);
     register_enemy_kinds(kinds);
     register_frontend_kinds(kinds);
     register_hub_kinds(kinds);

@@ -13,6 +13,7 @@ void register_air_enemy_kinds(rt::registry& kinds);
 void register_attack_kinds(rt::registry& kinds);
 void register_bonus_kinds(rt::registry& kinds);
 void register_colosseum_kinds(rt::registry& kinds);
+void register_race_kinds(rt::registry& kinds);
 void register_enemy_kinds(rt::registry& kinds);
 void register_frontend_kinds(rt::registry& kinds);
 void register_hub_kinds(rt::registry& kinds);

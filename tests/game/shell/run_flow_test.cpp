@@ -1,3 +1,4 @@
+#include "game/shell/dialog/conversation.h"
 #include "ids/sounds.h"
 #include "support/playing.h"
 
@@ -103,6 +104,7 @@ TEST_F(teleports, a_dream_within_a_dream_stops_the_clocks_and_returns_to_its_bed
     frames(10);
     EXPECT_EQ(common().dream_sync, 5);
 
+    shell().talk().end(); // The rival's greeting.
     shell().request_teleport(teleport_target::dream_within_a_dream);
     frames_until([&] { return in(bed_room); });
     EXPECT_EQ(player().position(), bed);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/room_grid.h"
+#include "game/input/play_input.h"
 #include "game/world/neighbours.h"
 #include "playtest/distance_field.h"
 #include "playtest/pilot.h"
@@ -14,7 +15,7 @@
 namespace nilo {
 
 /// A dream's rooms as they are at their worst, driven by the real player: no crumbling block is left, there
-/// is nobody to bounce off, and only the upgrades that the test names are owned.
+/// is nobody to bounce off or to be greeted by, and only the upgrades that the test names are owned.
 class routes : public playing {
 public:
     static constexpr double standing_height = 46;
@@ -41,8 +42,11 @@ protected:
         player().settle();
         room(wanted, at);
         for (const char* name : {"ao_largeenemy_parent", "ao_all_temporaryblock_spawner", "ao_pickup_parent",
-                                 "ao_all_nightcapupgrade_tracked"})
+                                 "ao_all_nightcapupgrade_tracked", "ao_rac_ticktock"})
             for (rt::instance& each : world().all(kind_named(name))) each.remove();
+        // A greeting asked for in the first frame would still open.
+        shell().interaction.clear();
+        shell().timers.stop(play_timer::interact);
         frames();
         common().damage_taken = 0;
     }

@@ -1,9 +1,11 @@
 #include "game/kinds.h"
+#include "game/bonus/quiz/host.h"
 #include "game/bonus/quiz/stage.h"
 
 namespace nilo {
 
 void register_quiz_kinds(rt::registry& kinds) {
+    register_quiz_host(kinds);
     register_quiz_stage(kinds);
 }
 

@@ -179,5 +179,19 @@ TEST_F(quiz_show, every_slot_hears_the_questions_afresh_from_a_random_first_one)
     EXPECT_EQ(data().npc.current_statement, 1);
 }
 
+// Each group of twelve seats goes further back in turn, the first group from its middle outward.
+TEST_F(quiz_show, the_stand_layers_its_seats_in_groups_of_twelve) {
+    room(rm::qvt_a_00_00);
+    std::vector<int> raised;
+    for (const rt::instance& seat : world().all(kind_named("ao_qvt_chair"))) raised.push_back(seat.depth);
+    ASSERT_EQ(raised.size(), 492U);
+    const int placed = raised[5] - 1;
+    for (int& depth : raised) depth -= placed;
+    EXPECT_EQ(std::vector<int>(raised.begin(), raised.begin() + 26),
+              (std::vector<int>{6,  5,  4, 3, 2, 1, 7, 8, 9, 10, 11, 12, 12,
+                                11, 10, 9, 8, 7, 6, 5, 4, 3, 2,  1,  12, 11}));
+    EXPECT_EQ(raised.back(), 1);
+}
+
 } // namespace
 } // namespace nilo

@@ -84,6 +84,16 @@ TEST_F(routes, the_rivals_course_takes_its_54_seconds_and_ends_past_the_finish) 
     EXPECT_EQ(rt::baked_path(assets(), pth::rac_deceleration).points().front(), rt::vec2{});
 }
 
+// The moat between the gear teeth has no pit floor: a fall there costs only the climb back out.
+TEST_F(routes, a_fall_between_the_gear_teeth_is_climbed_out_of_unhurt) {
+    constexpr double moat_floor = 896;
+    for (const double gap : {850, 1070, 1300, 1520}) {
+        start(rm::rac_b_01_00, {gap, moat_floor - standing_height});
+        EXPECT_TRUE(pilot.leave(eastward)) << gap;
+        EXPECT_EQ(common().damage_taken, 0) << gap;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, race_room_routes, ::testing::Range<std::size_t>(0, race_rooms.size()),
                          [](const auto& row) { return std::string(1, static_cast<char>('a' + row.param)); });
 

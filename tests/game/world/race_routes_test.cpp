@@ -94,6 +94,10 @@ TEST_F(routes, a_fall_between_the_gear_teeth_is_climbed_out_of_unhurt) {
     }
 }
 
+TEST_F(routes, everything_placed_in_the_race_is_a_class_and_has_a_point_to_itself) {
+    expect_known_and_apart(race_rooms.front().id, race_rooms.back().id);
+}
+
 INSTANTIATE_TEST_SUITE_P(, race_room_routes, ::testing::Range<std::size_t>(0, race_rooms.size()),
                          [](const auto& row) { return std::string(1, static_cast<char>('a' + row.param)); });
 

@@ -108,12 +108,7 @@ void round_end::count_win(actor& owner, bonus_game game) {
 }
 
 void round_end::leave(actor& owner, bool start_again) {
-    if (start_again) {
-        common_record& common = owner.common();
-        common.dwad_active = false;
-        common.map_enemies.clear();
-        common.map_pickups.clear();
-    }
+    if (start_again) start_round_afresh(owner.common());
     shell_of(owner.world()).request_teleport(teleport_target::dream_within_a_dream);
 }
 

@@ -48,12 +48,7 @@ void show_over(pc_all_nilo& player, std::string text, rt::colour shade) {
 
 teleport_target way_out(common_record& common, const dwad_state& dwad) {
     if (!common.dwad_active) return teleport_target::game_over;
-    if (dwad.endless_mode) {
-        // Counting as outside makes the same teleport lead back in, to a fresh run.
-        common.dwad_active = false;
-        common.map_pickups.clear();
-        common.map_enemies.clear();
-    }
+    if (dwad.endless_mode) start_round_afresh(common);
     return teleport_target::dream_within_a_dream;
 }
 

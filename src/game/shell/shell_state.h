@@ -31,6 +31,14 @@ struct dwad_state {
     bool endless_mode = false; ///< An arcade run from the hub's machine.
 };
 
+/// Forgets the round being played, so that the next "Dream_Within_A_Dream" leads into a fresh one of the same
+/// kind rather than out: how an endless run goes on after a defeat or a finished race.
+inline void start_round_afresh(common_record& common) {
+    common.dwad_active = false;
+    common.map_pickups.clear();
+    common.map_enemies.clear();
+}
+
 /// What the hub's level-select machine stands on.
 struct dream_selection {
     int dream_target = 0;

@@ -3,10 +3,13 @@
 #include "game/presentation/music_box.h"
 #include "ids/art_dwad.h"
 #include "ids/sounds.h"
+#include "runtime/properties.h"
 #include "support/playing.h"
 
 #include <array>
 #include <optional>
+#include <set>
+#include <utility>
 
 namespace nilo {
 namespace {
@@ -129,6 +132,31 @@ TEST_F(dream_bed, sleeping_in_it_silences_the_dream_and_remembers_where_the_drea
     EXPECT_EQ(common().dwad_level, 12);
     EXPECT_FALSE(music_box(world()).current_bm);
     EXPECT_EQ(times_heard(snd::se_all_wakeup), 1);
+}
+
+// A spot near the edge of a room's core shows in the neighbour's margin too, as everything placed there does.
+TEST_F(dream_bed, each_story_dream_keeps_a_bed_at_each_of_its_three_spots_on_open_floor) {
+    const std::set<std::pair<std::string, int>> expected{
+        {"rm_air_b_01_00", 0}, {"rm_air_c_02_00", 0}, {"rm_air_c_02_00", 1}, {"rm_air_h_07_00", 2},
+        {"rm_psy_a_00_04", 0}, {"rm_psy_b_01_04", 0}, {"rm_psy_i_06_02", 1}, {"rm_psy_j_06_01", 1},
+        {"rm_psy_k_06_00", 2}, {"rm_psy_l_07_00", 2}};
+    std::set<std::pair<std::string, int>> found;
+    for (const rt::room_asset& each : assets().all().rooms) {
+        const rt::tile_layer tiles(each.tiles, each.columns);
+        for (const rt::placement& bed : each.placements) {
+            if (bed.kind != ao_all_dwadgate::class_kind.name) continue;
+            found.emplace(each.name, rt::properties(bed.properties).integer("spawnpoint", -1));
+            SCOPED_TRACE(each.name);
+            for (const double across : {-cell, 0.0, cell}) {
+                const rt::vec2 feet = bed.position + rt::vec2{across, 16};
+                EXPECT_EQ(tiles.at(feet), rt::tile_layer::solid);
+                // Room to stand beside it, as tall as the dreamer.
+                for (double above = 1; above < 96; above += cell)
+                    EXPECT_EQ(tiles.at(feet - rt::vec2{0, above}), 0) << across << " " << above;
+            }
+        }
+    }
+    EXPECT_EQ(found, expected);
 }
 
 } // namespace

@@ -193,6 +193,23 @@ TEST_F(race, walking_back_into_the_first_room_leaves_him_on_his_course) {
     EXPECT_EQ(rival().position(), course.at(rival().path_position()));
 }
 
+TEST_F(race, paused_he_waits_in_the_frozen_room_and_takes_up_his_course_where_he_left_it) {
+    start();
+    frames(60);
+    const double share = rival().path_position();
+    press(button::start);
+    frames(15);
+    ASSERT_TRUE(common().game_paused);
+    EXPECT_EQ(world().first<ao_rac_ticktock>(), nullptr);
+    press(button::start);
+    ASSERT_TRUE(in(rm::rac_a_00_00));
+    EXPECT_EQ(world().count<ao_rac_ticktock>(), 1);
+    EXPECT_TRUE(rival().racing);
+    EXPECT_EQ(rival().path_progress, share);
+    const double step = rival().move_speed / rival().pth_all_temp.length();
+    EXPECT_NEAR(rival().path_position(), share, 1.5 * step);
+}
+
 // Done with his course, he is no longer on it to be moved with it, but he still goes with the level.
 TEST_F(race, a_finished_rival_and_his_run_out_keep_their_place_through_a_gate) {
     shorten_course();

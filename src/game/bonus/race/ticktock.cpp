@@ -61,6 +61,11 @@ void ao_rac_ticktock::run_course(double from) {
     follow(pth_all_temp, move_speed, rt::path_origin::room, from);
 }
 
+void ao_rac_ticktock::run_out(double from) {
+    follow(rt::baked_path(world().assets(), pth::rac_deceleration), move_speed, rt::path_origin::follower,
+           from);
+}
+
 void ao_rac_ticktock::see_dreamer_finish() {
     if (ending.settled()) return;
     ending.settle(*this, round_result::won);
@@ -84,9 +89,7 @@ void ao_rac_ticktock::follow_through_gate(rt::vec2 shift) {
     const bool running_out = on_path();
     const double share = path_position();
     carry(shift);
-    if (running_out)
-        follow(rt::baked_path(world().assets(), pth::rac_deceleration), move_speed, rt::path_origin::follower,
-               share);
+    if (running_out) run_out(share);
 }
 
 void ao_rac_ticktock::on_timer(int fired) {
@@ -128,8 +131,7 @@ void ao_rac_ticktock::on_step() {
 
 void ao_rac_ticktock::on_path_end() {
     if (racing) {
-        follow(rt::baked_path(world().assets(), pth::rac_deceleration), move_speed,
-               rt::path_origin::follower);
+        run_out(0);
         racing = false;
     }
     if (ending.settled()) return;

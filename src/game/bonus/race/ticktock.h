@@ -61,6 +61,8 @@ private:
     void on_overlay_end(rt::canvas& target) override;
 
     void run_course(double from);
+    /// Slows to a stop from wherever he stands.
+    void run_out(double from);
     bool endless() const;
 
     bobbing bob_;

@@ -217,6 +217,7 @@ TEST_F(arena, the_wave_box_counts_enemies_to_come_and_about) {
     frames(1);
     EXPECT_EQ(keeper.arena_text, "3: Lv.7, 13/13") << "one fewer to come, one more about";
     EXPECT_EQ(keeper.arena_record, "Highest Wave: 0");
+    EXPECT_TRUE(shows("Highest Wave: 0") && shows("3: Lv.7, 13/13"));
 
     world().first(large_enemies)->remove();
     frames(1);
@@ -235,7 +236,9 @@ TEST_F(arena, the_first_wave_beaten_outside_an_endless_run_wins_the_round) {
         keeper.open(bosses);
         frames(1);
         beat_wave();
-        EXPECT_EQ(keeper.victory_text, "NILO WINS!");
+        EXPECT_EQ(keeper.round.victory_text, "NILO WINS!");
+        frames(1);
+        EXPECT_TRUE(shows("NILO WINS!") && !shows("Highest Wave")) << "the banner, in place of the wave box";
         EXPECT_EQ(shell().dwad.dwad_mission, dwad_outcome::completed);
         EXPECT_FALSE(keeper.opened()) << "no second wave";
         EXPECT_EQ(keeper.image_index, 1);
@@ -305,7 +308,7 @@ TEST_F(arena, an_endless_run_warns_of_each_wave_and_sends_a_larger_one) {
     EXPECT_EQ(keeper.image_index, 2);
     keeper.open(false);
     beat_wave();
-    EXPECT_EQ(keeper.victory_text, "");
+    EXPECT_EQ(keeper.round.victory_text, "");
     EXPECT_EQ(keeper.current_wave, 5);
     EXPECT_EQ(keeper.current_spawns, 0);
     EXPECT_EQ(keeper.size.total_spawns, 15);

@@ -1,11 +1,11 @@
 #include "game/bonus/colosseum/cage.h"
 
 #include "game/bonus/colosseum/bosses.h"
+#include "game/bonus/corner_box.h"
 #include "game/core/enemy_scaling.h"
 #include "game/enemies/enemy_trio.h"
 #include "game/player/player.h"
 #include "game/presentation/headline_banners.h"
-#include "game/presentation/rankup_banner.h"
 #include "game/shell/ui_all_nilo.h"
 #include "ids/art_colosseum.h"
 #include "ids/sounds.h"
@@ -17,10 +17,10 @@ namespace nilo {
 namespace {
 
 constexpr int frames_between_spawns = 60;
-constexpr int frames_to_way_out = 200;
 constexpr double box_fade = 0.02;
 constexpr double prize_fade = 0.04;
-constexpr int fanfare_priority = 1;
+/// From the cage's origin.
+constexpr rt::vec2 prize_offset{98, 6};
 
 std::string highest_wave(int record) {
     return fmt::format("Highest Wave: {}", record);
@@ -66,7 +66,7 @@ void ao_con_cage::on_timer(int slot) {
     switch (slot) {
     case spawn_clock: tick(); break;
     case victory: fade_out(); break;
-    case way_out: shell_of(world()).request_teleport(teleport_target::dream_within_a_dream); break;
+    case way_out: round_end::leave(*this); break;
     default: break;
     }
 }
@@ -137,28 +137,16 @@ void ao_con_cage::raise_difficulty() {
 }
 
 void ao_con_cage::win() {
-    game().play_sound(snd::se_all_victory, rt::sound_category::music, fanfare_priority);
-    std::string name = stats().player_name;
-    for (char& letter : name) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    victory_text = name + " WINS!";
-    shell_of(world()).dwad.dwad_mission = dwad_outcome::completed;
-    if (++data().progress.beat_game[bonus_game::con] == 1)
-        show_rankup(world(),
-                    {"Colosseum of Nightmares Minigame Unlocked! You can now select",
-                     "it at the Somnivex machine to play it at any time."},
-                    snd::se_all_rankup)
-            .wait_for_next_room();
+    round.settle(*this, round_result::won);
+    round_end::count_win(*this, bonus_game::con);
     saves().save_player();
-
     image_index = won;
     timers.stop(spawn_clock);
-    timers.arm(victory, 1);
-    timers.arm(way_out, frames_to_way_out);
 }
 
 void ao_con_cage::fade_out() {
+    round.animate(*this);
     prize_alpha = std::max(prize_alpha - prize_fade, 0.0);
-    if (prize_alpha > 0) timers.arm(victory, 1);
 }
 
 void ao_con_cage::on_step() {
@@ -171,6 +159,23 @@ void ao_con_cage::on_step() {
     arena_text = fmt::format("{}: Lv.{}, {}/{}", current_wave, common().enemy_level, arena_monsters,
                              size.total_spawns);
     text_alpha = std::min(text_alpha + box_fade, 1.0);
+}
+
+void ao_con_cage::on_draw(rt::canvas& target) {
+    if (!endless_run())
+        draw_prize(target, world(), shell_of(world()).dwad.dwad_prize, position() + prize_offset,
+                   prize_alpha);
+    draw_self(target);
+}
+
+void ao_con_cage::on_draw_end(rt::canvas& target) {
+    round.draw_orbit(target, *this);
+}
+
+void ao_con_cage::on_overlay_end(rt::canvas& target) {
+    if (round.settled()) return round.draw_banner(target, *this);
+    const double top = shell_of(world()).boss.boss_hpbar ? corner_box::under_boss_bar : corner_box::usual_top;
+    draw_record_box(target, common(), arena_record, arena_text, text_alpha, top);
 }
 
 } // namespace nilo

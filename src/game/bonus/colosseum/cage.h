@@ -2,6 +2,7 @@
 
 #include "game/actor.h"
 #include "game/bonus/colosseum/waves.h"
+#include "game/bonus/round_end.h"
 
 #include <string>
 
@@ -27,20 +28,23 @@ public:
     std::string arena_text;
     double text_alpha = 0; ///< Of the wave box.
 
-    std::string victory_text; ///< Empty until the round is won.
-    double prize_alpha = 1;   ///< Of the prize that stands beside it, which fades once it is won.
+    round_end round;
+    double prize_alpha = 1; ///< Of the prize that stands beside it, which fades once it is won.
 
     /// An emblem's touch opens the round: enemy waves, or boss waves of one boss each.
     void open(bool bosses);
     bool opened() const { return timers.running(spawn_clock); }
 
 private:
-    enum timer { spawn_clock = 0, victory = 3, way_out = 4 };
+    enum timer { spawn_clock = 0, victory = round_end::banner_timer, way_out = round_end::leave_timer };
     enum frame { waiting, won, endless };
 
     void on_create() override;
     void on_timer(int slot) override;
     void on_step() override;
+    void on_draw(rt::canvas& target) override;
+    void on_draw_end(rt::canvas& target) override;
+    void on_overlay_end(rt::canvas& target) override;
 
     bool endless_run() const;
     void tick();

@@ -21,6 +21,8 @@ constexpr tile_box reach{.top_bb = -64, .bottom_bb = -16, .left_bb = -47, .right
 constexpr double floor_drop = 16;
 constexpr double cell = rt::tile_layer::cell_size;
 constexpr int wake_priority = 99;
+/// Behind the dreamer, as the other things that stand on the floor, so that he sleeps in front of it.
+constexpr int bed_depth = 1400;
 
 } // namespace
 
@@ -36,6 +38,7 @@ platform_tile_kind right_end_of_bed(platform_tile_kind beyond) {
 
 void ao_all_dwadgate::on_create() {
     ao_interaction_parent::on_create();
+    depth = bed_depth;
     sprite = spr::ao_all_dwadgate;
     image_speed = 0;
     dialog_trigger = false;

@@ -1,6 +1,8 @@
 #include "playtest/pilot.h"
 
+#include "game/input/play_input.h"
 #include "game/player/player.h"
+#include "game/shell/ui_all_nilo.h"
 #include "game/world/neighbours.h"
 #include "playtest/errors.h"
 
@@ -81,8 +83,13 @@ bool pilot::chase(const rt::kind& family, const std::function<bool()>& done, std
 }
 
 void pilot::await_control() {
+    // A talk that someone opens by himself starts a frame after he asks, and the dreamer is free in between.
+    const auto talk_due = [this] {
+        const nilo::ui_all_nilo& shell = nilo::shell_of(game_.world());
+        return shell.timers.running(nilo::play_timer::interact) && !shell.interaction.act_interacttalk;
+    };
     int waited = 0;
-    for (; waited < longest_wait && dreamer().held_still(); ++waited) {
+    for (; waited < longest_wait && (dreamer().held_still() || talk_due()); ++waited) {
         held_buttons held{};
         held[button::a] = game_.data().common.dialog_active && waited % 2 == 0;
         press(held);

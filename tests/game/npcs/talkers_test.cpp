@@ -41,6 +41,7 @@ TEST_F(talkers, every_quiz_question_has_one_right_answer) {
         ASSERT_GE(asked, 0) << question;
         const line_ids& answers = quiz.statement_details[asked].next_ids;
         EXPECT_GE(answers.size(), 2U) << question;
+        EXPECT_LE(answers.size(), 5U) << question; // The box lays out at most five.
         int right = 0;
         for (const int answer : answers) {
             const int reply = last_of(answer);

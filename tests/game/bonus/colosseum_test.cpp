@@ -7,6 +7,7 @@
 #include "game/presentation/headline_banners.h"
 #include "game/presentation/music_box.h"
 #include "game/presentation/rankup_banner.h"
+#include "game/progression/pickups/item_pickup.h"
 
 #include <cmath>
 #include <set>
@@ -373,20 +374,37 @@ TEST_F(arena, the_howling_head_first_hovers_over_the_column_and_row_nearest_the_
 
 TEST_F(arena, a_boss_wave_is_beaten_only_once_the_fallen_head_is_gone) {
     stats().difficulty_unlocked = 1;
-    const int psy_wins = data().progress.beat_stage[story_zone::psy];
+    // The story run that led here was under way: half its mission done, its clock running.
+    common().mission_completion = 50;
+    common().dream_sync = 300;
+    const progress_record story = data().progress;
     const rt::sound_id music = music_box(world()).current_bm;
     ao_con_cage& keeper = cage(1);
     keeper.open(true);
     frames_until([&] { return world().count(howling_head_kind) == 1; }, 61);
     auto& head = *world().first<psy::ao_psy_boss_head>(howling_head_kind);
     frames_until([&] { return head.attackable; }, 1000);
+    const int level = stats().player_level;
     head.kill();
 
-    const int frames_to_removal = frames_until([&] { return world().count(howling_head_kind) == 0; }, 700);
+    std::set<rt::instance_id> items;
+    const int frames_to_removal = frames_until(
+        [&] {
+            for (const item_pickup_row& row : item_pickups)
+                for (const rt::instance& each : world().all(row.kind)) items.insert(each.id());
+            return world().count(howling_head_kind) == 0;
+        },
+        700);
     EXPECT_GE(frames_to_removal, 600);
     EXPECT_EQ(keeper.current_wave, 1) << "not beaten while it sank";
-    EXPECT_EQ(data().progress.beat_stage[story_zone::psy], psy_wins);
-    EXPECT_EQ(stats().difficulty_unlocked, 1) << "its fall is no story win";
+    EXPECT_EQ(items.size(), 1U) << "one item, and none that a rescue would add";
+    EXPECT_GT(stats().player_level, level) << "its experience";
+    EXPECT_EQ(stats().player_stars, 100) << "its stars";
+    EXPECT_EQ(common().mission_completion, 50);
+    EXPECT_EQ(data().progress.beat_stage, story.beat_stage) << "its fall is no story win";
+    EXPECT_EQ(data().progress.story_unlocked, story.story_unlocked);
+    EXPECT_EQ(data().progress.record_time, story.record_time);
+    EXPECT_EQ(stats().difficulty_unlocked, 1);
     EXPECT_EQ(music_box(world()).current_bm, music);
     frames_until([&] { return world().count(damaging_enemies) == 0; }, 200);
     EXPECT_LE(frames_until([&] { return keeper.current_wave == 2; }, 61), 61);

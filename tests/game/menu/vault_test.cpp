@@ -1,3 +1,4 @@
+#include "game/input/play_input.h"
 #include "game/menu/vault/concept_damage.h"
 #include "game/presentation/floating_text.h"
 #include "game/progression/equipment.h"
@@ -147,6 +148,32 @@ TEST_F(vault_menu, picks_wait_at_the_end_until_they_are_fused_or_dropped) {
     EXPECT_TRUE(shows("Emptiness [Lv.14]"));
     EXPECT_EQ(stats().player_stars, 200);
     EXPECT_THAT(saved_levels(), ElementsAre(0, 1, 14));
+}
+
+TEST_F(vault_menu, the_fusion_page_shows_the_hovered_items_card_and_only_the_picks_on_an_empty_cell) {
+    constexpr auto marked = sorting_mark::fusion;
+    stats().player_maxspell = 2;
+    stats().player_stars = 500;
+    open_with({stock(10, marked), stock(11, marked), stock(12, marked)});
+    taps({a, x});
+    const auto card_of = [this](int level) {
+        return shows("Emptiness ---------------- [Lv." + std::to_string(level) + "]");
+    };
+    EXPECT_TRUE(card_of(11) && shows("Hide") && shows("[Lv.14]") && shows(" TO FUSE)"));
+    EXPECT_TRUE(shows("THEORY OF EMPTINESS") && shows("- UNARMED (PRESS "));
+
+    tap(right);
+    EXPECT_TRUE(card_of(12) && !card_of(11));
+    tap(right);
+    EXPECT_TRUE(shell().input().menu_showitem);
+    EXPECT_FALSE(card_of(12) || shows("Hide") || shows("Show"));
+    EXPECT_TRUE(shows("VAULT SLOT") && shows("- EMPTY (PRESS ") && shows(" TO CANCEL)"));
+    EXPECT_TRUE(shows("[Lv.13]")) << "the pick alone";
+
+    tap(left);
+    EXPECT_TRUE(card_of(12) && shows("Hide"));
+    tap(x);
+    EXPECT_TRUE(!card_of(12) && shows("Show"));
 }
 
 TEST(concept_damage, counts_the_shown_concepts_item_in_place_of_the_active_ones) {

@@ -15,6 +15,7 @@ namespace {
 
 using test::item_with;
 using ::testing::AnyOf;
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -49,6 +50,35 @@ TEST(fusion, the_top_tier_fuses_into_itself) {
     EXPECT_EQ(picks.cost(), 2000);
     EXPECT_EQ(fusion_tablets(5), 8);
     EXPECT_EQ(fusion_tablets(1), 2);
+}
+
+TEST(fusion, the_forecast_takes_the_hovered_item_as_the_next_pick) {
+    item_record pick = item_with({{5, 0.1}, {9, 0.1}, {14, 0.1}, {2, 0.1}}, 10);
+    const fusion_picks one(item_kind::fire, pick);
+    EXPECT_EQ(fusion_title_text(one), "[Lv.13]");
+
+    const struct {
+        int tier;
+        int level;
+        const char* title;
+        int cost;
+        std::size_t slots;
+    } hovered[]{{2, 11, "[Lv.14]", 1500, 6}, {3, 12, "[Lv.14]", 1500, 6}, {4, 15, "[Lv.16]", 2000, 8}};
+    for (const auto& [tier, level, title, cost, slots] : hovered) {
+        item_record next = item_with({{14, 0.3}, {5, 0.2}}, level);
+        next.item_qualitytier = tier;
+        const fusion_picks two = one.with(next);
+        EXPECT_EQ(fusion_title_text(two), title);
+        EXPECT_EQ(two.cost(), cost);
+        const item_lines forecast = describe_fusion(two);
+        ASSERT_EQ(forecast.modifiers.size(), slots);
+        // Found anywhere among the hovered item's modifiers, a kept one stays in its own place.
+        EXPECT_THAT(forecast.modifiers[0], HasSubstr("Agility"));
+        EXPECT_THAT(forecast.modifiers[1], HasSubstr("Unknown"));
+        EXPECT_THAT(forecast.modifiers[2], HasSubstr("XP Gain"));
+    }
+    EXPECT_THAT(describe_fusion(one.with(item_with({}, 10))).modifiers, Each(HasSubstr("Unknown")))
+        << "an item of the lowest tier carries nothing over";
 }
 
 TEST(fusion, a_concept_keeps_a_modifier_only_while_it_means_the_same) {

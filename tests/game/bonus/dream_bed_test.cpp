@@ -135,20 +135,25 @@ TEST_F(dream_bed, sleeping_in_it_silences_the_dream_and_remembers_where_the_drea
 }
 
 // A spot near the edge of a room's core shows in the neighbour's margin too, as everything placed there does.
-TEST_F(dream_bed, each_story_dream_keeps_a_bed_at_each_of_its_three_spots_on_open_floor) {
-    const std::set<std::pair<std::string, int>> expected{
+TEST_F(dream_bed, each_story_dream_keeps_a_bed_and_a_book_at_each_of_its_three_spots) {
+    const std::set<std::pair<std::string, int>> beds{
         {"rm_air_b_01_00", 0}, {"rm_air_c_02_00", 0}, {"rm_air_c_02_00", 1}, {"rm_air_h_07_00", 2},
         {"rm_psy_a_00_04", 0}, {"rm_psy_b_01_04", 0}, {"rm_psy_i_06_02", 1}, {"rm_psy_j_06_01", 1},
         {"rm_psy_k_06_00", 2}, {"rm_psy_l_07_00", 2}};
-    std::set<std::pair<std::string, int>> found;
+    const std::set<std::pair<std::string, int>> books{
+        {"rm_air_l_11_00", 0}, {"rm_air_d_03_00", 1}, {"rm_air_i_08_00", 2}, {"rm_air_j_09_00", 2},
+        {"rm_psy_l_07_00", 0}, {"rm_psy_c_01_03", 1}, {"rm_psy_d_02_03", 1}, {"rm_psy_g_04_02", 2}};
+    std::set<std::pair<std::string, int>> found_beds, found_books;
     for (const rt::room_asset& each : assets().all().rooms) {
         const rt::tile_layer tiles(each.tiles, each.columns);
-        for (const rt::placement& bed : each.placements) {
-            if (bed.kind != ao_all_dwadgate::class_kind.name) continue;
-            found.emplace(each.name, rt::properties(bed.properties).integer("spawnpoint", -1));
+        for (const rt::placement& placed : each.placements) {
+            const int spot = rt::properties(placed.properties).integer("spawnpoint", -1);
+            if (placed.kind == "ao_all_compendiumofdreams_spawner") found_books.emplace(each.name, spot);
+            if (placed.kind != ao_all_dwadgate::class_kind.name) continue;
+            found_beds.emplace(each.name, spot);
             SCOPED_TRACE(each.name);
             for (const double across : {-cell, 0.0, cell}) {
-                const rt::vec2 feet = bed.position + rt::vec2{across, 16};
+                const rt::vec2 feet = placed.position + rt::vec2{across, 16};
                 EXPECT_EQ(tiles.at(feet), rt::tile_layer::solid);
                 // Room to stand beside it, as tall as the dreamer.
                 for (double above = 1; above < 96; above += cell)
@@ -156,7 +161,8 @@ TEST_F(dream_bed, each_story_dream_keeps_a_bed_at_each_of_its_three_spots_on_ope
             }
         }
     }
-    EXPECT_EQ(found, expected);
+    EXPECT_EQ(found_beds, beds);
+    EXPECT_EQ(found_books, books);
 }
 
 } // namespace

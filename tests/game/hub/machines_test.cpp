@@ -56,7 +56,23 @@ TEST_F(machines, records_are_written_in_each_entrys_own_form) {
     progress.beat_stage[story_zone::air] = 1;
     EXPECT_EQ(story_entry(data(), 1).record_text, "Best: 4'07");
     EXPECT_EQ(bonus_entry(data(), bonus_game::rac).record_text, "Best: 54.0 s");
-    EXPECT_EQ(bonus_entry(data(), bonus_game::con).record_text, "Best: Boss Wave 0");
+
+    progress.record_ractime = 307;
+    EXPECT_EQ(bonus_entry(data(), bonus_game::rac).record_text, "Best: 30.7 s");
+    progress.record_score[bonus_game::qvt] = 12;
+    EXPECT_EQ(bonus_entry(data(), bonus_game::qvt).record_text, "Best: 12 Correct");
+    // The colosseum shows its better wave, the boss wave when both are level.
+    struct waves {
+        int boss, enemy;
+        std::string_view shown;
+    };
+    for (const waves& each : std::to_array<waves>(
+             {{0, 0, "Best: Boss Wave 0"}, {4, 4, "Best: Boss Wave 4"}, {2, 3, "Best: Enemy Wave 3"}})) {
+        progress.record_conboss = each.boss;
+        progress.record_conenemy = each.enemy;
+        EXPECT_EQ(bonus_entry(data(), bonus_game::con).record_text, each.shown);
+    }
+    EXPECT_EQ(bonus_entry(data(), std::nullopt).record_text, "Best: _'__");
 }
 
 TEST_F(machines, the_exchange_pays_only_on_confirm) {
@@ -109,10 +125,33 @@ TEST_F(machines, the_bonus_list_holds_only_beaten_games) {
     for (const button each : {button::up, button::right}) tap(each);
     EXPECT_EQ(shell().dwad.dwad_game, bonus_game::qvt);
     for (const button each : {button::right, button::left}) tap(each);
+    player().face(-1);
+    common().enemy_level = 9;
     press(button::a);
     frames(34);
     EXPECT_EQ(shell().dwad.dwad_game, bonus_game::qvt);
     EXPECT_TRUE(shell().dwad.endless_mode && common().transition_active);
+    // The way back leads to the machine, at the level the run was started at.
+    EXPECT_EQ(shell().dwad.dwad_pc_position, player().position());
+    EXPECT_EQ(shell().dwad.dwad_pc_dir, -1);
+    EXPECT_EQ(shell().dwad.dwad_pc_room, empty_room);
+    EXPECT_EQ(common().dwad_level, 9);
+}
+
+TEST_F(machines, with_one_game_beaten_the_bonus_list_refuses_to_turn_once_a_hold) {
+    data().progress.beat_game[bonus_game::rac] = 1;
+    open("ao_bed_somnivex");
+    tap(button::down);
+    EXPECT_TRUE(shows("Race"));
+    times_heard(snd::ms_gui_clickwrong);
+    hold(button::left);
+    frames(50);
+    release(button::left);
+    frames(16);
+    EXPECT_EQ(times_heard(snd::ms_gui_clickwrong), 1);
+    for (const button each : {button::left, button::right}) tap(each);
+    EXPECT_EQ(times_heard(snd::ms_gui_clickwrong), 2);
+    EXPECT_EQ(shell().dwad.dwad_game, bonus_game::rac);
 }
 
 } // namespace

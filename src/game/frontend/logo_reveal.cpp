@@ -1,13 +1,11 @@
 #include "game/frontend/logo_reveal.h"
 
-#include "game/frontend/title_view.h"
 #include "ids/art_title.h"
 #include "runtime/canvas.h"
 
 namespace nilo {
 namespace {
 
-constexpr double window_reach = 70; ///< From its middle, at scale 1.
 constexpr int full_brightness = 255, brightness_step = 2;
 
 } // namespace
@@ -19,20 +17,22 @@ bool logo_reveal::step() {
     return true;
 }
 
-void logo_reveal::draw(rt::canvas& target, double alpha) const {
+void logo_reveal::draw(rt::canvas& target, const reveal_layout& layout, double alpha) const {
     constexpr rt::shape_style bar{.colours = rt::black};
-    constexpr rt::vec2 open_reach = scene_centre - scene_corner;
-    const double reach = window_reach * portal_scaling_;
+    const rt::vec2 centre = layout.centre;
+    const rt::vec2 open_reach = centre - layout.frame_corner;
+    const rt::rect& area = layout.bars;
+    const double reach = this->reach();
     if (reach < open_reach.x) {
-        target.rectangle({0, 0}, {scene_centre.x - reach, title_view_size.y}, bar);
-        target.rectangle({scene_centre.x + reach, 0}, title_view_size, bar);
+        target.rectangle({area.left, area.top}, {centre.x - reach, area.bottom}, bar);
+        target.rectangle({centre.x + reach, area.top}, {area.right, area.bottom}, bar);
     }
     if (reach < open_reach.y) {
-        target.rectangle({0, 0}, {title_view_size.x, scene_centre.y - reach}, bar);
-        target.rectangle({0, scene_centre.y + reach}, title_view_size, bar);
+        target.rectangle({area.left, area.top}, {area.right, centre.y - reach}, bar);
+        target.rectangle({area.left, centre.y + reach}, {area.right, area.bottom}, bar);
     }
     target.sprite(
-        spr::bg_gui_logo, 0, scene_centre,
+        spr::bg_gui_logo, 0, centre,
         {.scale = {portal_scaling_, portal_scaling_}, .tint = rt::hsv(0, 0, portal_value_), .alpha = alpha});
 }
 

@@ -1,6 +1,7 @@
 #include "game/frontend/title_sequence.h"
 
 #include "game/frontend/intro_script.h"
+#include "game/frontend/title_view.h"
 #include "game/game.h"
 #include "ids/sounds.h"
 #include "runtime/canvas.h"
@@ -20,6 +21,11 @@ constexpr int after_skip = 6560, title = 6562, title_fades = 7047, last = 7146;
 
 constexpr double screen_fade_step = 0.1, title_fade_step = 0.01;
 constexpr double ripple_period = 314;
+
+/// The bars black out the whole view; the window opens into the scene's frame.
+constexpr reveal_layout title_reveal{.centre = scene_centre,
+                                     .frame_corner = scene_corner,
+                                     .bars = {0, 0, title_view_size.x, title_view_size.y}};
 
 bool shows_demo_sign(rt::system_kind system) {
     return system != rt::system_kind::ios && system != rt::system_kind::tvos;
@@ -120,7 +126,7 @@ void title_sequence::draw(rt::canvas& target, const hint_context& hints, pointer
         if (!in_foreground(frame::moon_recedes)) scene_.draw_moon(target);
         if (!in_foreground(frame::dreamer_recedes)) scene_.draw_dreamer(target);
     }
-    if (anim_frame_ == frame::logo) logo_.draw(target, frame_alpha_);
+    if (anim_frame_ == frame::logo) logo_.draw(target, title_reveal, frame_alpha_);
     if (anim_frame_ >= frame::title) card_.draw(target, hints, under_pointer);
     credits_.draw(target);
 }

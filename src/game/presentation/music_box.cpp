@@ -26,6 +26,7 @@ ui_gui_musicbox& music_box(rt::world& world) {
 
 void ui_gui_musicbox::reset_music() {
     current_bm = bm_snd_ = {};
+    bm_voice_ = rt::voice_id::none;
     vol_fade_ = 0;
     menu_audio_ = invincible = false;
 }
@@ -63,7 +64,7 @@ void ui_gui_musicbox::on_step() {
 }
 
 void ui_gui_musicbox::switch_track(rt::sound_id wanted) {
-    world().sound().stop(bm_snd_);
+    world().sound().stop(bm_voice_);
     bm_snd_ = wanted;
     start_track();
 }
@@ -71,17 +72,17 @@ void ui_gui_musicbox::switch_track(rt::sound_id wanted) {
 void ui_gui_musicbox::follow_volume() {
     const double goal = (menu_audio_ ? menu_ducking : 1) * data().volume.vol_bm;
     set_fade(std::clamp(goal, vol_fade_ - fade_step, vol_fade_ + fade_step));
-    if (bm_snd_ && !world().sound().is_playing(bm_snd_)) start_track();
+    if (bm_snd_ && !world().sound().is_playing(bm_voice_)) start_track();
 }
 
 void ui_gui_musicbox::start_track() {
     vol_fade_ = 0;
-    world().sound().play(bm_snd_, {.gain = 0, .priority = music_priority, .loop = true});
+    bm_voice_ = world().sound().play(bm_snd_, {.gain = 0, .priority = music_priority, .loop = true});
 }
 
 void ui_gui_musicbox::set_fade(double gain) {
     vol_fade_ = gain;
-    world().sound().set_gain(bm_snd_, gain);
+    world().sound().set_gain(bm_voice_, gain);
 }
 
 void ui_gui_musicbox::set_menu_audio(bool in_menu) {
@@ -89,7 +90,7 @@ void ui_gui_musicbox::set_menu_audio(bool in_menu) {
     rt::mixer& sound = world().sound();
     if (in_menu) {
         sound.pause_all();
-        sound.resume(bm_snd_);
+        sound.resume(bm_voice_);
         play_sound(snd::ms_gui_clickon);
         play_sound(snd::ts_all_keypress);
     } else {

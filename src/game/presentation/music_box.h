@@ -32,6 +32,9 @@ private:
     bool in_nightmare() const;
 
     rt::sound_id bm_snd_; ///< The track that is loaded.
+    /// Its playing. The box holds to its own voice, so that another copy of the same track, such as a
+    /// trailer's, is left alone.
+    rt::voice_id bm_voice_ = rt::voice_id::none;
     double vol_fade_ = 0;
     bool menu_audio_ = false;
 };

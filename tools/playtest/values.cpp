@@ -2,6 +2,7 @@
 
 #include "game/core/named_fields.h"
 #include "game/enemies/enemy.h"
+#include "game/frontend/trailers/ui_all_commercial.h"
 #include "game/presentation/music_box.h"
 #include "playtest/comparison.h"
 #include "playtest/driver.h"
@@ -71,6 +72,12 @@ property_reader reader_of(std::string_view property) {
             const nilo::enemy* foe = subject.as<nilo::enemy>();
             if (foe == nullptr) throw bad_request(fmt::format("{} is no enemy", subject.kind().name));
             return foe->*field;
+        };
+    if (property == "anim_frame" || property == "fade_alpha")
+        return [phase = property == "anim_frame"](rt::instance& subject) -> nilo::field_value {
+            const auto* trailer = subject.as<nilo::ui_all_commercial>();
+            if (trailer == nullptr) throw bad_request(fmt::format("{} is no trailer", subject.kind().name));
+            return phase ? static_cast<double>(trailer->anim_frame) : trailer->fade_alpha;
         };
     throw bad_request(fmt::format("there is no property {}", property));
 }

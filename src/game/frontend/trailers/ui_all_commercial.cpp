@@ -35,6 +35,8 @@ constexpr rt::colour disc_colour = rt::rgb(0xC8C8FF);
 constexpr double disc_alpha = 0.2;
 
 constexpr double first_line_top = 239, second_line_top = 291;
+/// Lines wider than this are shrunk to it: the frame's width, less a little room at either end.
+constexpr double widest_line = reveal.bars.right - reveal.bars.left - 20;
 
 // The end card.
 constexpr rt::rect night_area{20, 40, 660, 520};
@@ -49,14 +51,22 @@ double centred_left(double width) {
     return middle_x - std::floor(width / 2);
 }
 
-/// A line in the style of the caption cards: four dark copies around it, then the line with its sheen.
+/// A line in the style of the caption cards: four dark copies around it, then the line with its sheen. The
+/// big font runs wider than the card for the longest lines, so those are shrunk to fit inside the frame.
 void draw_card_line(rt::canvas& target, rt::vec2 corner, double top, std::string_view words) {
-    const rt::vec2 at = corner + rt::vec2{centred_left(target.text_width(words, fnt::large_2x)), top};
-    const rt::text_style shadow{
-        .font = fnt::large_2x, .align = rt::align::left, .colours = palette::night_blue};
+    const double full_width = target.text_width(words, fnt::large_2x);
+    const double shrink = std::min(1.0, widest_line / full_width);
+    const rt::vec2 at = corner + rt::vec2{centred_left(full_width * shrink), top};
+    const rt::text_style shadow{.font = fnt::large_2x,
+                                .align = rt::align::left,
+                                .colours = palette::night_blue,
+                                .scale = {shrink, shrink}};
     for (const rt::vec2 offset : shadow_offsets) target.text(at + offset, words, shadow);
     target.text(at, words,
-                {.font = fnt::large_2x, .align = rt::align::left, .colours = rt::sheen(palette::dream_blue)});
+                {.font = fnt::large_2x,
+                 .align = rt::align::left,
+                 .colours = rt::sheen(palette::dream_blue),
+                 .scale = {shrink, shrink}});
 }
 
 void draw_outlined_line(rt::canvas& target, rt::vec2 corner, double top, std::string_view words) {

@@ -7,6 +7,7 @@
 #include "game/player/player.h"
 #include "game/presentation/outlined_text.h"
 #include "game/presentation/palette.h"
+#include "game/presentation/play_screen.h"
 #include "game/shell/ui_all_nilo.h"
 #include "ids/art_backdrops.h"
 #include "ids/art_title.h"
@@ -153,6 +154,11 @@ void ui_all_commercial::become_kitty() {
     take_over(*rider, steed.form_kind, rider->position() - rt::vec2{0, steed.sits_higher});
     rider->remove();
     shell_of(world()).interaction.release();
+}
+
+// It goes wherever play goes, but waits in the frozen room while the game is paused, and ends with a reboot.
+void ui_all_commercial::on_room_end() {
+    persistent = follows_player(*this);
 }
 
 void ui_all_commercial::on_draw(rt::canvas& target) {

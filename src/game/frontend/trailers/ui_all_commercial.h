@@ -60,6 +60,7 @@ private:
     void on_create() override;
     void on_step() override;
     void on_draw(rt::canvas& target) override;
+    void on_room_end() override;
 
     void start_track();
     void leave_phase();

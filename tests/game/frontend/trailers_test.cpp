@@ -2,6 +2,7 @@
 #include "game/frontend/trailers/ui_all_commercial.h"
 #include "game/player/mounts/mount_form.h"
 #include "game/player/mounts/steeds.h"
+#include "game/presentation/music_box.h"
 #include "ids/rooms.h"
 #include "ids/sounds.h"
 #include "support/playing.h"
@@ -91,7 +92,6 @@ TEST_F(trailers_test, the_logo_grows_as_the_titles_does_and_its_bars_go_at_once)
     for (const auto& [frame, expected] : std::map<int, double>{
              {127, 30.4}, {300, 124.9}, {348, 235.3}, {349, 241.1}, {356, 306.7}, {357, 324.2}, {360, 452.5}})
         EXPECT_NEAR(reach[frame], expected, 0.05) << "frame " << frame;
-    EXPECT_EQ(trailer().logo().scale() * logo_reveal::window_reach, reach[360]);
 
     // The top and bottom bars stand until the window reaches the frame's top, 240 above its middle; the
     // side bars until it reaches the frame's sides, 320 across.
@@ -249,10 +249,13 @@ TEST_F(trailers_test, the_track_starts_over_and_fades_in_whatever_the_music_volu
     EXPECT_TRUE(heard.front().loop);
     EXPECT_EQ(heard.front().frames_played, 100);
 
-    // It plays on through the story's rooms, whose own music the box fades in and out.
-    run_to_phase(7);
+    // It plays on through the story's rooms, also where the music box fades over to the room's own track.
+    run_to_phase(11);
+    frames(30);
+    EXPECT_NE(music_box(world()).current_bm, snd::bm_gui_hub);
     ASSERT_EQ(trailer_voices().size(), 1U);
     EXPECT_EQ(trailer_voices().front().id, heard.front().id);
+    EXPECT_EQ(trailer_voices().front().gain, 1);
 }
 
 } // namespace

@@ -27,7 +27,6 @@ public:
     /// Blacks out all of the bars' area that lies outside the window, and draws the logo.
     void draw(rt::canvas& target, const reveal_layout& layout, double alpha) const;
 
-    double scale() const { return portal_scaling_; }
     /// From the middle of the window to its edges.
     double reach() const { return window_reach * portal_scaling_; }
 

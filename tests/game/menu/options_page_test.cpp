@@ -173,6 +173,36 @@ TEST_F(options_page_test, a_direction_that_was_just_bound_waits_before_it_moves_
     EXPECT_EQ(shell().menu().hint().name, "VOLUME TAB");
 }
 
+TEST_F(options_page_test, a_key_wait_ends_only_on_a_free_key_or_the_actions_own) {
+    taps({right, right, down, down, down, a});
+    const auto strike = [this](int key) {
+        take_sounds();
+        devices.keyboard.set(key, true);
+        frames();
+        devices.keyboard.set(key, false);
+        frames();
+        return take_sounds();
+    };
+    const struct {
+        int key;
+        sounds heard;
+        bool still_waiting;
+    } strokes[]{{'D', {snd::ms_gui_clickwrong}, true},
+                {rt::key::shift, {}, true},
+                {'A', {snd::ms_gui_clickoff}, false}};
+    for (const auto& [key, heard, still_waiting] : strokes) {
+        EXPECT_EQ(strike(key), heard) << key;
+        EXPECT_EQ(shell().input().menu_select, still_waiting) << key;
+        EXPECT_EQ(hint(), "MOVE LEFT - SET WITH [], THEN PRESS AN UNUSED KEY") << key;
+    }
+
+    frames(15);
+    tap(a);
+    EXPECT_EQ(strike('J'), sounds{snd::ms_gui_clickoff});
+    EXPECT_FALSE(shell().input().menu_select);
+    EXPECT_EQ(stored().controls.con_kb[action::moveleft], 'J');
+}
+
 TEST_F(options_page_test, a_tap_ends_a_key_wait_and_binds_nothing) {
     taps({right, right, up, a, b});
     ASSERT_TRUE(shell().input().menu_select);

@@ -52,6 +52,20 @@ TEST_F(pausing, waking_up_works_while_the_start_handler_is_still_busy) {
     EXPECT_EQ(frames_until([&] { return in(rm::bed_a_00_00); }), 88);
 }
 
+TEST_F(pausing, waking_up_inside_a_dream_within_a_dream_goes_back_to_its_bed) {
+    constexpr rt::vec2 bed{1000, 600};
+    constexpr rt::room_id bed_room = rm::air_c_02_00;
+    shell().dwad = {.dwad_game = bonus_game::rac, .dwad_pc_position = bed, .dwad_pc_room = bed_room};
+    common().dwad_active = true;
+    tap(button::select);
+    tap(button::right);
+    press(button::a);
+    EXPECT_EQ(shell().last_teleport(), teleport_target::dream_within_a_dream);
+    frames_until([&] { return in(bed_room); });
+    EXPECT_FALSE(common().dwad_active);
+    EXPECT_EQ(player().position(), bed);
+}
+
 TEST_F(pausing, never_locks_up_with_a_transition) {
     shell().timers.arm(play_timer::start, 1);
     shell().request_teleport(teleport_target::game_over);
@@ -81,6 +95,7 @@ TEST_F(pausing, a_held_attack_turns_start_into_a_switch_but_not_the_loss_of_focu
 
 TEST_F(pausing, a_reboot_wakes_and_saves_before_it_ends_the_slot) {
     stats().player_lives = 1;
+    common().dwad_active = true; // A reboot wakes the dreamer fully, even from a dream within a dream.
     tap(button::select);
     tap(button::left);
     press(button::a);

@@ -71,19 +71,32 @@ void draw_popup(rt::canvas& target, std::string_view title) {
     write_large(target, crest, title, ink::chosen, rt::align::centre);
 }
 
-void draw_exp_bar(rt::canvas& target, rt::vec2 at, int percent) {
+namespace {
+
+constexpr double exp_fill_width = 49;
+
+void draw_exp_bar(rt::canvas& target, rt::vec2 at, int percent, double fill) {
     constexpr rt::colour silver = rt::rgb(0xC0C0C0);
-    constexpr double pixels_per_percent = 0.49, fill_bottom = 15;
+    constexpr double fill_bottom = 15;
     constexpr rt::vec2 max_at{15, 3}, percent_at{27, 3};
     target.sprite(spr::ui_gui_player_expbar, 0, at);
-    target.rectangle(at + rt::vec2{1, 1},
-                     at + rt::vec2{1 + std::floor(pixels_per_percent * percent), fill_bottom},
-                     {.colours = silver});
+    target.rectangle(at + rt::vec2{1, 1}, at + rt::vec2{1 + fill, fill_bottom}, {.colours = silver});
     target.sprite(spr::ui_gui_player_expbar, 1, at);
     if (percent == 100)
         write_outlined(target, at + max_at, "MAX");
     else
         write_outlined(target, at + percent_at, std::to_string(percent) + "%", ink::body, rt::align::centre);
+}
+
+} // namespace
+
+void draw_exp_bar(rt::canvas& target, rt::vec2 at, int percent) {
+    draw_exp_bar(target, at, percent, std::floor(exp_fill_width * percent / 100));
+}
+
+void draw_exp_bar(rt::canvas& target, rt::vec2 at, double gained, double needed) {
+    draw_exp_bar(target, at, rt::floor_to_int(100 * gained / needed),
+                 std::floor(exp_fill_width * gained / needed));
 }
 
 } // namespace nilo

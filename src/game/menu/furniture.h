@@ -47,5 +47,8 @@ void draw_popup(rt::canvas& target, std::string_view title);
 
 /// The middle panel's experience bar, 51 x 17, and its percentage or "MAX".
 void draw_exp_bar(rt::canvas& target, rt::vec2 at, int percent);
+/// The same for a share of what is needed: the fill follows the share itself, not the rounded-down
+/// percentage.
+void draw_exp_bar(rt::canvas& target, rt::vec2 at, double gained, double needed);
 
 } // namespace nilo

@@ -60,7 +60,7 @@ double draw_concept_info(rt::canvas& target, const menu_context& menu, concept_k
     write_outlined(target, {heading_left, heading_y}, "DAMAGE:", ink::heading);
     write_outlined(target, {paragraph_left, body_y}, owned ? concept_damage_text(all, family) : "0 - 0");
     write_outlined(target, exp_heading_at, "EXP:", ink::heading);
-    draw_exp_bar(target, exp_bar_at, rt::floor_to_int(100 * experience / kills_to_leave(level)));
+    draw_exp_bar(target, exp_bar_at, experience, kills_to_leave(level));
     target.sprite(spr::ao_gui_concept_element, index_of(family), element_at);
     target.sprite(family == concept_kind::emptiness ? spr::ao_gui_concept_waking
                                                     : spr::ao_gui_concept_dreaming,

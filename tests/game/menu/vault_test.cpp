@@ -1,4 +1,5 @@
 #include "game/input/play_input.h"
+#include "game/menu/pause_menu.h"
 #include "game/menu/vault/concept_damage.h"
 #include "game/presentation/floating_text.h"
 #include "game/progression/equipment.h"
@@ -174,6 +175,35 @@ TEST_F(vault_menu, the_fusion_page_shows_the_hovered_items_card_and_only_the_pic
     EXPECT_TRUE(card_of(12) && shows("Hide"));
     tap(x);
     EXPECT_TRUE(!card_of(12) && shows("Show"));
+}
+
+TEST_F(vault_menu, the_hint_line_says_what_each_button_will_do_on_a_slot_and_in_its_vault) {
+    store_item(data(), item_kind::feet, stock(1, sorting_mark::fusion));
+    toggle_pause();
+    const auto hint_after = [this](std::initializer_list<button> buttons) {
+        taps(buttons);
+        const hint_line line = shell().menu().hint();
+        return std::pair{line.name + " " + line.text + "[]" + line.end, line.key};
+    };
+    const struct {
+        std::initializer_list<button> buttons;
+        const char* words;
+        action key;
+    } steps[]{
+        {{right}, "APPAREL SLOT - EMPTY (PRESS [] FOR VAULT)", action::thoughtcast},
+        {{y}, "VAULT SLOT - EMPTY (PRESS [] TO EXIT)", action::canceldash},
+        {{b, right}, "YOUR SOCKS - FOOT WARMERS (PRESS [] FOR VAULT)", action::thoughtcast},
+        {{y}, "YOUR SOCKS - FOOT WARMERS (PRESS [] TO FUSE)", action::selectjump},
+        {{right}, "VAULT SLOT - EMPTY (PRESS [] TO EXIT)", action::canceldash},
+        {{b, left, left, left}, "CONCEPT SLOT - EMPTY (PRESS [] FOR VAULT)", action::thoughtcast},
+        {{y}, "VAULT SLOT - EMPTY (PRESS [] TO EXIT)", action::canceldash},
+    };
+    for (const auto& [buttons, words, key] : steps)
+        EXPECT_EQ(hint_after(buttons), std::pair(std::string(words), key));
+
+    stats().upgrade[apparel_slot::feet] = true;
+    EXPECT_EQ(hint_after({b, right, right, right}).first,
+              "DREAM BOOTS - STRONGER KICKS (PRESS [] FOR VAULT)");
 }
 
 TEST(concept_damage, counts_the_shown_concepts_item_in_place_of_the_active_ones) {

@@ -253,5 +253,21 @@ TEST_F(pickups, a_quick_switch_drops_the_charge_and_swaps_the_bonuses) {
     EXPECT_EQ(first("ui_gui_splatteranchored")->image_index, index_of(concept_kind::wind));
 }
 
+TEST_F(pickups, a_first_amulet_is_worn_at_once_and_its_card_is_the_shorter_one) {
+    ASSERT_TRUE(data().items.equipment[item_kind::neck].empty());
+    send_item(world(), item_kind::neck, player().position() + aside);
+    ASSERT_TRUE(until([&] { return !data().items.equipment[item_kind::neck].empty(); }, 60));
+
+    EXPECT_TRUE(stats().upgrade[apparel_slot::neck]);
+    EXPECT_EQ(stats().equipped[apparel_slot::neck], apparel_look::plate);
+    EXPECT_EQ(data().equipment.tier[item_kind::neck], 1);
+    EXPECT_TRUE(data().items.equipment[item_kind::neck][0].item_viewed);
+    EXPECT_EQ(data().items.unviewed[item_kind::neck], 0);
+    EXPECT_THAT(texts(), HasSubstr("Dream Amulet ------------- [Lv.1]"));
+    EXPECT_THAT(texts(), Not(HasSubstr("New Concept")));
+    // Without style lines a plain find is read in half the time of a concept's.
+    EXPECT_NEAR(frames_until_none("ao_pickup_parent"), 11 + 300 + 1, 1);
+}
+
 } // namespace
 } // namespace nilo

@@ -98,6 +98,25 @@ TEST_F(thoughts, a_recast_lengthens_the_aura_and_may_raise_its_level) {
     EXPECT_TRUE(shows("I am the dreamer! Lvl 1!"));
 }
 
+TEST_F(thoughts, the_bubble_and_the_tablet_show_for_their_own_times) {
+    // Counted from the frame of the cast, whose end-step is the bubble's first.
+    cast(thought::dreamer, 0);
+    EXPECT_EQ(frames_until([&] { return count("ao_all_thoughtbubble") == 0; }), 75);
+
+    cast(thought::dreamer);
+    EXPECT_EQ(count("ao_all_thoughtbubble"), 1);
+    const rt::instance& tablet = *first("ui_gui_splatteranchored");
+    EXPECT_EQ(tablet.image_index, index_of(thought::dreamer));
+    // Whole for 30 frames, then fading over 17, and gone a second after.
+    frames(29);
+    EXPECT_EQ(tablet.alpha, 1);
+    frames(17);
+    EXPECT_TRUE(tablet.visible);
+    frames();
+    EXPECT_FALSE(tablet.visible);
+    EXPECT_EQ(frames_until([&] { return count("ui_gui_splatteranchored") == 0; }), 60);
+}
+
 TEST_F(thoughts, beams_fan_out_and_follow_a_turn) {
     bonuses.bonus_thoughtproj = 2;
     cast(thought::cosmic);

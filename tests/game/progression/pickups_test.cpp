@@ -269,5 +269,17 @@ TEST_F(pickups, a_first_amulet_is_worn_at_once_and_its_card_is_the_shorter_one) 
     EXPECT_NEAR(frames_until_none("ao_pickup_parent"), 11 + 300 + 1, 1);
 }
 
+TEST_F(pickups, a_garment_keeps_the_name_it_was_found_under) {
+    send_item(world(), item_kind::head, player().position() + aside);
+    stats().upgrade[apparel_slot::head] = true;
+    ASSERT_TRUE(until([&] { return data().items.equipment[item_kind::head].size() == 2; }, 60));
+    EXPECT_THAT(texts(), HasSubstr("Nightcap ----------------- [Lv.1]"));
+    EXPECT_THAT(texts(), Not(HasSubstr("Dream Nightcap")));
+
+    send_item(world(), item_kind::head, player().position() + aside);
+    frames(60);
+    EXPECT_THAT(texts(), HasSubstr("Dream Nightcap ----------- [Lv.1]"));
+}
+
 } // namespace
 } // namespace nilo

@@ -209,6 +209,31 @@ TEST_F(trailers_test, the_story_dresses_the_dreamer_and_takes_him_through_three_
     EXPECT_EQ(data().concepts.active_level, 3);
 }
 
+// The cut to the kitty keeps less than mounting does: of the buffs only the splitter and the aerial.
+TEST_F(trailers_test, the_kitty_keeps_only_star_power_two_buffs_the_grace_and_the_facing) {
+    start("ui_all_commercial_a");
+    run_to_phase(10);
+    pc_all_nilo& rider = player();
+    rider.invincible = true;
+    rider.face(-1);
+    rider.timers.arm(pc_all_nilo::invulnerable_timer, 5000);
+    const std::map<thought, int> buffs{
+        {thought::satellite, 900}, {thought::splitter, 700}, {thought::eclipse, 600}, {thought::aerial, 800}};
+    for (const auto& [buff, frames_left] : buffs) rider.buff_duration[buff] = frames_left;
+
+    run_to_phase(11);
+    pc_all_nilo& cat = player();
+    ASSERT_TRUE(cat.is(kitty_form()));
+    EXPECT_TRUE(cat.invincible);
+    EXPECT_EQ(cat.anim_dir, -1);
+    EXPECT_EQ(cat.move_dir, -1);
+    EXPECT_TRUE(cat.invulnerable());
+    const std::map<thought, int> kept{
+        {thought::satellite, 0}, {thought::splitter, 700}, {thought::eclipse, 0}, {thought::aerial, 800}};
+    for (const auto& [buff, frames_left] : kept)
+        EXPECT_EQ(cat.buff_duration[buff], frames_left) << name_of(buff);
+}
+
 TEST_F(trailers_test, the_features_dress_in_plate_at_once_and_never_move_the_dreamer) {
     common().dream_sync = 90;
     common().npc_completion = true;

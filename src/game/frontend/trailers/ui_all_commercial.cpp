@@ -2,7 +2,6 @@
 
 #include "game/frontend/trailers/trailer_phases.h"
 #include "game/frontend/web_links.h"
-#include "game/player/mounts/rider_state.h"
 #include "game/player/mounts/steeds.h"
 #include "game/player/player.h"
 #include "game/presentation/outlined_text.h"
@@ -146,12 +145,24 @@ void ui_all_commercial::set_up(const scene_setup& scene) {
     world().go_to(scene.room);
 }
 
-// The dreamer mounts a kitty that isn't there, by the hand-over that mounting uses.
+// The dreamer turns into the kitty in a cut, not by mounting one: only his star power, two of his buffs, his
+// grace after a hit, his facing, his charge and a held attack go along. Everything else, his other buffs and
+// his air moves among them, starts afresh, as the scene behind the card is a new one.
 void ui_all_commercial::become_kitty() {
     pc_all_nilo* rider = player_of(world());
     if (rider == nullptr) return;
     const steed_row& steed = kitty();
-    take_over(*rider, steed.form_kind, rider->position() - rt::vec2{0, steed.sits_higher});
+    auto& cat = *rt::instance_cast<pc_all_nilo>(
+        world().create(steed.form_kind, position(), pc_all_nilo::standing_depth));
+    cat.invincible = rider->invincible;
+    for (const thought kept : {thought::splitter, thought::aerial})
+        cat.buff_duration[kept] = rider->buff_duration[kept];
+    cat.timers[pc_all_nilo::invulnerable_timer] = rider->timers[pc_all_nilo::invulnerable_timer];
+    cat.move_dir = rider->move_dir;
+    cat.anim_dir = rider->anim_dir;
+    cat.move_to(rider->position() - rt::vec2{0, steed.sits_higher});
+    cat.charge = rider->charge;
+    cat.act_leftattack = rider->act_leftattack;
     rider->remove();
     shell_of(world()).interaction.release();
 }

@@ -20,7 +20,6 @@ constexpr enemy_row symbol_row{.sprite = spr::ao_bed_kicksymbol,
                                .hits = hits::uncredited,
                                .experience = false,
                                .item_drops = false,
-                               .splatter_spr = spr::ao_bed_kicksymbol_burst,
                                .bar = no_bar,
                                .drawn_when_dead = false};
 

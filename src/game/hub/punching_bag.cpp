@@ -18,8 +18,7 @@ constexpr enemy_row bag_row{.sprite = spr::ao_bed_punchingbag_stand,
                             .wakes = waking::never_sleeps,
                             .hits = hits::breakable,
                             .experience = false,
-                            .item_drops = false,
-                            .splatter_spr = spr::ao_bed_punchingbag_burst};
+                            .item_drops = false};
 
 constexpr rt::vec2 chain{0, 256};
 constexpr double speed_per_blow = 0.5;

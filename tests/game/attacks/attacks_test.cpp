@@ -124,6 +124,78 @@ TEST_F(attacks, a_charged_fan_starts_at_the_press_and_faces_as_the_dreamer_does_
     EXPECT_FALSE(world().sound().is_playing(snd::se_air_wind));
 }
 
+TEST_F(attacks, a_sword_throw_lets_go_where_its_swing_ends_with_the_tier_of_that_moment) {
+    wield(concept_kind::swords, 2);
+    worn().concept_chargedproj = 2;
+    press_with_charge(20);
+    const attack* windup = first("pa_nor_swords_charge");
+    ASSERT_NE(windup, nullptr);
+    EXPECT_EQ(windup->depth, 500) << "facing right, the sword is in the far hand";
+    EXPECT_TRUE(windup->knockback);
+    worn().concept_chargedproj = 1;
+    concepts().level[concept_kind::swords] = 3;
+
+    rt::vec2 last_place;
+    const int swing = frames_until([&] {
+        if (count("pa_nor_swords_charge") == 0) return true;
+        last_place = first("pa_nor_swords_charge")->position();
+        return false;
+    });
+    EXPECT_GE(swing, 18);
+    EXPECT_LE(swing, 20);
+    EXPECT_EQ(count("pa_nor_swords_level_2"), 0);
+    ASSERT_EQ(count("pa_nor_swords_level_3"), 2) << "the count is the press's, the tier the throw's";
+    const auto* sword = first("pa_nor_swords_level_3");
+    EXPECT_EQ(sword->depth, 500);
+    EXPECT_TRUE(sword->knockback);
+    EXPECT_EQ(sword->position(), last_place + (rt::vec2{13, 0}));
+}
+
+TEST_F(attacks, shouts_spread_to_their_own_size) {
+    struct shout {
+        int level;
+        const char* kind;
+        double largest;
+    };
+    for (const shout& each :
+         {shout{2, "pa_phy_emptiness_level_2", 1.6}, {3, "pa_phy_emptiness_level_3", 2.73}}) {
+        wield(concept_kind::emptiness, each.level);
+        press_with_charge(20);
+        const attack* ring = first(each.kind);
+        ASSERT_NE(ring, nullptr) << each.kind;
+        rt::vec2 last_size;
+        frames_until([&] {
+            if (count(each.kind) == 0) return true;
+            last_size = ring->scale;
+            return false;
+        });
+        EXPECT_NEAR(last_size.x, each.largest, 0.01) << each.kind;
+        EXPECT_EQ(last_size.y, last_size.x) << each.kind;
+        frames(10);
+    }
+}
+
+TEST_F(attacks, a_hurricane_stands_under_the_dreamer_and_grows_wider_and_stronger_with_each_stack) {
+    wield(concept_kind::wind, 4);
+    press_with_charge(40);
+    const attack* column = first("pa_air_wind_special");
+    ASSERT_NE(column, nullptr);
+    frames();
+    EXPECT_EQ(column->position(), player().position() + (rt::vec2{0, 296}));
+    EXPECT_EQ(column->depth, 500);
+    EXPECT_EQ(column->angle, 90);
+    EXPECT_EQ(column->flinch_time, 15);
+    EXPECT_FALSE(column->knockback);
+    for (const int stacks : {1, 2, 3}) {
+        EXPECT_EQ(column->scale, (rt::vec2{2.5, 2 + (0.5 * stacks)})) << stacks;
+        // No Intelligence: from 5 a stack, up to 4 + the wind level more.
+        EXPECT_GE(column->base_damage, 5 * stacks) << stacks;
+        EXPECT_LT(column->base_damage, 5 * stacks + 4 + 4) << stacks;
+        frames(30);
+        press_with_charge(40);
+    }
+}
+
 TEST_F(attacks, a_dive_hurts_and_bounces_once_and_boss_parts_keep_the_aerials) {
     for (const rt::kind* family : {&large_enemies, &keep_aerials_enemies}) {
         clear_stage();

@@ -191,7 +191,6 @@ void tentacle_rift::draw_body(rt::canvas& target) {
     const rt::vec2 shown = open ? rt::vec2{1, 1} : scale;
     {
         const auto untinted = target.shade(rt::no_shader{});
-        target.sprite(spr::ao_psy_tentaclerift, image_index, position(), {.scale = shown});
         for (const rift_arm& arm : arms)
             target.sprite(spr::ao_psy_teletentacle_lesser, beat, position() + arm.root, {.scale = shown});
         target.sprite(spr::ao_psy_teletentacle_lesser, beat, position(), {.scale = shown * middle_scale});

@@ -186,8 +186,8 @@ TEST_F(tentacles, a_rift_brought_back_open_and_killed_pulls_its_arms_in_as_it_cl
     restore_rift(rift, rift_open);
     strike(rift, 100000);
     frames(20);
-    // The tear, the four small tentacles, and the three arms, each on its base.
-    EXPECT_EQ(pieces_drawn_by(rift), 1 + 4 + 3 + 3);
+    // The four small tentacles, and the three arms, each on its base: its own picture only gives its size.
+    EXPECT_EQ(pieces_drawn_by(rift), 4 + 3 + 3);
 }
 
 TEST_F(tentacles, a_killed_rift_closes_over_a_fire_for_200_frames_and_stays_gone) {

@@ -30,6 +30,30 @@ std::optional<fs::path> inside(const std::string& folder, std::string_view game_
     return folder / relative;
 }
 
+/// An absolute path as a file:// address. Only letters, digits and the marks that a path needs stay as they
+/// are, so the address can't be read as anything but that one file.
+std::string file_address(const fs::path& file) {
+    constexpr std::string_view marks = "-._~/:";
+    const auto is_plain = [&](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               marks.find(c) != std::string_view::npos;
+    };
+    const std::string path = file.generic_string();
+    std::string address = path.starts_with('/') ? "file://" : "file:///"; // A drive letter comes first.
+    for (const char c : path) {
+        if (is_plain(c)) {
+            address += c;
+            continue;
+        }
+        constexpr std::string_view digits = "0123456789ABCDEF";
+        const auto byte = static_cast<unsigned char>(c);
+        address += '%';
+        address += digits[byte >> 4U];
+        address += digits[byte & 0xFU];
+    }
+    return address;
+}
+
 /// What becomes of a damaged file before a change to it.
 enum class aside { none, moved, copied };
 
@@ -221,6 +245,14 @@ std::optional<std::string> file_store::read_own(std::string_view path) const {
 std::optional<std::string> file_store::read_shipped(std::string_view path) const {
     const std::optional<fs::path> file = inside(shipped_folder_, path);
     return file ? disk::read(*file) : std::nullopt;
+}
+
+std::optional<std::string> file_store::shipped_address(std::string_view path) const {
+    const std::optional<fs::path> file = inside(shipped_folder_, path);
+    std::error_code unknown;
+    if (!file || !fs::is_regular_file(*file, unknown)) return std::nullopt;
+    const fs::path whole = fs::absolute(*file, unknown).lexically_normal();
+    return unknown ? std::nullopt : std::optional(file_address(whole));
 }
 
 bool file_store::exists(std::string_view path) const {

@@ -29,6 +29,9 @@ public:
     std::optional<std::string> read_shipped(std::string_view path) const;
     /// The user's copy alone.
     std::optional<std::string> read_own(std::string_view path) const;
+    /// The file:// address by which a browser opens a shipped file; nothing if there is no such file. It is
+    /// made from the shipped folder's own place, every byte but a path's plain ones escaped.
+    std::optional<std::string> shipped_address(std::string_view path) const;
     /// Whether the user's folder holds anything by that name, readable or not.
     bool exists(std::string_view path) const;
 

@@ -57,6 +57,19 @@ TEST_F(file_store_test, no_path_leaves_the_folders) {
     EXPECT_EQ(disk::read(outside), "secret");
 }
 
+TEST_F(file_store_test, a_shipped_file_has_an_address_that_can_name_only_that_file) {
+    // Every byte outside a path's plain ones is escaped, so no folder name can end the address or add to it.
+    const std::string awkward = "a b#c%d?e\"f'g&h\xC3\xA9";
+    disk::replace(shipped / awkward / "page.html", "<p>");
+    EXPECT_EQ(files.shipped_address(awkward + "/page.html"),
+              "file://" + shipped.string() + "/a%20b%23c%25d%3Fe%22f%27g%26h%C3%A9/page.html");
+
+    disk::replace(folder.path() / "secret.html", "secret");
+    fs::create_directories(shipped / "folder");
+    for (const char* path : {"../secret.html", "missing.html", "folder", ""})
+        EXPECT_FALSE(files.shipped_address(path)) << path;
+}
+
 TEST_F(file_store_test, a_failed_write_keeps_the_old_file_is_told_once_and_is_tried_again) {
     disk::replace(user / "save", "old");
     fs::create_directory(user / "save.tmp"); // Blocks the draft, whatever the user's rights.

@@ -21,9 +21,14 @@ void startup_menus::on_timer(title_timer::slot fired) {
     if (fired == title_timer::typed_key)
         naming_.type_key(input_.temp_key, input_.temp_char);
     else if (fired == title_timer::link)
-        owner_.world().host().open_link(input_.mouse_privacy ? privacy_address() : website_address());
+        open_link();
     else if (input_.handlers.acts(fired))
         press(fired);
+}
+
+void startup_menus::open_link() {
+    if (const auto address = link_address(owner_.game().files(), input_.mouse_privacy))
+        owner_.world().host().open_link(*address);
 }
 
 void startup_menus::press(title_timer::slot handler) {

@@ -38,6 +38,8 @@ private:
     void erase_letter() override { naming_.erase_by_button(); }
     void finish_name() override;
 
+    /// Opens the link that was clicked, if it leads anywhere.
+    void open_link();
     void press(title_timer::slot handler);
     void confirm();
     void confirm_slot();

@@ -73,7 +73,7 @@ void title_card::draw(rt::canvas& target, const hint_context& hints, pointer_zon
     if (with_demo_sign_)
         target.sprite(spr::ui_gui_demosign, 0, sign_at,
                       {.scale = {demo_scale_, demo_scale_}, .angle = sign_angle, .alpha = title_alpha});
-    draw_link(target, website_link, website_address(), under_pointer, title_alpha);
+    draw_link(target, website_link, website_text(), under_pointer, title_alpha);
     draw_link(target, privacy_link, "privacypolicy", under_pointer, title_alpha);
 
     draw_plates(target, hints.method);

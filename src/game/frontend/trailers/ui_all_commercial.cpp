@@ -202,7 +202,7 @@ void ui_all_commercial::draw_end_card(rt::canvas& target) const {
     draw_outlined_line(target, corner, demo_top, "DEMO AVAILABLE ON");
     draw_outlined_line(target, corner, visit_top, "VISIT OUR WEBSITE FOR MORE INFORMATION");
     draw_card_line(target, corner, platforms_top, "Desktop and Mobile Platforms");
-    draw_card_line(target, corner, address_top, website_address());
+    draw_card_line(target, corner, address_top, website_text());
 }
 
 } // namespace nilo

@@ -38,7 +38,7 @@ constexpr rt::vec2 holder_at{25, 45}, initial_at{43, 55};
 constexpr rt::vec2 health_at{60, 48}, health_text_at{66, 58};
 constexpr rt::vec2 experience_at{67, 77};
 constexpr rt::vec2 mana_at{74, 80}, mana_text_at{80, 85};
-constexpr rt::vec2 timer_box_end_at{81, 98}, timer_text_end_at{84, 100};
+constexpr rt::vec2 timer_box_end_at{81, 98}, timer_text_end_at{84, 102};
 constexpr rt::vec2 buffs_at{42, 101}, buffs_beside_timer_at{89, 101};
 constexpr rt::vec2 star_at{46, 103}, star_text_at{63, 104};
 constexpr double timer_row_height = 19, buff_row_height = 17, buff_pitch = 16;

@@ -20,6 +20,8 @@ public:
     void update(game& host, bool attack_held);
     /// Empties the charge.
     void discharge(game& host);
+    /// Takes on the other halo's glow; its spin and pulse start afresh.
+    void carry_glow(const charge_halo& from) { alpha_ = from.alpha_; }
     void draw(rt::canvas& target, rt::vec2 at) const;
 
 private:

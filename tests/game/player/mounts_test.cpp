@@ -177,6 +177,17 @@ TEST_F(mounts, gravity_stays_off_after_a_switch_only_for_a_hover) {
     }
 }
 
+// The new form's arm would otherwise finish a hurl with a punch's picture.
+TEST_F(mounts, a_swing_ends_with_the_old_form_though_its_timer_goes_along) {
+    pc_all_nilo& rider = player();
+    swing_arm(rider, pc_all_nilo::left_arm_timer, arm_pose::hurl);
+    pc_all_nilo& form = take_over(rider, kind_named("pc_all_transformation_kitty"), rider.position());
+    EXPECT_FALSE(form.pose.left_arm.attacking);
+    EXPECT_EQ(form.pose.left_arm.index, rider.pose.left_arm.index);
+    EXPECT_EQ(form.timers[pc_all_nilo::left_arm_timer], rider.timers[pc_all_nilo::left_arm_timer]);
+    form.destroy();
+}
+
 TEST_F(mounts, a_parked_steed_stands_again_where_it_was_left_until_it_is_ridden) {
     mount("pc_all_dummy_cloud");
     player().move_to({1200, player().y});

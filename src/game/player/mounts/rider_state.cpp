@@ -20,14 +20,15 @@ void carry_rider_state(const pc_all_nilo& from, pc_all_nilo& to) {
 
     to.move_dir = from.move_dir;
     to.anim_dir = from.anim_dir;
+    // A swing in progress ends with the old form: the new one's arms are at rest, though their timers and
+    // frames go along. So does the halo's glow, but not its spin.
     to.pose.left_arm.index = from.pose.left_arm.index;
     to.pose.right_arm.index = from.pose.right_arm.index;
-    to.pose.left_arm.attacking = from.pose.left_arm.attacking;
-    to.pose.right_arm.attacking = from.pose.right_arm.attacking;
-    to.charge = from.charge;
+    to.charge.carry_glow(from.charge);
     to.act_leftattack = from.act_leftattack;
 
     to.hovering = from.hovering;
+    // Whether the hover is waning goes along too: otherwise getting off late in a hover would start it over.
     to.hover = from.hover;
     // Gravity stays off only for a hover that goes on; a dash's pause doesn't come along, as the dash
     // doesn't.

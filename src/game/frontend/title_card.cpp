@@ -77,9 +77,7 @@ void title_card::draw(rt::canvas& target, const hint_context& hints, pointer_zon
     draw_link(target, privacy_link, "privacypolicy", under_pointer, title_alpha);
 
     draw_plates(target, hints.method);
-    // A dimmed cap is as grey as the usual label.
-    draw_hints(target, asides[hints.method], hints.clock,
-               {.alpha = aside_alpha * title_alpha, .ink = rt::black});
+    draw_hints(target, asides[hints.method], hints.clock, {.alpha = aside_alpha * title_alpha});
     draw_hints(target, hints, confirm_key, confirm_button, {.alpha = title_alpha});
 }
 

@@ -5,13 +5,18 @@
 #include "ids/sounds.h"
 #include "playtest/driver.h"
 #include "runtime/canvas.h"
+#include "runtime/draw_list.h"
 #include "runtime/file_store.h"
 
 #include <gmock/gmock.h>
 
+#include <span>
+#include <vector>
+
 namespace nilo {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -167,6 +172,28 @@ TEST_F(startup_test, the_legend_and_the_credits_fit_the_view) {
     for (const auto& row : credits_text::tracks)
         for (const auto& track : row.columns)
             EXPECT_LE(width("``" + std::string(track.title) + "''", fnt::large_1x), 305) << track.title;
+}
+
+TEST_F(startup_test, the_dimmed_prompts_keep_the_grey_labels_of_the_others) {
+    boot();
+    frames(20);
+    tap(key::enter); // Straight to the title, which is whole 101 frames later.
+    frames(110);
+
+    // The up key's label, on the credits plate.
+    const rt::rect label{50, 388, 64, 402};
+    std::vector<rt::colour> inks;
+    const rt::draw_list& drawn = world().canvas().list();
+    for (const rt::pass& pass : drawn.passes) {
+        if (pass.target != rt::layer::game_image) continue;
+        for (const rt::batch& batch : std::span(drawn.batches).subspan(pass.first_batch, pass.batch_count))
+            for (int quad = batch.first_quad; quad < batch.first_quad + batch.quad_count; ++quad) {
+                const rt::vertex& corner = drawn.vertices[4 * quad];
+                if (label.surrounds({corner.x, corner.y})) inks.push_back(corner.tint);
+            }
+    }
+    EXPECT_THAT(inks, Contains(rt::rgb(0x808080)));
+    EXPECT_THAT(inks, Not(Contains(rt::black)));
 }
 
 TEST_F(startup_test, the_intro_brings_the_moon_back_to_where_it_began) {

@@ -223,6 +223,9 @@ private:
         timers.arm(launch_timer, launch_period);
     }
 
+    /// Its cats leave from where it stood as the frame began.
+    roaming_phase roams_in() const override { return roaming_phase::step; }
+
     /// Only the companion that a stack brought leaves with it.
     bool spent() const override { return buff_stacks < clone_number_; }
 

@@ -37,6 +37,14 @@ void roaming_buff::on_create() {
 }
 
 void roaming_buff::on_begin_step() {
+    if (roams_in() == roaming_phase::begin_step) roam_on();
+}
+
+void roaming_buff::on_step() {
+    if (roams_in() == roaming_phase::step) roam_on();
+}
+
+void roaming_buff::roam_on() {
     if (const pc_all_nilo* player = player_of(world())) roam.step(*this, *player);
 }
 

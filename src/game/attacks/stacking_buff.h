@@ -31,17 +31,27 @@ private:
     int buff_duration_ = 0;
 };
 
-/// A buff that roams about the dreamer and homes in on enemies near both. It moves first in each frame, so
-/// that whatever it sends out or holds starts from where it is now.
+/// A buff that roams about the dreamer and homes in on enemies near both.
 class roaming_buff : public stacking_buff {
 protected:
     static constexpr double roaming_speed = 6;
 
+    /// Moving before its timers fire, what it sends out or holds starts from where it is now; moving in
+    /// the step, from where it stood.
+    enum class roaming_phase { begin_step, step };
+
     flight roam;
+
+    /// When in the frame it moves.
+    virtual roaming_phase roams_in() const { return roaming_phase::begin_step; }
 
     void on_create() override;
     void on_begin_step() override;
+    void on_step() override;
     void keep_up(pc_all_nilo& /*player*/) override {}
+
+private:
+    void roam_on();
 };
 
 } // namespace nilo

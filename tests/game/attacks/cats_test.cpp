@@ -142,12 +142,17 @@ TEST_F(cat_attacks, each_stack_is_one_more_companion_and_the_newest_leaves_first
 
 TEST_F(cat_attacks, a_companion_sends_out_a_homing_scratcher_every_second) {
     wield(concept_kind::cats, 4);
+    worn().bonus_projspeed = -shots::scratcher_cat.speed; // The cat stays where it is made.
     press_with_charge(40);
     frames(58);
     EXPECT_EQ(count(shots::scratcher_cat.kind.name), 0);
+    const rt::vec2 stood = first("pa_psy_cats_special")->position();
     frames();
     ASSERT_EQ(count(shots::scratcher_cat.kind.name), 1);
-    EXPECT_EQ(all_of(shots::scratcher_cat).front()->path.motion_type, trajectory::homing);
+    const projectile& cat = *all_of(shots::scratcher_cat).front();
+    EXPECT_EQ(cat.path.motion_type, trajectory::homing);
+    EXPECT_EQ(cat.position(), (stood + rt::vec2{20, 0})) << "it leaves from where the companion stood, ahead";
+    EXPECT_NE(first("pa_psy_cats_special")->position(), stood) << "the companion roams on in the same frame";
 }
 
 TEST_F(cat_attacks, a_cat_echo_loops_tighter_and_feeds_the_eclipse_and_the_cats) {

@@ -98,6 +98,25 @@ TEST_F(race, the_box_waits_for_the_greeting_and_the_start_line_sets_him_off) {
     EXPECT_EQ(shell().interaction.interaction_id, rt::instance_id::none);
 }
 
+TEST_F(race, a_dreamer_already_past_the_start_line_races_only_once_the_greeting_is_over) {
+    // Back from the second room, the dreamer arrives east of the line on a slot that has not heard the
+    // greeting.
+    rival().destroy();
+    room(rm::rac_a_00_00, rt::vec2{1200, 480});
+    ASSERT_GT(player().x, start_line().x);
+    frames_until([this] { return common().dialog_active; }, 5);
+    frames(60);
+    EXPECT_FALSE(start_line().racing);
+    EXPECT_FALSE(rival().racing);
+    EXPECT_EQ(rival().victory_time, 0);
+
+    shell().talk().end();
+    frames_until([this] { return !common().dialog_active; }, 100);
+    frames(2);
+    EXPECT_TRUE(start_line().racing);
+    EXPECT_TRUE(rival().racing);
+}
+
 TEST_F(race, when_he_finishes_first_the_finish_line_changes_nothing) {
     shorten_course();
     start();

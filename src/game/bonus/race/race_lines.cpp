@@ -35,7 +35,8 @@ void ao_rac_race_start::on_timer(int fired) {
         // Back in the first room with the race under way, there is nothing to start.
         if (rival->path_progress != 0) {
             racing = true;
-        } else if (reached(*this)) {
+        } else if (reached(*this) && !rival->talk_under_way()) {
+            // A dreamer who comes back east of the line is greeted first; the race begins once he is free.
             racing = true;
             rival->start_race();
         }

@@ -43,6 +43,11 @@ bool ao_rac_ticktock::endless() const {
     return shell && shell->dwad.endless_mode;
 }
 
+bool ao_rac_ticktock::talk_under_way() const {
+    const bool talk_due = shell_of(world()).timers.running(play_timer::interact);
+    return common().dialog_active || talk_due || !timers.idle(greet);
+}
+
 void ao_rac_ticktock::start_race() {
     timers.arm(bob, bob_frames); // So that the tenths tick in step with the start.
     timers.arm(set_off, 1);
@@ -120,9 +125,7 @@ void ao_rac_ticktock::on_timer(int fired) {
 
 void ao_rac_ticktock::on_step() {
     talker::on_step();
-    // The box waits for the greeting, which opens a frame after it is asked for.
-    const bool talk_due = shell_of(world()).timers.running(play_timer::interact);
-    if (common().dialog_active || talk_due || !timers.idle(greet)) return;
+    if (talk_under_way()) return;
     if (common().transition_active)
         text_alpha = std::max(text_alpha - box_fade, 0.0);
     else if (text_alpha < 1)

@@ -39,6 +39,9 @@ public:
 
     ao_rac_ticktock() : talker(ticktock_row) {}
 
+    /// His greeting is still to come, or a talk is open or opens in the next frame. The start line and the
+    /// box wait for it, so that no time runs while the dreamer is held in a talk.
+    bool talk_under_way() const;
     /// The dreamer has crossed the start line.
     void start_race();
     /// The dreamer has crossed the finish line. Settles nothing if he got there first.

@@ -1,13 +1,18 @@
 #include "busy_scenes.h"
 
+#include "game/bonus/colosseum/bosses.h"
 #include "game/core/records.h"
 #include "game/enemies/families.h"
+#include "game/enemies/psy/boss/head.h"
 #include "game/player/cheat_names.h"
 #include "game/player/player.h"
+#include "game/progression/thought_rules.h"
+#include "game/shell/ui_all_nilo.h"
 #include "ids/rooms.h"
 #include "playtest/pilot.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace bench {
@@ -17,6 +22,7 @@ constexpr int hopeless_odds = 1'000'000'000;
 constexpr int wave_size = 8;
 constexpr int longest_arrival = 1000;
 constexpr int longest_strike = 3000;
+constexpr int longest_mounting = 60;
 /// Enemies that are this much tougher outlast the measurement.
 constexpr double lasting_growth = 1000;
 
@@ -41,29 +47,107 @@ void strike_the_gong(playtest::driver& game) {
     require(struck, "the gong's wave never came");
 }
 
-void meet_the_boss(playtest::driver& game) {
-    // The name that grants every concept at its top level and every thought, with all buffs on.
+/// The name that grants every concept at its top level and every thought, with all buffs on.
+void bear_every_gift(playtest::driver& game, nilo::concept_kind held) {
     game.data().stats.player_name = "Quorbel";
     nilo::honour_cheat_name(game.game());
-    game.data().concepts.activate(nilo::concept_kind::wind);
-    require(game.data().concepts.active_level == 4, "wind is not at level 4");
+    game.data().concepts.activate(held);
+    require(game.data().concepts.active_level == 4, "the concept is not at level 4");
+}
 
-    game.room(rm::air_o_14_00);
-    keep_from_harm(game);
+/// Waits until every boss that is coming has risen and its fight has begun.
+void await_the_fight(playtest::driver& game, std::string_view head, int heads,
+                     std::initializer_list<std::string_view> arrivals) {
     const bool arrived = game.until(
         [&] {
-            return game.first("ao_air_boss_head") != nullptr && game.first("ao_air_boss_spawner") == nullptr;
+            return game.world().count(game.kind_named(head)) == heads &&
+                   std::ranges::none_of(arrivals, [&](std::string_view each) { return game.first(each); });
         },
         longest_arrival);
     require(arrived, "the boss never arrived");
 }
 
-/// The attack button. In the arena it stays down. Against the boss it is tapped, and the charge builds
-/// between taps, so that a hurricane goes off now and then.
-void work_the_attack(playtest::driver& game, scene which, int frame) {
+void meet_the_boss(playtest::driver& game) {
+    bear_every_gift(game, nilo::concept_kind::wind);
+    game.room(rm::air_o_14_00);
+    keep_from_harm(game);
+    await_the_fight(game, "ao_air_boss_head", 1, {"ao_air_boss_spawner"});
+}
+
+void meet_the_howling_head(playtest::driver& game) {
+    bear_every_gift(game, nilo::concept_kind::cats);
+    require(nilo::buff_is_on(game.data().thoughts, nilo::thought::eclipse), "eclipse echoes are off");
+    game.room(rm::psy_o_08_02, rt::vec2{2176, 100});
+    keep_from_harm(game);
+    await_the_fight(game, "ao_psy_boss_head", 1, {"ao_psy_boss_spawner"});
+}
+
+/// A boss run brings one head a wave, and the next only once the last has sunk away; here both are called
+/// at once, which is more than a run ever shows.
+void face_both_heads(playtest::driver& game) {
+    game.data().common.dwad_active = true;
+    nilo::shell_of(game.world()).dwad.dwad_mission = nilo::dwad_outcome::attempted;
+    game.room(rm::con_a_00_00);
+    keep_from_harm(game);
+    for (const nilo::boss_arrival_row& row : nilo::colosseum::boss_arrivals) game.spawn(row.kind.name, {});
+    await_the_fight(game, "ao_largeenemy_parent", 2,
+                    {"ao_con_kingcloudclown_spawner", "ao_con_theonethathowls_spawner"});
+}
+
+/// The ufo is mounted in a quiet room, where nothing else asks for the button, and ridden to the gong.
+void ride_the_ufo_into_the_gong(playtest::driver& game) {
+    constexpr rt::vec2 quiet_spot{1200, 722};
+    constexpr rt::vec2 parked_ufo{1200, 708};
+    bear_every_gift(game, nilo::concept_kind::light);
+    game.room(rm::tod_a_00_00, quiet_spot);
+    game.spawn("pc_all_dummy_ufo", parked_ufo);
+    game.hold(nilo::button::up);
+    const bool mounted =
+        game.until([&] { return game.first("pc_all_transformation_ufo") != nullptr; }, longest_mounting);
+    game.release(nilo::button::up);
+    require(mounted, "the ufo was never mounted");
+    strike_the_gong(game);
+    require(game.first("pc_all_transformation_ufo") != nullptr, "the ufo was left behind");
+}
+
+/// The howl calls up three rings of six tentacles, the second while the first still sweeps, so that twelve
+/// are up at once. Once the head is fighting it howls again whenever it would pick another attack.
+void keep_howling(playtest::driver& game) {
+    auto* head = rt::instance_cast<nilo::psy::ao_psy_boss_head>(game.first("ao_psy_boss_head"));
+    if (head && head->attackable && head->boss_attack != nilo::psy::ao_psy_boss_head::howl)
+        head->perform(nilo::psy::ao_psy_boss_head::howl);
+}
+
+/// How the attack button is worked. Held down, every swing is plain; tapped, the charge builds between taps,
+/// so that a charged attack (a hurricane, a long volley) goes off now and then.
+enum class attack_hands { held, tapped };
+
+struct scene_row {
+    scene which;
+    std::string_view name;
+    void (*set_up)(playtest::driver&);
+    std::string_view quarry; ///< The family that the pilot keeps at.
+    attack_hands hands;
+    void (*each_frame)(playtest::driver&) = nullptr;
+};
+
+constexpr std::array<scene_row, 5> scenes{{
+    {scene::arena, "arena", strike_the_gong, "ao_largeenemy_parent", attack_hands::held},
+    {scene::boss, "boss", meet_the_boss, "ao_air_boss_head", attack_hands::tapped},
+    {scene::psy_boss, "psy_boss", meet_the_howling_head, "ao_psy_boss_head", attack_hands::tapped,
+     keep_howling},
+    {scene::colosseum, "colosseum", face_both_heads, "ao_largeenemy_parent", attack_hands::held},
+    {scene::ufo, "ufo", ride_the_ufo_into_the_gong, "ao_largeenemy_parent", attack_hands::tapped},
+}};
+
+const scene_row& row_of(scene which) {
+    return scenes.at(static_cast<std::size_t>(which));
+}
+
+void work_the_attack(playtest::driver& game, attack_hands hands, int frame) {
     constexpr int period = 60;
     constexpr int tap = 8;
-    if (which == scene::arena || frame % period < tap)
+    if (hands == attack_hands::held || frame % period < tap)
         game.hold(nilo::button::x);
     else
         game.release(nilo::button::x);
@@ -72,30 +156,29 @@ void work_the_attack(playtest::driver& game, scene which, int frame) {
 } // namespace
 
 std::string name_of(scene which) {
-    return which == scene::arena ? "arena" : "boss";
+    return std::string(row_of(which).name);
 }
 
 void once_in_each_scene(benchmark::internal::Benchmark* run) {
     run->ArgName("scene");
-    for (const scene each : {scene::arena, scene::boss}) run->Arg(static_cast<int>(each));
+    for (const scene_row& each : scenes) run->Arg(static_cast<int>(each.which));
     run->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
 void set_up(playtest::driver& game, scene which) {
     game.play();
     game.data().common.enemy_growth = lasting_growth;
-    if (which == scene::arena)
-        strike_the_gong(game);
-    else
-        meet_the_boss(game);
+    row_of(which).set_up(game);
 }
 
 crowd play(playtest::driver& game, scene which, int frames, frame_times& times,
            const std::function<void()>& after_each) {
+    const scene_row& row = row_of(which);
     const rt::kind& attacks = game.kind_named("pa_attack_parent");
     crowd seen;
     game.before_frame = [&] {
-        work_the_attack(game, which, seen.frames);
+        if (row.each_frame) row.each_frame(game);
+        work_the_attack(game, row.hands, seen.frames);
         times.start();
     };
     game.after_frame = [&] {
@@ -104,19 +187,21 @@ crowd play(playtest::driver& game, scene which, int frames, frame_times& times,
         ++seen.frames;
         seen.instances += game.world().count();
         seen.large_enemies += game.world().count(nilo::large_enemies);
+        const int harmful = game.world().count(nilo::damaging_enemies);
+        seen.harmful += harmful;
+        seen.most_harmful = std::max(seen.most_harmful, harmful);
         seen.attacks += game.world().count(attacks);
     };
 
     playtest::pilot hands(game);
-    const rt::kind& quarry =
-        which == scene::arena ? nilo::large_enemies : game.kind_named("ao_air_boss_head");
     const bool played = hands.chase(
-        quarry, [&] { return seen.frames >= frames; }, frames + frames);
+        game.kind_named(row.quarry), [&] { return seen.frames >= frames; }, frames + frames);
     game.before_frame = nullptr;
     game.after_frame = nullptr;
     require(played, "the scene ended early");
 
-    for (double* mean : {&seen.instances, &seen.large_enemies, &seen.attacks}) *mean /= seen.frames;
+    for (double* mean : {&seen.instances, &seen.large_enemies, &seen.harmful, &seen.attacks})
+        *mean /= seen.frames;
     return seen;
 }
 

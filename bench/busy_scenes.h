@@ -15,6 +15,13 @@ enum class scene {
     arena,
     /// The air dream's boss in the fight, against level-4 wind with every buff on.
     boss,
+    /// The cat's dream's howling head, howling again and again so that its rings of tentacles keep coming,
+    /// against level-4 cats with every buff on, eclipse echoes among them.
+    psy_boss,
+    /// Both boss heads of the colosseum up and fighting in the arena at once.
+    colosseum,
+    /// The ufo ridden into the air dream's struck gong, its laser sweeping beside level-4 light.
+    ufo,
 };
 
 std::string name_of(scene which);
@@ -30,7 +37,10 @@ void set_up(playtest::driver& game, scene which);
 struct crowd {
     double instances = 0;
     double large_enemies = 0;
+    /// Everything that hurts to touch: enemies, their shots and the parts that bosses call up.
+    double harmful = 0;
     double attacks = 0;
+    int most_harmful = 0; ///< In the busiest frame.
     int frames = 0;
 };
 

@@ -21,6 +21,8 @@ void rules_and_draw_list(benchmark::State& state) {
         times.report(state);
         state.counters["instances"] = seen.instances;
         state.counters["large_enemies"] = seen.large_enemies;
+        state.counters["harmful"] = seen.harmful;
+        state.counters["most_harmful"] = seen.most_harmful;
         state.counters["attacks"] = seen.attacks;
     }
 }

@@ -8,8 +8,10 @@
 #include <pixman.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -104,6 +106,34 @@ bool turn_back(pixman_image_t* picture, rt::vec2 corner, rt::vec2 across, rt::ve
     fixed.matrix[1][2] += pixman_fixed_e;
     pixman_image_set_transform(picture, &fixed);
     return true;
+}
+
+/// A picture resampled into `width` x `height` pixels of this thread's scratch, from (`x`, `y`) of its
+/// transformed space, with each channel scaled by the premultiplied `tint`.
+image resample_tinted(pixman_image_t* picture, int x, int y, int width, int height, pixman_color_t tint) {
+    thread_local std::vector<std::uint32_t> scratch;
+    const auto count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (scratch.size() < count) scratch.resize(count);
+    image resampled(pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, width, height, scratch.data(),
+                                                      width * static_cast<int>(sizeof(std::uint32_t))));
+    pixman_image_composite32(PIXMAN_OP_SRC, picture, nullptr, resampled.get(), x, y, 0, 0, 0, 0, width,
+                             height);
+    // In 8.8 fixed point, so that a full channel keeps every texel as it is.
+    const auto factor = [](std::uint16_t wide_level) {
+        return static_cast<std::uint32_t>(wide_level >> 8) + 1;
+    };
+    const std::array<std::uint32_t, 4> by{factor(tint.blue), factor(tint.green), factor(tint.red),
+                                          factor(tint.alpha)};
+    for (std::uint32_t& texel : std::span(scratch.data(), count)) {
+        if (texel == 0) continue;
+        std::uint32_t tinted = 0;
+        for (std::size_t channel = 0; channel < 4; ++channel) {
+            const auto shift = static_cast<std::uint32_t>(channel * 8);
+            tinted |= ((((texel >> shift) & 0xFFU) * by.at(channel)) >> 8) << shift;
+        }
+        texel = tinted;
+    }
+    return resampled;
 }
 
 /// Copies the texels `from` of `source`, each made a square of `times` pixels, to `target` with their top
@@ -436,11 +466,19 @@ void cpu_renderer::draw_quad(const pass_work& work, const prepared_batch& prepar
         put(op, mask.get());
         return;
     }
+    const pixman_color_t vertex = premultiplied(quad[0]);
+    if (resampled && tinted == nullptr && batch.blend == rt::blend_mode::normal) {
+        // Resampling is the dear part, and the steps below would each resample the picture again: so it is
+        // resampled once, its colours scaled by the tint there, and drawn over in one step.
+        const image scratch = resample_tinted(picture.get(), source_x, source_y, width, height, vertex);
+        pixman_image_composite32(PIXMAN_OP_OVER, scratch.get(), nullptr, destination, 0, 0, 0, 0,
+                                 first_column, first_row - rows.top, width, height);
+        return;
+    }
     // pixman can't tint, but it can draw through a mask channel by channel, and a tint is linear in the
     // picture: its colours scaled, and its alpha's worth of the tint's colour added. Drawing over is then
     // done in steps: the picture's shadow, the light of its own colours, and the tint's.
     const double strength = tinted != nullptr ? tinted->strength : 0;
-    const pixman_color_t vertex = premultiplied(quad[0]);
     const auto scaled = [&](std::uint16_t channel, double by) {
         return static_cast<std::uint16_t>(std::lround(channel * by));
     };

@@ -87,6 +87,22 @@ TEST_P(renderer_test, places_mirrors_turns_and_blends_sprites) {
     EXPECT_EQ(shot.at(86, 10), rt::rgb(0xFF00FF));
 }
 
+TEST_P(renderer_test, a_scaled_tinted_sprite_covers_what_the_plain_one_does_in_the_tint_s_colours) {
+    const auto scene = [&](rt::colour tint, double alpha) {
+        return show([&] {
+            canvas.clear(blue);
+            canvas.sprite(tile, 0, {1020, 20}, {.scale = {2.5, 1.5}, .tint = tint, .alpha = alpha});
+        });
+    };
+    const auto plain = scene(rt::white, 1);
+    const auto tinted = scene(rt::rgb(0x808080), 0.5);
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x)
+            ASSERT_EQ(tinted.at(x, y) == blue, plain.at(x, y) == blue) << x << ", " << y;
+    EXPECT_THAT(tinted.at(14, 20), is_about(0x400080)) << "red, halved by the grey, half over the blue";
+    EXPECT_THAT(tinted.at(26, 20), is_about(0x004080));
+}
+
 TEST_P(renderer_test, an_opaque_sprite_is_copied_without_touching_its_surroundings) {
     const auto shot = show([&] {
         canvas.clear(green);

@@ -57,6 +57,30 @@ TEST_F(blocks, a_wall_wipes_the_dreamer_off_a_moving_block) {
     EXPECT_NEAR(player().x + player().body.right_bb, 895, 1);
 }
 
+// Only feet that rest on it are carried: one jumping up through it, or dropping through, is left to fly.
+TEST_F(blocks, a_moving_block_leaves_a_rising_or_dropping_dreamer_alone) {
+    place({.kind = "ao_all_movingblock", .position = {800, 500}, .properties = {{"path", "east"}}});
+    for (const bool dropping : {false, true}) {
+        common().gameplay_frame = 0;
+        enter_empty_room();
+        const rt::instance& block = *first("ao_all_movingblock");
+        stand_on(block);
+        frames();
+        ASSERT_EQ(player().position() - block.position(), (rt::vec2{32, -46}));
+        if (dropping) {
+            hold(button::down);
+            press(button::a);
+        } else {
+            // So slow that the feet are still on its row when it moves.
+            player().launch(0.5);
+        }
+        const double from = player().x;
+        frames();
+        EXPECT_EQ(player().x, from) << (dropping ? "dropping" : "rising");
+        release(button::down);
+    }
+}
+
 TEST_F(blocks, phasing_blocks_join_the_cycle_where_the_clock_stands) {
     place({.kind = "ao_all_phasingblock_a"});
     for (const auto& [clock, phase, left] : {std::tuple{150, "ao_all_phasingblock_a", 49},

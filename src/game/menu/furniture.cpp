@@ -75,28 +75,31 @@ namespace {
 
 constexpr double exp_fill_width = 49;
 
-void draw_exp_bar(rt::canvas& target, rt::vec2 at, int percent, double fill) {
+void draw_exp_bar(rt::canvas& target, rt::vec2 at, int percent, double fill, double percent_centre) {
     constexpr rt::colour silver = rt::rgb(0xC0C0C0);
-    constexpr double fill_bottom = 15;
-    constexpr rt::vec2 max_at{15, 3}, percent_at{27, 3};
+    constexpr double fill_bottom = 15, text_top = 3;
+    constexpr rt::vec2 max_at{15, text_top};
     target.sprite(spr::ui_gui_player_expbar, 0, at);
     target.rectangle(at + rt::vec2{1, 1}, at + rt::vec2{1 + fill, fill_bottom}, {.colours = silver});
     target.sprite(spr::ui_gui_player_expbar, 1, at);
     if (percent == 100)
         write_outlined(target, at + max_at, "MAX");
     else
-        write_outlined(target, at + percent_at, std::to_string(percent) + "%", ink::body, rt::align::centre);
+        write_outlined(target, at + rt::vec2{percent_centre, text_top}, std::to_string(percent) + "%",
+                       ink::body, rt::align::centre);
 }
 
 } // namespace
 
 void draw_exp_bar(rt::canvas& target, rt::vec2 at, int percent) {
-    draw_exp_bar(target, at, percent, std::floor(exp_fill_width * percent / 100));
+    constexpr double thought_percent_centre = 27;
+    draw_exp_bar(target, at, percent, std::floor(exp_fill_width * percent / 100), thought_percent_centre);
 }
 
 void draw_exp_bar(rt::canvas& target, rt::vec2 at, double gained, double needed) {
+    constexpr double concept_percent_centre = 28;
     draw_exp_bar(target, at, rt::floor_to_int(100 * gained / needed),
-                 std::floor(exp_fill_width * gained / needed));
+                 std::floor(exp_fill_width * gained / needed), concept_percent_centre);
 }
 
 } // namespace nilo

@@ -45,10 +45,10 @@ void draw_side_arrows(rt::canvas& target, rt::rect area, double clock);
 /// its crest. It has room from (40, 166) to (640, 466).
 void draw_popup(rt::canvas& target, std::string_view title);
 
-/// The middle panel's experience bar, 51 x 17, and its percentage or "MAX".
+/// The middle panel's experience bar, 51 x 17, and its percentage or "MAX", as the thought panel shows it.
 void draw_exp_bar(rt::canvas& target, rt::vec2 at, int percent);
-/// The same for a share of what is needed: the fill follows the share itself, not the rounded-down
-/// percentage.
+/// The same as the concept panel shows it, for a share of what is needed: the fill follows the share
+/// itself, not the rounded-down percentage, and the percentage stands a pixel further right.
 void draw_exp_bar(rt::canvas& target, rt::vec2 at, double gained, double needed);
 
 } // namespace nilo

@@ -56,12 +56,13 @@ private:
     }
 };
 
-/// Stands again at every visit. Breaking it opens the room.
+/// Stands again at every visit. Breaking it opens the room. Its sword-painted boards would not match the
+/// common crate's broken ones, so it bursts in the star puff of every defeat.
 class ao_bed_crate_swordsitem final : public ao_all_crate_tracked {
 public:
     static constexpr rt::kind class_kind{"ao_bed_crate_swordsitem", &damaging_enemies};
 
-    ao_bed_crate_swordsitem() { tracked = false; }
+    ao_bed_crate_swordsitem() : ao_all_crate_tracked(burst::star_puff) { tracked = false; }
 
 private:
     void set_up() override {

@@ -21,6 +21,12 @@ constexpr enemy_row breakable(enemy_row row) {
 
 constexpr enemy_row crate_row =
     breakable({.sprite = spr::ao_all_crate, .experience = false, .splatter_spr = spr::ao_all_crate_broken});
+/// A crate with a picture of its own, which its boards would not match.
+constexpr enemy_row star_puff_crate_row = [] {
+    enemy_row row = crate_row;
+    row.splatter_spr = enemy_row{}.splatter_spr;
+    return row;
+}();
 
 constexpr enemy_row vase_row = breakable({.sprite = spr::ao_all_vase,
                                           .cr_value = 1,
@@ -65,7 +71,8 @@ private:
 
 } // namespace
 
-ao_all_crate_tracked::ao_all_crate_tracked() : enemy(crate_row) {
+ao_all_crate_tracked::ao_all_crate_tracked(burst into)
+    : enemy(into == burst::boards ? crate_row : star_puff_crate_row) {
     tracked = true;
 }
 

@@ -10,7 +10,10 @@ public:
     static constexpr rt::kind class_kind{"ao_all_crate_tracked", &damaging_enemies};
     static constexpr int base_depth = 1280;
 
-    ao_all_crate_tracked();
+    /// What a crate bursts into as it breaks.
+    enum class burst { boards, star_puff };
+
+    explicit ao_all_crate_tracked(burst into = burst::boards);
 
 protected:
     /// Leaves what was inside.

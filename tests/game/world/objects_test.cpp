@@ -1,5 +1,8 @@
 #include "game/enemies/enemy.h"
+#include "game/presentation/splatter.h"
 #include "game/world/blockade.h"
+#include "ids/art_effects.h"
+#include "ids/art_world.h"
 #include "level.h"
 
 namespace nilo {
@@ -94,6 +97,19 @@ TEST_F(level_objects, a_crate_breaks_harmlessly_on_the_dreamers_head) {
     frames_until([&] { return count("ao_all_crate_tracked") == 0; });
     EXPECT_EQ(common().damage_taken, 0);
     for (double y = 384; y < floor_y; y += 32) EXPECT_FALSE(solid_at({1216, y})) << y;
+}
+
+TEST_F(level_objects, the_common_crate_bursts_into_boards_and_the_sword_crate_into_the_star_puff) {
+    for (const auto& [kind, burst] : {std::pair{"ao_all_crate_tracked", spr::ao_all_crate_broken},
+                                      {"ao_bed_crate_swordsitem", spr::effect_splatter}}) {
+        for (ui_gui_splatterstandard& old : world().all<ui_gui_splatterstandard>()) old.destroy();
+        spawn(kind, {1600, floor_y - 32}).as<enemy>()->kill();
+        frames(2);
+        std::vector<rt::sprite_id> bursts;
+        for (const ui_gui_splatterstandard& each : world().all<ui_gui_splatterstandard>())
+            if (each.sprite) bursts.push_back(each.sprite);
+        EXPECT_EQ(bursts, std::vector{burst}) << kind;
+    }
 }
 
 TEST_F(level_objects, a_smashed_vase_counts_and_leaves_its_shards_for_the_next_visit) {

@@ -26,7 +26,14 @@ void draw_headline(rt::canvas& target, const common_record& common, double top, 
                    double opacity) {
     const double width = target.text_width(text, fnt::large_2x);
     const double left = (strip_width - width) / 2;
-    const text_box box{.size = box_size::large, .left = left + 2, .right = left + width - 2, .top = 4};
+    // A headline's middle is as wide as the span between its ends, half a pixel to the right of it.
+    constexpr double half_pixel = 0.5;
+    const text_box box{.size = box_size::large,
+                       .left = left + 2,
+                       .right = left + width - 2,
+                       .top = 4,
+                       .middle_under_left = -half_pixel,
+                       .middle_under_right = half_pixel};
     const strip_text line{.text = text, .at = {left + 3, 14}, .font = fnt::large_2x};
     draw_strip(target, common, {centred_strip(common), top * common.game_scale}, box, {&line, 1}, opacity);
 }

@@ -18,17 +18,17 @@ constexpr box_art art_by_size[] = {
     {spr::ui_gui_textbox_hugemid, spr::ui_gui_textbox_hugeend, 58},
 };
 
-/// The middle starts below the top of the ends, and reaches under them so that no seam shows.
+/// The middle starts below the top of the ends.
 constexpr double middle_drop = 2;
-constexpr double middle_overlap = 1;
 
 } // namespace
 
 void draw_text_box(rt::canvas& target, const text_box& box) {
     const box_art& art = art_by_size[static_cast<int>(box.size)];
-    const double overlap = middle_overlap * box.scale;
     const double top = box.top + middle_drop * box.scale;
-    const rt::rect middle{box.left - overlap, top, box.right + overlap, top + art.middle_height * box.scale};
+    const rt::rect middle{box.left - box.middle_under_left * box.scale, top,
+                          box.right + box.middle_under_right * box.scale,
+                          top + art.middle_height * box.scale};
 
     target.sprite_stretched(art.middle, 0, middle, {.alpha = box.alpha});
     target.sprite(art.end, 0, {box.left, box.top}, {.scale = {-box.scale, box.scale}, .alpha = box.alpha});

@@ -22,6 +22,11 @@ struct text_box {
     double top = 0;
     double scale = 1;
     double alpha = 1;
+    /// How far the middle reaches under the left and the right end, before scaling. The end pieces cover a
+    /// pixel inside their own corners, so a middle that stops short of a corner by less than that still
+    /// shows no seam.
+    double middle_under_left = 1;
+    double middle_under_right = 1;
 };
 
 void draw_text_box(rt::canvas& target, const text_box& box);

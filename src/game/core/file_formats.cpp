@@ -171,9 +171,10 @@ void write_ids(json_writer& out, const line_ids& ids) {
         out.numbers(ids);
 }
 
-/// False if the member was missing or not all of its positions could be kept.
+/// False if the member was missing or not all of its positions could be kept. The game marks a last line with
+/// -1 and the shipped files with null: either ends the conversation.
 bool read_ids(const json& object, const std::string& name, std::size_t line_count, line_ids& ids) {
-    if (holds(object, name, nothing)) return true;
+    if (holds(object, name, nothing) || holds(object, name, nullptr)) return true;
     const std::optional<std::span<const json>> nodes = stored_list(object, name);
     if (!nodes) return false;
     for (const json& node : *nodes) {

@@ -1,5 +1,7 @@
+#include "game/core/file_formats.h"
 #include "game/npcs/ao_interaction_parent.h"
 #include "game/shell/dialog/conversation.h"
+#include "runtime/file_store.h"
 #include "support/playing.h"
 
 namespace nilo {
@@ -10,11 +12,15 @@ public:
     talkers() { enter_empty_room(); }
 };
 
-TEST_F(talkers, every_speaker_has_something_to_say) {
+TEST_F(talkers, every_speaker_has_something_to_say_in_a_file_taken_whole) {
     for (const speaker who : every<speaker>) {
         data().init_dialog();
         game().saves.load_dialog(who);
         EXPECT_FALSE(data().npc.target_name.empty() || data().npc.repeatable_settings.empty())
+            << name_of(who);
+        npc_record shipped;
+        EXPECT_EQ(decode_dialog(game().files().read_shipped(dialog_path(who, 0)).value_or(""), shipped),
+                  decoded::whole)
             << name_of(who);
     }
     game().saves.load_dialog(speaker::all_conscience);

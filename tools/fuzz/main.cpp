@@ -2,7 +2,8 @@
 //
 //     fuzz_loaders [SECONDS [FIRST_SEED]]
 //
-// Each run has a seed of its own, so `fuzz_loaders 0 SEED` repeats the one that failed.
+// Each run has a seed of its own, so `fuzz_loaders 0 SEED` repeats the one that failed. The dialogs are the
+// conversation of a played slot and every speaker's file as the game ships it.
 
 #include "mutator.h"
 
@@ -10,6 +11,7 @@
 #include "game/core/records.h"
 #include "game/core/save_files.h"
 #include "game/core/starter_items.h"
+#include "platform/folders.h"
 #include "playtest/temporary_folder.h"
 #include "runtime/base64.h"
 #include "runtime/disk.h"
@@ -19,29 +21,40 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 
 namespace {
 
 using namespace nilo;
 
-constexpr speaker talker = speaker::all_conscience;
+constexpr speaker played_talker = speaker::all_conscience;
 
+/// One file to damage: its bytes before the damage, and how the game reads and writes it.
 struct file_kind {
+    std::string name;
     std::string path;
     bool in_base64;
     std::string (*encode)(const records&);
     decoded (*decode)(std::string_view, records&);
+    std::string sample;
+    /// The dialog that the game loads and saves beside the file.
+    speaker talker = played_talker;
+    unsigned long long runs = 0;
+    unsigned long long disk_runs = 0;
 };
 
-std::array<file_kind, 4> file_kinds() {
-    return {{
-        {"txt_sf_dat_desktop_23_9.sav", true, encode_settings, decode_settings},
-        {"txt_sf_dat_save_0.sav", true, encode_player, decode_player},
-        {"txt_sf_dat_items_0.sav", true, [](const records& all) { return encode_items(all.items); },
-         [](std::string_view bytes, records& all) { return decode_items(bytes, all.items); }},
-        {dialog_path(talker, 0), false, [](const records& all) { return encode_dialog(all.npc); },
-         [](std::string_view bytes, records& all) { return decode_dialog(bytes, all.npc); }},
-    }};
+/// The game's paths may separate folders with either slash.
+std::string on_disk(const std::string& folder, const std::string& path) {
+    std::string whole = folder + "/" + path;
+    std::ranges::replace(whole, '\\', '/');
+    return whole;
+}
+
+std::string encode_npc(const records& all) {
+    return encode_dialog(all.npc);
+}
+decoded decode_npc(std::string_view bytes, records& all) {
+    return decode_dialog(bytes, all.npc);
 }
 
 records played_slot() {
@@ -58,8 +71,28 @@ records played_slot() {
     return all;
 }
 
-std::string damaged_file(const file_kind& kind, const records& sample, fuzz::mutator& damage) {
-    std::string text = kind.encode(sample);
+std::vector<file_kind> file_kinds(const std::string& data_folder) {
+    const records played = played_slot();
+    std::vector<file_kind> kinds{
+        {"settings", "txt_sf_dat_desktop_23_9.sav", true, encode_settings, decode_settings},
+        {"save", "txt_sf_dat_save_0.sav", true, encode_player, decode_player},
+        {"items", "txt_sf_dat_items_0.sav", true, [](const records& all) { return encode_items(all.items); },
+         [](std::string_view bytes, records& all) { return decode_items(bytes, all.items); }},
+        {"played dialog", dialog_path(played_talker, 0), false, encode_npc, decode_npc},
+    };
+    for (file_kind& kind : kinds) kind.sample = kind.encode(played);
+    for (const speaker who : every<speaker>) {
+        const std::string path = dialog_path(who, 0);
+        std::optional<std::string> shipped = rt::disk::read(on_disk(data_folder, path));
+        if (!shipped) throw std::runtime_error("the game's data has no " + path);
+        kinds.push_back(
+            {std::string(name_of(who)), path, false, encode_npc, decode_npc, std::move(*shipped), who});
+    }
+    return kinds;
+}
+
+std::string damaged_file(const file_kind& kind, fuzz::mutator& damage) {
+    std::string text = kind.sample;
     text.pop_back();
     if (kind.in_base64) text = rt::from_base64(text).value();
 
@@ -101,10 +134,10 @@ const char* check_decoder(const file_kind& kind, const std::string& bytes, recor
 }
 
 /// The same through the disk, which is far slower. A file that is not taken whole is kept aside before it is
-/// saved over, and the player is told once.
-const char* check_loaders(const file_kind& kind, const std::string& bytes) {
+/// saved over, and the player is told once. A dialog that can't be used gives way to the shipped one.
+const char* check_loaders(const file_kind& kind, const std::string& bytes, const std::string& data_folder) {
     const playtest::temporary_folder folder;
-    rt::file_store files(folder.path(), folder.path() + "/shipped");
+    rt::file_store files(folder.path(), data_folder);
     files.write(kind.path, bytes);
     files.flush();
 
@@ -114,17 +147,15 @@ const char* check_loaders(const file_kind& kind, const std::string& bytes) {
     saves.load_settings();
     saves.load_player();
     static_cast<void>(saves.load_items(random));
-    saves.load_dialog(talker);
+    saves.load_dialog(kind.talker);
     saves.save_settings();
     saves.save_player();
     saves.save_items();
-    saves.save_dialog(talker);
+    saves.save_dialog(kind.talker);
     files.flush();
     records probe;
     const bool whole = kind.decode(bytes, probe) == decoded::whole;
-    std::string kept_path = folder.path() + "/" + kind.path + ".damaged";
-    std::replace(kept_path.begin(), kept_path.end(), '\\', '/');
-    const std::optional<std::string> kept = rt::disk::read(kept_path);
+    const std::optional<std::string> kept = rt::disk::read(on_disk(folder.path(), kind.path + ".damaged"));
     if (whole ? kept.has_value() : kept != bytes)
         return whole ? "a whole file was kept aside" : "a damaged file was lost";
     if (files.take_notices().size() != (whole ? 0U : 1U)) return "the player was not told once";
@@ -133,28 +164,46 @@ const char* check_loaders(const file_kind& kind, const std::string& bytes) {
 
 } // namespace
 
-int main(int count, char** arguments) {
+int main(int count, char** arguments) try {
     using clock = std::chrono::steady_clock;
     constexpr int runs_per_disk_check = 32;
     const auto end = clock::now() + std::chrono::seconds(count > 1 ? std::atoi(arguments[1]) : 10);
     const unsigned long long first_seed = count > 2 ? std::strtoull(arguments[2], nullptr, 10) : 1;
-    const records sample = played_slot();
+    const std::string data_folder = platform::data_folder();
+    const records played = played_slot();
+    std::vector<file_kind> kinds = file_kinds(data_folder);
+    for (const file_kind& kind : kinds) {
+        records probe;
+        if (kind.decode(kind.sample, probe) == decoded::whole) continue;
+        std::fprintf(stderr, "%s: the undamaged file is not taken whole\n", kind.name.c_str());
+        return EXIT_FAILURE;
+    }
 
     unsigned long long seed = first_seed;
     do {
         // Written first, so that it is the last thing on the screen if a sanitizer stops the run.
         std::fprintf(stderr, "\rseed %llu", seed);
         fuzz::mutator damage(seed++);
-        for (const file_kind& kind : file_kinds()) {
-            const std::string bytes = damaged_file(kind, sample, damage);
-            const char* fault = check_decoder(kind, bytes, sample);
-            if (!fault && damage.one_in(runs_per_disk_check)) fault = check_loaders(kind, bytes);
+        for (file_kind& kind : kinds) {
+            const std::string bytes = damaged_file(kind, damage);
+            const char* fault = check_decoder(kind, bytes, played);
+            ++kind.runs;
+            if (!fault && damage.one_in(runs_per_disk_check)) {
+                fault = check_loaders(kind, bytes, data_folder);
+                ++kind.disk_runs;
+            }
             if (!fault) continue;
-            std::fprintf(stderr, "\n%s: %s\n", kind.path.c_str(), fault);
+            std::fprintf(stderr, "\n%s (%s): %s\n", kind.name.c_str(), kind.path.c_str(), fault);
             return EXIT_FAILURE;
         }
     } while (clock::now() < end);
 
-    std::fprintf(stderr, "\n%llu runs of each loader found nothing\n", seed - first_seed);
+    std::fprintf(stderr, "\n%llu seeds found nothing:\n", seed - first_seed);
+    for (const file_kind& kind : kinds)
+        std::fprintf(stderr, "%-24s %6zu bytes, %llu runs, %llu through the disk\n", kind.name.c_str(),
+                     kind.sample.size(), kind.runs, kind.disk_runs);
     return EXIT_SUCCESS;
+} catch (const std::exception& failure) {
+    std::fprintf(stderr, "fuzz_loaders: %s\n", failure.what());
+    return EXIT_FAILURE;
 }

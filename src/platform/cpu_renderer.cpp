@@ -9,8 +9,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <map>
 #include <span>
+#include <tuple>
 #include <vector>
 
 namespace platform {
@@ -108,33 +111,70 @@ bool turn_back(pixman_image_t* picture, rt::vec2 corner, rt::vec2 across, rt::ve
     return true;
 }
 
-/// A picture resampled into `width` x `height` pixels of this thread's scratch, from (`x`, `y`) of its
-/// transformed space, with each channel scaled by the premultiplied `tint`.
-image resample_tinted(pixman_image_t* picture, int x, int y, int width, int height, pixman_color_t tint) {
-    thread_local std::vector<std::uint32_t> scratch;
-    const auto count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    if (scratch.size() < count) scratch.resize(count);
-    image resampled(pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, width, height, scratch.data(),
-                                                      width * static_cast<int>(sizeof(std::uint32_t))));
-    pixman_image_composite32(PIXMAN_OP_SRC, picture, nullptr, resampled.get(), x, y, 0, 0, 0, 0, width,
-                             height);
-    // In 8.8 fixed point, so that a full channel keeps every texel as it is.
-    const auto factor = [](std::uint16_t wide_level) {
-        return static_cast<std::uint32_t>(wide_level >> 8) + 1;
-    };
-    const std::array<std::uint32_t, 4> by{factor(tint.blue), factor(tint.green), factor(tint.red),
-                                          factor(tint.alpha)};
-    for (std::uint32_t& texel : std::span(scratch.data(), count)) {
-        if (texel == 0) continue;
-        std::uint32_t tinted = 0;
-        for (std::size_t channel = 0; channel < 4; ++channel) {
-            const auto shift = static_cast<std::uint32_t>(channel * 8);
-            tinted |= ((((texel >> shift) & 0xFFU) * by.at(channel)) >> 8) << shift;
+/// A picture's texels with their colours scaled by a tint, and a rim of `rim` texels of the page around
+/// them where the page has them.
+struct tinted_copy {
+    std::vector<std::uint32_t> texels;
+    int left = 0; ///< Where the copy starts on its page.
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+/// The tinted copies that one drawing thread made during one pass. The puffs of a cloud of smoke share one
+/// picture and a few dozen tints, and tinting commutes with resampling, so the texels are tinted once and
+/// each puff is resampled and drawn over in one step. Pages stay put during a pass, and a new pass starts
+/// afresh, so a copy never outlives what it was made from.
+class tinted_copies {
+public:
+    const tinted_copy& of(std::uint64_t pass, const pixel_view& page, const rt::rect& texels, int rim,
+                          rt::colour tint) {
+        if (pass != pass_) {
+            copies_.clear();
+            pass_ = pass;
         }
-        texel = tinted;
+        const int left = std::max(0, static_cast<int>(texels.left) - rim);
+        const int top = std::max(0, static_cast<int>(texels.top) - rim);
+        const int right = std::min(page.width, static_cast<int>(texels.right) + rim);
+        const int bottom = std::min(page.height, static_cast<int>(texels.bottom) + rim);
+        const key which{page.pixels,
+                        left,
+                        top,
+                        right,
+                        bottom,
+                        static_cast<std::uint32_t>(tint.red) << 16 |
+                            static_cast<std::uint32_t>(tint.green) << 8 | tint.blue};
+        const auto [at, made] = copies_.try_emplace(which);
+        tinted_copy& copy = at->second;
+        if (!made) return copy;
+        copy.left = left;
+        copy.top = top;
+        copy.width = right - left;
+        copy.height = bottom - top;
+        copy.texels.resize(static_cast<std::size_t>(copy.width) * static_cast<std::size_t>(copy.height));
+        // In 8.8 fixed point, so that a full channel keeps every texel as it is; alpha is kept.
+        const std::array<std::uint16_t, 4> by{static_cast<std::uint16_t>(tint.blue + 1),
+                                              static_cast<std::uint16_t>(tint.green + 1),
+                                              static_cast<std::uint16_t>(tint.red + 1), 256};
+        for (int y = 0; y < copy.height; ++y) {
+            const auto* from = reinterpret_cast<const std::uint8_t*>(page.row(top + y) + left);
+            auto* to = reinterpret_cast<std::uint8_t*>(copy.texels.data() +
+                                                       static_cast<std::ptrdiff_t>(y) * copy.width);
+            const std::size_t bytes = static_cast<std::size_t>(copy.width) * sizeof(std::uint32_t);
+            for (std::size_t at_byte = 0; at_byte < bytes; ++at_byte)
+                to[at_byte] = static_cast<std::uint8_t>((from[at_byte] * by[at_byte % 4]) >> 8);
+        }
+        return copy;
     }
-    return resampled;
-}
+
+private:
+    using key = std::tuple<const std::uint32_t*, int, int, int, int, std::uint32_t>;
+    std::map<key, tinted_copy> copies_;
+    std::uint64_t pass_ = 0;
+};
+
+/// Numbers the passes drawn by every renderer, from 1, so that no two passes share a number.
+std::atomic<std::uint64_t> passes_begun{0};
 
 /// Copies the texels `from` of `source`, each made a square of `times` pixels, to `target` with their top
 /// left at `corner`, within the `columns` and `rows` given (as a band: first, then one past the last).
@@ -276,8 +316,10 @@ cpu_renderer::prepared_batch cpu_renderer::prepare(const rt::batch& batch) {
 }
 
 void cpu_renderer::draw_pass(const rt::pass& pass, const rt::draw_list& list) {
-    pass_work work{
-        .pass = &pass, .target = view_of(pass.target), .on_window = pass.target == rt::layer::window};
+    pass_work work{.pass = &pass,
+                   .target = view_of(pass.target),
+                   .on_window = pass.target == rt::layer::window,
+                   .number = ++passes_begun};
     if (work.on_window)
         work.scale = {work.target.width / list.window_size.x, work.target.height / list.window_size.y};
 
@@ -468,11 +510,22 @@ void cpu_renderer::draw_quad(const pass_work& work, const prepared_batch& prepar
     }
     const pixman_color_t vertex = premultiplied(quad[0]);
     if (resampled && tinted == nullptr && batch.blend == rt::blend_mode::normal) {
-        // Resampling is the dear part, and the steps below would each resample the picture again: so it is
-        // resampled once, its colours scaled by the tint there, and drawn over in one step.
-        const image scratch = resample_tinted(picture.get(), source_x, source_y, width, height, vertex);
-        pixman_image_composite32(PIXMAN_OP_OVER, scratch.get(), nullptr, destination, 0, 0, 0, 0,
-                                 first_column, first_row - rows.top, width, height);
+        // Resampling is the dear part, and the steps below would each resample the picture again: so a
+        // copy of its texels tinted once is resampled and drawn over in one step. The rim of one texel is
+        // what smoothing reads beyond the quad's edges; past the page's edge, both clamp.
+        thread_local tinted_copies copies;
+        const tinted_copy& copy = copies.of(work.number, source, texels, whole_page ? 1 : 0, quad[0].tint);
+        const image tinted_picture(pixman_image_create_bits_no_clear(
+            PIXMAN_a8r8g8b8, copy.width, copy.height, const_cast<std::uint32_t*>(copy.texels.data()),
+            copy.width * static_cast<int>(sizeof(std::uint32_t))));
+        const rt::vec2 copy_corner =
+            at[0] - unit_across * (texels.left - copy.left) - unit_down * (texels.top - copy.top);
+        if (!turn_back(tinted_picture.get(), copy_corner, unit_across, unit_down)) return;
+        pixman_image_set_filter(tinted_picture.get(),
+                                batch.smooth ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
+        pixman_image_set_repeat(tinted_picture.get(), whole_page ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
+        pixman_image_composite32(PIXMAN_OP_OVER, tinted_picture.get(), mask.get(), destination, source_x,
+                                 source_y, 0, 0, first_column, first_row - rows.top, width, height);
         return;
     }
     // pixman can't tint, but it can draw through a mask channel by channel, and a tint is linear in the

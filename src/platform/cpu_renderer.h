@@ -54,8 +54,9 @@ private:
         const rt::pass* pass = nullptr;
         pixel_view target;
         bool on_window = false;
-        rt::vec2 scale{1, 1}; ///< From the list's units to the target's pixels.
-        band rows;            ///< What the pass touches.
+        rt::vec2 scale{1, 1};     ///< From the list's units to the target's pixels.
+        band rows;                ///< What the pass touches.
+        std::uint64_t number = 0; ///< Tells one pass's tinted copies from another's.
     };
 
     void draw_pass(const rt::pass& pass, const rt::draw_list& list);

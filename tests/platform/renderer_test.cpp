@@ -103,6 +103,18 @@ TEST_P(renderer_test, a_scaled_tinted_sprite_covers_what_the_plain_one_does_in_t
     EXPECT_THAT(tinted.at(26, 20), is_about(0x004080));
 }
 
+TEST_P(renderer_test, scaled_sprites_of_one_picture_in_one_frame_each_keep_their_own_tint) {
+    const auto shot = show([&] {
+        canvas.clear(blue);
+        canvas.sprite(tile, 0, {1020, 20}, {.scale = {2.5, 1.5}, .tint = rt::rgb(0x808080)});
+        canvas.sprite(tile, 0, {1070, 20}, {.scale = {2.5, 1.5}, .tint = rt::rgb(0x00FF00), .alpha = 0.5});
+    });
+    EXPECT_THAT(shot.at(14, 20), is_about(0x800000));
+    EXPECT_THAT(shot.at(26, 20), is_about(0x008000));
+    EXPECT_THAT(shot.at(64, 20), is_about(0x000080)) << "red under a green tint is black, half over the blue";
+    EXPECT_THAT(shot.at(76, 20), is_about(0x008080));
+}
+
 TEST_P(renderer_test, an_opaque_sprite_is_copied_without_touching_its_surroundings) {
     const auto shot = show([&] {
         canvas.clear(green);

@@ -48,13 +48,22 @@ start_display() {
     export DISPLAY
 }
 
-# Starts the game on the display as $game, and waits for its title.
+# Starts the game on the display as $game, and waits for its title. WHAT, if given, names this start in the
+# messages; variables set before the call (NILO_RENDERER=cpu start_game ...) reach the game.
 start_game() {
+    local what=${1:+ $1}
     ALSOFT_DRIVERS=none "$nilo" >output 2>&1 &
     game=$!
     started+=("$game")
-    wait_for "the window" xdotool search --name Nilo
-    wait_for "the title" shows_a_picture
+    wait_for "the window$what" xdotool search --name Nilo
+    wait_for "the title$what" shows_a_picture
+}
+
+# Ends $game with SIGTERM, which it must take as a clean end.
+stop_game() {
+    local what=${1:+ $1}
+    kill -TERM "$game"
+    wait "$game" || fail "SIGTERM ended the game$what with status $?; it said: $(<output)"
 }
 
 # Enter leads through every screen on the way to a new slot, and Q does nothing but type.

@@ -4,12 +4,7 @@ source "$(dirname "$0")/common.sh"
 
 start_display
 for renderer in gl cpu; do
-    NILO_RENDERER=$renderer ALSOFT_DRIVERS=none "$nilo" >output 2>&1 &
-    game=$!
-    started+=("$game")
-    wait_for "the window drawn with $renderer" xdotool search --name Nilo
-    wait_for "the title drawn with $renderer" shows_a_picture
-    kill -TERM "$game"
-    wait "$game" || fail "SIGTERM ended the game drawn with $renderer with status $?; it said: $(<output)"
+    NILO_RENDERER=$renderer start_game "drawn with $renderer"
+    stop_game "drawn with $renderer"
     wait_for "the window drawn with $renderer to close" eval '! xdotool search --name Nilo'
 done

@@ -9,6 +9,5 @@ start_game
 wait_for "the new slot" keys_have_named_a_slot
 wait_for "another picture" picture_has_changed
 
-kill -TERM "$game"
-wait "$game" || fail "SIGTERM ended the game with status $?"
+stop_game
 ! grep -i -e nilo -e alsa -e 'AL lib' output || fail "the game wrote a log"

@@ -7,8 +7,7 @@
 #include "platform/input_reader.h"
 #include "platform/messages.h"
 #include "platform/renderer.h"
-#include "platform/sound_device.h"
-#include "platform/speakers.h"
+#include "platform/sound_output.h"
 #include "platform/window.h"
 #include "runtime/canvas.h"
 #include "runtime/data_files.h"
@@ -25,10 +24,6 @@ constexpr const char* title = "Nilo: The Between Dream";
 /// The game, joined to the real devices.
 class program {
 public:
-    program() {
-        if (sound_device_.usable()) speakers_.emplace(assets_, data_folder_);
-    }
-
     void run() {
         using clock = platform::frame_pacer::clock;
         platform::frame_pacer pacer(clock::now());
@@ -49,7 +44,7 @@ private:
     void step() {
         game_.step(input_.devices());
         input_.devices().next_frame();
-        if (speakers_) speakers_->follow(game_.world().sound());
+        sound_.follow(game_.world().sound());
     }
 
     void show() {
@@ -75,8 +70,7 @@ private:
     platform::renderer renderer_{window_, assets_, data_folder_};
     platform::desktop_host host_{window_};
     platform::input_reader input_{host_.display_size()};
-    platform::sound_device sound_device_ = platform::sound_device::system();
-    std::optional<platform::speakers> speakers_;
+    platform::sound_output sound_{assets_, data_folder_};
     rt::file_store files_{user_folder_, data_folder_};
     nilo::game game_{assets_, host_, files_, std::random_device{}()};
 };

@@ -1,10 +1,12 @@
 #include "platform/sound_channel.h"
 
+#include "runtime/frame_rate.h"
 #include "runtime/numbers.h"
 
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace platform {
 namespace {
@@ -18,6 +20,26 @@ ALint query(ALuint source, ALenum property) {
     ALint value = 0;
     alGetSourcei(source, property, &value);
     return value;
+}
+
+/// The frame of a sound `frames` long at `rate` that the mixer has got to: a loop comes round again, and
+/// anything else stops short of its end.
+int frame_reached(const rt::voice& wanted, int frames, int rate) {
+    const std::int64_t reached = std::int64_t{wanted.frames_played} * rate / rt::frames_per_second;
+    return static_cast<int>(wanted.loop ? reached % frames : std::min<std::int64_t>(reached, frames - 1));
+}
+
+ALint buffer_property(ALuint buffer, ALenum property) {
+    ALint value = 0;
+    alGetBufferi(buffer, property, &value);
+    return value;
+}
+
+/// The frame of `buffer` that the mixer has got to.
+int frame_reached(const rt::voice& wanted, ALuint buffer) {
+    const int bytes_per_frame = buffer_property(buffer, AL_CHANNELS) * buffer_property(buffer, AL_BITS) / 8;
+    const int frames = buffer_property(buffer, AL_SIZE) / std::max(1, bytes_per_frame);
+    return frame_reached(wanted, std::max(1, frames), buffer_property(buffer, AL_FREQUENCY));
 }
 
 } // namespace
@@ -37,11 +59,13 @@ void sound_channel::load(const rt::voice& wanted, ALuint buffer) {
     reset(wanted.id);
     alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcei(source_, AL_LOOPING, wanted.loop);
+    if (wanted.frames_played > 0) alSourcei(source_, AL_SAMPLE_OFFSET, frame_reached(wanted, buffer));
 }
 
 void sound_channel::stream(const rt::voice& wanted, const std::string& path) {
     reset(wanted.id);
     stream_.emplace(path);
+    if (wanted.frames_played > 0) stream_->seek(frame_reached(wanted, stream_->frames(), stream_->rate()));
 }
 
 void sound_channel::follow(const rt::voice& wanted, rt::vec2 listener) {

@@ -17,7 +17,8 @@ public:
     ~sound_channel();
 
     rt::voice_id voice() const { return voice_; }
-    /// Readies a sound that is whole in `buffer`; `follow` starts it.
+    /// Readies a sound that is whole in `buffer`; `follow` starts it where the mixer has got to, which is its
+    /// start unless the voice was already playing before these speakers were made.
     void load(const rt::voice& wanted, ALuint buffer);
     /// Likewise for one that is decoded as it plays.
     void stream(const rt::voice& wanted, const std::string& path);

@@ -56,6 +56,12 @@ sound_device::sound_device(ALCdevice* device, const ALCint* attributes) : device
     if (context_) alcMakeContextCurrent(context_.get());
 }
 
+bool sound_device::connected() const {
+    ALCint connected = ALC_FALSE;
+    if (device_) alcGetIntegerv(device_.get(), ALC_CONNECTED, 1, &connected);
+    return connected == ALC_TRUE;
+}
+
 void sound_device::close_context(ALCcontext* context) {
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context);

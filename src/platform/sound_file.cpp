@@ -13,6 +13,10 @@ sound_file::sound_file(const std::string& path) : file_(sf_open(path.c_str(), SF
         throw rt::data_error("The game's data is damaged: " + path + " can't be played.");
 }
 
+void sound_file::seek(int frame) {
+    sf_seek(file_.get(), frame, SEEK_SET);
+}
+
 bool sound_file::fill(ALuint buffer, int wanted, bool loop) {
     samples_.resize(static_cast<std::size_t>(wanted) * info_.channels);
     sf_count_t filled = sf_readf_float(file_.get(), samples_.data(), wanted);

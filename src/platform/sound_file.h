@@ -17,6 +17,9 @@ public:
     explicit sound_file(const std::string& path);
 
     int frames() const { return static_cast<int>(info_.frames); }
+    int rate() const { return info_.samplerate; }
+    /// The next `fill` goes on from `frame`.
+    void seek(int frame);
     /// Puts up to `wanted` further frames into `buffer`, going on from the start if `loop`.
     /// False when there were none left.
     bool fill(ALuint buffer, int wanted, bool loop);

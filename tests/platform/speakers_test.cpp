@@ -1,4 +1,5 @@
 #include "platform/sound_device.h"
+#include "platform/sound_output.h"
 #include "platform/speakers.h"
 #include "runtime/assets.h"
 #include "runtime/data_files.h"
@@ -8,7 +9,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <numbers>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -17,13 +20,19 @@ constexpr int rate = platform::sound_device::loopback_rate;
 constexpr rt::sound_id beep{rt::name_hash("beep")};
 constexpr rt::sound_id tune{rt::name_hash("tune")};
 constexpr rt::sound_id lost{rt::name_hash("lost")};
+constexpr rt::sound_id rising{rt::name_hash("rising")};
+constexpr rt::sound_id rising_tune{rt::name_hash("rising_tune")};
 
-/// Half a second of a steady tone, in whole waves so that it loops without a seam.
-void write_tone(const std::filesystem::path& path) {
-    std::vector<float> wave(rate / 2);
-    for (std::size_t at = 0; at < wave.size(); ++at)
-        wave[at] =
-            static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * 600 * static_cast<double>(at) / rate));
+/// A tone of `seconds`, in whole waves so that it loops without a seam, as loud as `loudness` says at each
+/// second.
+void write_tone(
+    const std::filesystem::path& path, double seconds = 0.5,
+    const std::function<double(double)>& loudness = [](double) { return 0.5; }) {
+    std::vector<float> wave(static_cast<std::size_t>(seconds * rate));
+    for (std::size_t at = 0; at < wave.size(); ++at) {
+        const double time = static_cast<double>(at) / rate;
+        wave[at] = static_cast<float>(loudness(time) * std::sin(2 * std::numbers::pi * 600 * time));
+    }
     SF_INFO format{.samplerate = rate, .channels = 1, .format = SF_FORMAT_WAV | SF_FORMAT_PCM_16};
     const platform::owned<SNDFILE, sf_close> file(sf_open(path.c_str(), SFM_WRITE, &format));
     sf_writef_float(file.get(), wave.data(), static_cast<sf_count_t>(wave.size()));
@@ -115,6 +124,115 @@ TEST_F(speakers_test, music_comes_back_after_a_stall) {
 TEST_F(speakers_test, a_missing_file_is_reported) {
     mixer.play(lost);
     EXPECT_THROW(speakers.follow(mixer), rt::data_error);
+}
+
+/// Speakers on a loopback device that the test can unplug and plug in again.
+class sound_output_test : public testing::Test {
+protected:
+    static constexpr double rising_seconds = 4;
+    static double rising_loudness(double time) { return 0.1 + 0.2 * time; }
+
+    sound_output_test() {
+        write_tone(tone);
+        write_tone(ramp, rising_seconds, rising_loudness);
+        start_output();
+    }
+    ~sound_output_test() override {
+        std::filesystem::remove(tone);
+        std::filesystem::remove(ramp);
+    }
+
+    void start_output() {
+        output.reset();
+        const auto open = [this] {
+            ++opens;
+            return plugged ? platform::sound_device::loopback() : platform::sound_device();
+        };
+        const auto connected = [this](const platform::sound_device& device) {
+            ++checks;
+            return plugged && device.connected();
+        };
+        output.emplace(assets, tone.parent_path(), platform::sound_outlet{open, connected});
+    }
+
+    /// Runs frames and returns how loud the last was, over both ears; nothing while there is no device.
+    double level_after(int frames) {
+        double energy = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            output->follow(mixer);
+            energy = 0;
+            if (output->heard())
+                for (const double sample : output->device().listen(rate / rt::frames_per_second))
+                    energy += sample * sample;
+            mixer.advance();
+        }
+        return std::sqrt(energy);
+    }
+
+    /// Runs frames until the device is taken up again, which is within a second.
+    void plug_in() {
+        plugged = true;
+        for (int frame = 0; frame <= platform::sound_output::steps_between_tries && !output->heard(); ++frame)
+            level_after(1);
+        ASSERT_TRUE(output->heard());
+    }
+
+    /// The middle of the last frame that `level_after` heard, in seconds.
+    double heard_at() const { return (mixer.voices()[0].frames_played - 0.5) / rt::frames_per_second; }
+
+    std::filesystem::path tone = testing::TempDir() + "nilo_beep_" + std::to_string(getpid()) + ".wav";
+    std::filesystem::path ramp = testing::TempDir() + "nilo_rising_" + std::to_string(getpid()) + ".wav";
+    rt::catalogue assets{{.sounds = {{.name = "beep", .file = tone.filename(), .seconds = 0.5},
+                                     {.name = "rising", .file = ramp.filename(), .seconds = rising_seconds},
+                                     {.name = "rising_tune",
+                                      .file = ramp.filename(),
+                                      .category = rt::sound_category::music,
+                                      .seconds = rising_seconds}}}};
+    rt::mixer mixer{assets};
+    bool plugged = true;
+    int checks = 0;
+    int opens = 0;
+    std::optional<platform::sound_output> output;
+};
+
+TEST_F(sound_output_test, what_was_playing_goes_on_where_it_has_got_to_once_a_device_is_back) {
+    for (const rt::sound_id sound : {rising_tune, rising}) {
+        const rt::voice_id voice = mixer.play(sound);
+        const int checks_before = checks;
+        const double early = level_after(rt::frames_per_second / 4);
+        const double early_at = heard_at();
+        ASSERT_GT(early, 1);
+        EXPECT_LE(checks - checks_before, 1) << "asked after the device a few times a second, not every step";
+
+        plugged = false;
+        level_after(platform::sound_output::steps_between_checks);
+        EXPECT_FALSE(output->heard());
+        const int opens_when_lost = opens;
+        level_after(2 * platform::sound_output::steps_between_tries);
+        EXPECT_LE(opens - opens_when_lost, 2) << "the output is tried again once a second";
+
+        plug_in();
+        const double later = level_after(3);
+        ASSERT_EQ(mixer.voices()[0].id, voice);
+        ASSERT_GT(heard_at(), 2);
+        const double expected = rising_loudness(heard_at()) / rising_loudness(early_at);
+        EXPECT_NEAR(later / early, expected, expected * 0.03);
+        mixer.stop_all();
+    }
+}
+
+TEST_F(sound_output_test, an_output_that_comes_later_is_taken_up_and_plays_no_sound_that_ended_meanwhile) {
+    plugged = false;
+    start_output();
+    EXPECT_FALSE(output->heard());
+    plug_in();
+
+    mixer.play(beep);
+    ASSERT_GT(level_after(3), 1);
+    plugged = false;
+    level_after(rt::frames_per_second);
+    plug_in();
+    EXPECT_LT(level_after(3), 0.01);
 }
 
 } // namespace

@@ -50,7 +50,9 @@ constexpr double text_left = 444;
 constexpr double text_right = 744;
 constexpr std::array<double, 3> line_y{112, 184, 256};
 constexpr std::array<double, 3> word_x{586, 602, 586};
-constexpr double word_drop = 24;
+// The large font's capitals start at the top of its row, so a word needs this much room under the line above
+// it to clear that line's descenders, and still ends clear of the next line.
+constexpr double word_drop = 29;
 constexpr double icon_width = 28;
 constexpr double query_width = 16;
 

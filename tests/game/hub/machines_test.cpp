@@ -2,9 +2,13 @@
 #include "game/hub/star_offer.h"
 #include "game/presentation/music_box.h"
 #include "ids/sounds.h"
+#include "runtime/canvas.h"
+#include "runtime/draw_list.h"
 #include "support/playing.h"
 
 #include <numeric>
+#include <span>
+#include <vector>
 
 namespace nilo {
 namespace {
@@ -152,6 +156,59 @@ TEST_F(machines, with_one_game_beaten_the_bonus_list_refuses_to_turn_once_a_hold
     for (const button each : {button::left, button::right}) tap(each);
     EXPECT_EQ(times_heard(snd::ms_gui_clickwrong), 2);
     EXPECT_EQ(shell().dwad.dwad_game, bonus_game::rac);
+}
+
+/// The letters drawn on the shared surface inside the level-select panel's text box, tall or short.
+struct panel_letters {
+    std::vector<rt::rect> tall, short_ones;
+};
+
+panel_letters letters_in_text_box(const rt::draw_list& drawn) {
+    constexpr rt::rect text_box{440, 100, 750, 330};
+    constexpr double tallest_small_letter = 22, widest_letter = 40;
+    panel_letters found;
+    for (const rt::pass& pass : drawn.passes) {
+        if (pass.target != rt::layer::shared_surface) continue;
+        for (const rt::batch& batch : std::span(drawn.batches).subspan(pass.first_batch, pass.batch_count))
+            for (int quad = batch.first_quad; quad < batch.first_quad + batch.quad_count; ++quad) {
+                const rt::vertex* corner = &drawn.vertices[4 * quad];
+                rt::rect box{corner->x, corner->y, corner->x, corner->y};
+                for (int each = 1; each < 4; ++each)
+                    box = {std::min<double>(box.left, corner[each].x),
+                           std::min<double>(box.top, corner[each].y),
+                           std::max<double>(box.right, corner[each].x),
+                           std::max<double>(box.bottom, corner[each].y)};
+                if (!text_box.contains({box.left, box.top}) || !text_box.contains({box.right, box.bottom}) ||
+                    box.width() > widest_letter)
+                    continue;
+                (box.height() > tallest_small_letter ? found.tall : found.short_ones).push_back(box);
+            }
+    }
+    return found;
+}
+
+TEST_F(machines, the_somnivex_title_words_keep_clear_of_the_small_lines_around_them) {
+    // A letter's picture holds a rim of clear pixels around its ink, so boxes that only touch leave a gap.
+    constexpr double least_gap = 0;
+    const auto look = [this] {
+        frames(25);
+        const panel_letters letters = letters_in_text_box(world().canvas().list());
+        ASSERT_FALSE(letters.tall.empty());
+        ASSERT_FALSE(letters.short_ones.empty());
+        for (const rt::rect& word : letters.tall)
+            for (const rt::rect& line : letters.short_ones)
+                EXPECT_TRUE(line.bottom + least_gap <= word.top || word.bottom + least_gap <= line.top)
+                    << texts() << ": a letter at y " << word.top << "-" << word.bottom << " and one at "
+                    << line.top << "-" << line.bottom;
+    };
+    data().progress.beat_game[bonus_game::con] = data().progress.beat_game[bonus_game::qvt] = 1;
+    open("ao_bed_somnivex");
+    // Descenders over and under the words, and an apostrophe: the story's entries, then two games.
+    look();
+    for (const button each : {button::right, button::right, button::up, button::right}) {
+        tap(each);
+        look();
+    }
 }
 
 } // namespace

@@ -7,8 +7,6 @@
 #include "runtime/canvas.h"
 #include "runtime/input.h"
 
-#include <algorithm>
-
 namespace nilo {
 namespace {
 
@@ -35,19 +33,19 @@ constexpr by_enum<control_method, std::span<const key_hint>> asides{
 struct link_place {
     pointer_zone zone;
     rt::vec2 text_at;
-    double underline_right;
 };
-constexpr link_place website_link{pointer_zone::website, {512, 478}, 640};
-constexpr link_place privacy_link{pointer_zone::privacy, {538, 497}, 614};
+constexpr link_place website_link{pointer_zone::website, {512, 478}};
+constexpr link_place privacy_link{pointer_zone::privacy, {538, 497}};
 
 void draw_link(rt::canvas& target, const link_place& link, std::string_view text, pointer_zone under_pointer,
                double alpha) {
     constexpr double underline_drop = 11;
     constexpr rt::vec2 rim{1, 1};
     const rt::colour colour = under_pointer == link.zone ? rt::rgb(0xFF0000) : palette::dream_blue;
+    // The line runs under the letters shown and no further, however long the address that the build was
+    // given.
     const rt::vec2 from = link.text_at + rt::vec2{0, underline_drop};
-    const rt::vec2 to{std::max(link.underline_right, from.x + target.text_width(text, fnt::small_1x) - 1),
-                      from.y};
+    const rt::vec2 to = from + rt::vec2{target.text_width(text, fnt::small_1x) - 1, 0};
     target.rectangle(from - rim, to + rim, {.colours = rt::black, .alpha = alpha});
     target.text(link.text_at, text,
                 {.font = fnt::small_1x,

@@ -1,6 +1,8 @@
 #include "game/frontend/credits_text.h"
 #include "game/frontend/intro_script.h"
 #include "game/frontend/ui_gui_startup.h"
+#include "game/frontend/web_links.h"
+#include "game/presentation/palette.h"
 #include "ids/fonts.h"
 #include "ids/sounds.h"
 #include "playtest/driver.h"
@@ -10,6 +12,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -46,6 +49,18 @@ public:
     std::string name() { return std::string(texts().substr(0, texts().find('\t'))); }
     startup_screen screen() { return world().first<ui_gui_startup>()->startup_menu(); }
     double width(std::string_view text, rt::font_id font) { return world().canvas().text_width(text, font); }
+
+    /// Calls `visit` with the four corners of every quad drawn on the game image in the last frame.
+    void for_each_quad_of_the_image(const std::function<void(const rt::vertex*)>& visit) {
+        const rt::draw_list& drawn = world().canvas().list();
+        for (const rt::pass& pass : drawn.passes) {
+            if (pass.target != rt::layer::game_image) continue;
+            for (const rt::batch& batch :
+                 std::span(drawn.batches).subspan(pass.first_batch, pass.batch_count))
+                for (int quad = batch.first_quad; quad < batch.first_quad + batch.quad_count; ++quad)
+                    visit(&drawn.vertices[4 * quad]);
+        }
+    }
 
     void save_slot(int slot, int story_unlocked) {
         data().init_player();
@@ -183,17 +198,29 @@ TEST_F(startup_test, the_dimmed_prompts_keep_the_grey_labels_of_the_others) {
     // The up key's label, on the credits plate.
     const rt::rect label{50, 388, 64, 402};
     std::vector<rt::colour> inks;
-    const rt::draw_list& drawn = world().canvas().list();
-    for (const rt::pass& pass : drawn.passes) {
-        if (pass.target != rt::layer::game_image) continue;
-        for (const rt::batch& batch : std::span(drawn.batches).subspan(pass.first_batch, pass.batch_count))
-            for (int quad = batch.first_quad; quad < batch.first_quad + batch.quad_count; ++quad) {
-                const rt::vertex& corner = drawn.vertices[4 * quad];
-                if (label.surrounds({corner.x, corner.y})) inks.push_back(corner.tint);
-            }
-    }
+    for_each_quad_of_the_image([&](const rt::vertex* corner) {
+        if (label.surrounds({corner->x, corner->y})) inks.push_back(corner->tint);
+    });
     EXPECT_THAT(inks, Contains(rt::rgb(0x808080)));
     EXPECT_THAT(inks, Not(Contains(rt::black)));
+}
+
+TEST_F(startup_test, each_link_is_underlined_as_far_as_its_text_runs) {
+    boot();
+    frames(20);
+    tap(key::enter);
+    frames(110);
+
+    std::vector<rt::rect> lines;
+    for_each_quad_of_the_image([&](const rt::vertex* corner) {
+        const rt::rect box{corner[0].x, corner[0].y, corner[2].x, corner[2].y};
+        if (corner->tint == palette::dream_blue && box.height() == 1) lines.push_back(box);
+    });
+    const double website = width(website_text(), fnt::small_1x),
+                 privacy = width("privacypolicy", fnt::small_1x);
+    ASSERT_LT(website, 128); // Shorter than a web address, so a line of fixed length would overrun it.
+    EXPECT_THAT(lines,
+                ElementsAre(rt::rect{512, 489, 512 + website, 490}, rt::rect{538, 508, 538 + privacy, 509}));
 }
 
 TEST_F(startup_test, the_intro_brings_the_moon_back_to_where_it_began) {

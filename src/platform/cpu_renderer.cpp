@@ -1,5 +1,6 @@
 #include "platform/cpu_renderer.h"
 
+#include "platform/cpu_scale.h"
 #include "platform/device_error.h"
 #include "platform/owned.h"
 #include "platform/texture_pattern.h"
@@ -12,6 +13,7 @@
 #include <atomic>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <span>
 #include <tuple>
 #include <vector>
@@ -24,7 +26,7 @@ using image = owned<pixman_image_t, pixman_image_unref>;
 /// A pass smaller than this is drawn by the frame's thread alone: handing it over would cost more.
 constexpr int pixels_worth_a_band = 32 * 1024;
 /// Several bands for each thread even out passes whose drawing crowds into some of their rows.
-constexpr int bands_per_thread = 2;
+constexpr int bands_per_thread = 8;
 
 /// An RGBA page turned into our pixels, 0xAARRGGBB in memory order B, G, R, A.
 std::vector<std::uint8_t> swap_red_and_blue(std::vector<std::uint8_t> texels) {
@@ -92,21 +94,12 @@ bool same_colour(const rt::vertex& a, const rt::vertex& b) {
 /// Sets the transform that takes the target's pixels back to the texels of a picture whose top-left corner
 /// lies at `corner`, and whose texels step by `across` and `down`. Says false for a picture squashed flat.
 bool turn_back(pixman_image_t* picture, rt::vec2 corner, rt::vec2 across, rt::vec2 down) {
-    const double determinant = across.x * down.y - down.x * across.y;
-    if (determinant == 0) return false;
-    pixman_f_transform back{};
-    back.m[0][0] = down.y / determinant;
-    back.m[0][1] = -down.x / determinant;
-    back.m[1][0] = -across.y / determinant;
-    back.m[1][1] = across.x / determinant;
-    back.m[0][2] = -(back.m[0][0] * corner.x + back.m[0][1] * corner.y);
-    back.m[1][2] = -(back.m[1][0] * corner.x + back.m[1][1] * corner.y);
-    back.m[2][2] = 1;
+    const std::optional<way_back> back = way_back_of(corner, across, down);
+    if (!back) return false;
     pixman_transform fixed{};
-    pixman_transform_from_pixman_f_transform(&fixed, &back);
-    // pixman takes the nearest texel a hair before a texel's edge, OpenGL on it; halving lands on edges.
-    fixed.matrix[0][2] += pixman_fixed_e;
-    fixed.matrix[1][2] += pixman_fixed_e;
+    for (std::size_t row = 0; row < back->size(); ++row)
+        std::copy(back->at(row).begin(), back->at(row).end(), std::begin(fixed.matrix[row]));
+    fixed.matrix[2][2] = pixman_fixed_1;
     pixman_image_set_transform(picture, &fixed);
     return true;
 }
@@ -153,16 +146,17 @@ public:
         copy.height = bottom - top;
         copy.texels.resize(static_cast<std::size_t>(copy.width) * static_cast<std::size_t>(copy.height));
         // In 8.8 fixed point, so that a full channel keeps every texel as it is; alpha is kept.
-        const std::array<std::uint16_t, 4> by{static_cast<std::uint16_t>(tint.blue + 1),
-                                              static_cast<std::uint16_t>(tint.green + 1),
-                                              static_cast<std::uint16_t>(tint.red + 1), 256};
+        const std::uint32_t red = tint.red + 1U;
+        const std::uint32_t green = tint.green + 1U;
+        const std::uint32_t blue = tint.blue + 1U;
         for (int y = 0; y < copy.height; ++y) {
-            const auto* from = reinterpret_cast<const std::uint8_t*>(page.row(top + y) + left);
-            auto* to = reinterpret_cast<std::uint8_t*>(copy.texels.data() +
-                                                       static_cast<std::ptrdiff_t>(y) * copy.width);
-            const std::size_t bytes = static_cast<std::size_t>(copy.width) * sizeof(std::uint32_t);
-            for (std::size_t at_byte = 0; at_byte < bytes; ++at_byte)
-                to[at_byte] = static_cast<std::uint8_t>((from[at_byte] * by[at_byte % 4]) >> 8);
+            const std::uint32_t* from = page.row(top + y) + left;
+            std::uint32_t* to = copy.texels.data() + static_cast<std::ptrdiff_t>(y) * copy.width;
+            for (int x = 0; x < copy.width; ++x) {
+                const std::uint32_t texel = from[x];
+                to[x] = (texel & 0xFF000000U) | (((texel >> 16 & 0xFFU) * red) >> 8) << 16 |
+                        (((texel >> 8 & 0xFFU) * green) >> 8) << 8 | ((texel & 0xFFU) * blue) >> 8;
+            }
         }
         return copy;
     }
@@ -172,6 +166,29 @@ private:
     std::map<key, tinted_copy> copies_;
     std::uint64_t pass_ = 0;
 };
+
+/// The tinted copies of the calling thread.
+const tinted_copy& tinted_for_this_thread(std::uint64_t pass, const pixel_view& page, const rt::rect& texels,
+                                          int rim, rt::colour tint) {
+    thread_local tinted_copies copies;
+    return copies.of(pass, page, texels, rim, tint);
+}
+
+pixel_view texels_of(const tinted_copy& copy) {
+    // Drawing only ever reads a copy.
+    return {const_cast<std::uint32_t*>(copy.texels.data()), // NOLINT(cppcoreguidelines-pro-type-const-cast)
+            copy.width, copy.height, copy.width};
+}
+
+scaled_blend scaled_blend_of(rt::blend_mode blend) {
+    switch (blend) {
+    case rt::blend_mode::add: return scaled_blend::add;
+    case rt::blend_mode::replace: return scaled_blend::replace;
+    case rt::blend_mode::normal:
+    case rt::blend_mode::subtract: break;
+    }
+    return scaled_blend::over;
+}
 
 /// Numbers the passes drawn by every renderer, from 1, so that no two passes share a number.
 std::atomic<std::uint64_t> passes_begun{0};
@@ -470,6 +487,34 @@ void cpu_renderer::draw_quad(const pass_work& work, const prepared_batch& prepar
     // its page, clamped at the page's edge, as OpenGL does: smoothed, it fades into the clear around it.
     // Turned, the picture's edge is the quad's.
     const bool whole_page = resampled && upright;
+    const rt::vec2 picture_corner =
+        whole_page ? at[0] - unit_across * texels.left - unit_down * texels.top : at[0];
+    const auto* tinted = std::get_if<rt::tint_shader>(&batch.effect);
+    const bool tinted_by_copy =
+        tinted == nullptr && quad[0].tint != rt::white && batch.blend == rt::blend_mode::normal;
+    if (whole_page && tinted == nullptr && (quad[0].tint == rt::white || tinted_by_copy)) {
+        // Scaled upright in one step, as nearly every scaled picture is: drawn by hand, from a copy of its
+        // texels tinted once where it has a tint (see below).
+        scaled_picture scaled{.source = source,
+                              .smooth = batch.smooth,
+                              .alpha = quad[0].alpha,
+                              .blend = scaled_blend_of(batch.blend),
+                              .opaque_target = work.on_window};
+        rt::vec2 corner = picture_corner;
+        if (tinted_by_copy) {
+            const tinted_copy& copy = tinted_for_this_thread(work.number, source, texels, 1, quad[0].tint);
+            scaled.source = texels_of(copy);
+            corner = at[0] - unit_across * (texels.left - copy.left) - unit_down * (texels.top - copy.top);
+        }
+        const std::optional<way_back> back = way_back_of(corner, unit_across, unit_down);
+        if (!back) return;
+        scaled.back = *back;
+        if (is_upright(scaled.back)) {
+            draw_scaled(scaled, work.target, {first_column, first_column + width},
+                        {first_row, first_row + height});
+            return;
+        }
+    }
     const int stride = source.stride * static_cast<int>(sizeof(std::uint32_t));
     const image picture(whole_page
                             ? pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, source.width, source.height,
@@ -486,8 +531,6 @@ void cpu_renderer::draw_quad(const pass_work& work, const prepared_batch& prepar
 
     int source_x = first_column;
     int source_y = first_row;
-    const rt::vec2 picture_corner =
-        whole_page ? at[0] - unit_across * texels.left - unit_down * texels.top : at[0];
     if (!resampled) {
         // A picture that sits where it would on whole pixels needs no resampling at all.
         source_x -= static_cast<int>(std::ceil(at[0].x - 0.5));
@@ -503,7 +546,6 @@ void cpu_renderer::draw_quad(const pass_work& work, const prepared_batch& prepar
         pixman_image_composite32(how, picture.get(), through, destination, source_x, source_y, 0, 0,
                                  first_column, first_row - rows.top, width, height);
     };
-    const auto* tinted = std::get_if<rt::tint_shader>(&batch.effect);
     if (quad[0].tint == rt::white && tinted == nullptr) {
         put(op, mask.get());
         return;
@@ -513,8 +555,8 @@ void cpu_renderer::draw_quad(const pass_work& work, const prepared_batch& prepar
         // Resampling is the dear part, and the steps below would each resample the picture again: so a
         // copy of its texels tinted once is resampled and drawn over in one step. The rim of one texel is
         // what smoothing reads beyond the quad's edges; past the page's edge, both clamp.
-        thread_local tinted_copies copies;
-        const tinted_copy& copy = copies.of(work.number, source, texels, whole_page ? 1 : 0, quad[0].tint);
+        const tinted_copy& copy =
+            tinted_for_this_thread(work.number, source, texels, whole_page ? 1 : 0, quad[0].tint);
         const image tinted_picture(pixman_image_create_bits_no_clear(
             PIXMAN_a8r8g8b8, copy.width, copy.height, const_cast<std::uint32_t*>(copy.texels.data()),
             copy.width * static_cast<int>(sizeof(std::uint32_t))));

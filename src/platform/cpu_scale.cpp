@@ -1,0 +1,325 @@
+#include "platform/cpu_scale.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace platform {
+namespace {
+
+constexpr std::int64_t fixed_one = 1 << 16;
+constexpr std::int64_t fixed_half = fixed_one / 2;
+/// The smallest step of 16.16 fixed point.
+constexpr std::int64_t fixed_hair = 1;
+/// The largest value that 16.16 fixed point holds, as the compositing library bounds it.
+constexpr double fixed_bound = 32767;
+/// Smoothing weighs neighbouring texels in 128ths, as the compositing library does.
+constexpr int weight_bits = 7;
+constexpr int weight_steps = 1 << weight_bits;
+
+std::int32_t to_fixed(double value) {
+    return static_cast<std::int32_t>(std::floor(value * static_cast<double>(fixed_one) + 0.5));
+}
+
+/// Where a row or column of the target samples the picture: the point at its centre, as the compositing
+/// library works it out, in 16.16 fixed point.
+std::int64_t sampled_at(std::int64_t step, std::int64_t offset, int pixel) {
+    return step * pixel + offset + ((step * fixed_half + fixed_half) >> 16);
+}
+
+/// The two texels either side of a sampled point, clamped to the picture, and the weight of the second in
+/// 128ths. Sampling the nearest is the same with a weight of nothing.
+struct neighbours {
+    int first = 0;
+    int second = 0;
+    int weight = 0;
+};
+
+neighbours around(std::int64_t at, bool smooth, int size) {
+    if (!smooth) {
+        // Nearest reads the texel a hair before the point, so that a point on an edge takes the first.
+        const int nearest = std::clamp(static_cast<int>((at - fixed_hair) >> 16), 0, size - 1);
+        return {nearest, nearest, 0};
+    }
+    const std::int64_t corner = at - fixed_half;
+    const auto first = static_cast<int>(corner >> 16);
+    return {std::clamp(first, 0, size - 1), std::clamp(first + 1, 0, size - 1),
+            static_cast<int>((corner >> (16 - weight_bits)) & (weight_steps - 1))};
+}
+
+/// A channel times `by` over 255, rounded, as the compositing library rounds it.
+constexpr int times(int channel, int by) {
+    const int product = channel * by + 128;
+    return (product + (product >> 8)) >> 8;
+}
+
+/// Where the columns of a row read: offsets into a row of texels, and for smoothing the second texel and
+/// the weights, the second's in the high half of `weights` and the first's in the low.
+struct columns_read {
+    const int* first = nullptr;
+    const int* second = nullptr;
+    const std::uint32_t* weights = nullptr;
+};
+
+/// Resamples and blends one row, a channel at a time: `sample` gives a column's channels in the order of
+/// the pixel's bytes.
+template <class sampler>
+void blend_plain(int count, const sampler& sample, int alpha, scaled_blend blend, std::uint32_t opaque,
+                 std::uint32_t* into) {
+    for (int column = 0; column < count; ++column) {
+        std::array<int, 4> texel = sample(column);
+        if (alpha != 255)
+            for (int& channel : texel) channel = times(channel, alpha);
+        const std::uint32_t below = into[column] | opaque;
+        std::uint32_t pixel = opaque;
+        for (std::size_t channel = 0; channel < texel.size(); ++channel) {
+            const auto shift = static_cast<int>(channel * 8);
+            const auto under = static_cast<int>((below >> shift) & 0xFFU);
+            int value = texel[channel];
+            if (blend == scaled_blend::over) value += times(under, 255 - texel[3]);
+            if (blend == scaled_blend::add) value += under;
+            pixel |= static_cast<std::uint32_t>(std::min(value, 255)) << shift;
+        }
+        into[column] = pixel;
+    }
+}
+
+/// A smoothed column of a row mixed between its two rows of texels, 16 bits a channel.
+std::array<int, 4> mixed_sample(const std::int16_t* mixed, const columns_read& read, int column) {
+    const std::int16_t* left = mixed + static_cast<std::ptrdiff_t>(read.first[column]) * 4;
+    const std::int16_t* right = mixed + static_cast<std::ptrdiff_t>(read.second[column]) * 4;
+    const auto left_weight = static_cast<int>(read.weights[column] & 0xFFFFU);
+    const auto right_weight = static_cast<int>(read.weights[column] >> 16);
+    std::array<int, 4> channels{};
+    for (std::size_t channel = 0; channel < channels.size(); ++channel)
+        channels[channel] =
+            (left[channel] * left_weight + right[channel] * right_weight) >> (2 * weight_bits);
+    return channels;
+}
+
+std::array<int, 4> channels_of(std::uint32_t texel) {
+    return {static_cast<int>(texel & 0xFFU), static_cast<int>(texel >> 8 & 0xFFU),
+            static_cast<int>(texel >> 16 & 0xFFU), static_cast<int>(texel >> 24)};
+}
+
+#if defined(__SSE2__)
+/// Resamples and blends one row two pixels at a time, with the same arithmetic in 16-bit lanes. `sample`
+/// gives two columns' channels, or says that all they read was clear.
+template <class sampler>
+void blend_vector(int count, const sampler& sample, int alpha, scaled_blend blend, std::uint32_t opaque,
+                  std::uint32_t* into) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i rounding = _mm_set1_epi16(128);
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i by_alpha = _mm_set1_epi16(static_cast<std::int16_t>(alpha));
+    const __m128i opaque_pair = _mm_set1_epi32(static_cast<int>(opaque));
+    const auto times_lanes = [&](__m128i channels, __m128i by) {
+        const __m128i product = _mm_add_epi16(_mm_mullo_epi16(channels, by), rounding);
+        return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
+    };
+    for (int column = 0; column < count; column += 2) {
+        const bool pair = column + 1 < count;
+        __m128i texel = zero;
+        // Clear texels change nothing that is drawn over or added to, and smoke is mostly clear.
+        if (!sample(column, pair ? column + 1 : column, texel) && blend != scaled_blend::replace) continue;
+        if (alpha != 255) texel = times_lanes(texel, by_alpha);
+        std::uint32_t* at = into + column;
+        const __m128i below = _mm_or_si128(pair ? _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at))
+                                                : _mm_cvtsi32_si128(static_cast<int>(*at)),
+                                           opaque_pair);
+        __m128i result = _mm_or_si128(_mm_packus_epi16(texel, zero), opaque_pair);
+        if (blend == scaled_blend::over) {
+            const __m128i texel_alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(texel, 0xFF), 0xFF);
+            const __m128i kept =
+                times_lanes(_mm_unpacklo_epi8(below, zero), _mm_sub_epi16(full, texel_alpha));
+            result = _mm_adds_epu8(_mm_packus_epi16(kept, zero), _mm_packus_epi16(texel, zero));
+        } else if (blend == scaled_blend::add) {
+            result = _mm_adds_epu8(below, _mm_packus_epi16(texel, zero));
+        }
+        if (pair)
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(at), result);
+        else
+            *at = static_cast<std::uint32_t>(_mm_cvtsi128_si32(result));
+    }
+}
+#endif
+
+/// Mixes a row of texels with the row below, `below` of 128 of it, into 16 bits a channel.
+void mix_rows(const std::uint8_t* upper, const std::uint8_t* lower, int below,
+              std::vector<std::int16_t>& mixed, bool plain) {
+    const int above = weight_steps - below;
+    std::size_t channel = 0;
+#if defined(__SSE2__)
+    if (!plain) {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i weighs = _mm_set1_epi32(below << 16 | above);
+        for (; channel + 8 <= mixed.size(); channel += 8) {
+            // Each channel beside its counterpart below, for one multiply-and-add of the pair.
+            const __m128i pairs =
+                _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper + channel)),
+                                  _mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower + channel)));
+            const __m128i low = _mm_madd_epi16(_mm_unpacklo_epi8(pairs, zero), weighs);
+            const __m128i high = _mm_madd_epi16(_mm_unpackhi_epi8(pairs, zero), weighs);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(mixed.data() + channel), _mm_packs_epi32(low, high));
+        }
+    }
+#endif
+    for (; channel < mixed.size(); ++channel)
+        mixed[channel] = static_cast<std::int16_t>(upper[channel] * above + lower[channel] * below);
+}
+
+/// Blends one row with either loop, from what `plain_sample` and `vector_sample` read.
+template <class plain_sampler, class vector_sampler>
+void blend_row(const scaled_picture& picture, int count, const plain_sampler& plain_sample,
+               [[maybe_unused]] const vector_sampler& vector_sample, std::uint32_t opaque,
+               std::uint32_t* into, bool plain) {
+#if defined(__SSE2__)
+    if (!plain) {
+        blend_vector(count, vector_sample, picture.alpha, picture.blend, opaque, into);
+        return;
+    }
+#endif
+    blend_plain(count, plain_sample, picture.alpha, picture.blend, opaque, into);
+}
+
+void draw_rows(const scaled_picture& picture, const pixel_view& target, band columns, band rows, bool plain) {
+    const way_back& back = picture.back;
+    const pixel_view& source = picture.source;
+    const int count = columns.bottom - columns.top;
+    // Worked out once for the whole quad, and read by every row; a drawing thread keeps its own.
+    thread_local std::vector<int> firsts;
+    thread_local std::vector<int> seconds;
+    thread_local std::vector<std::uint32_t> weights;
+    thread_local std::vector<std::int16_t> mixed;
+    firsts.resize(static_cast<std::size_t>(count));
+    seconds.resize(static_cast<std::size_t>(count));
+    weights.resize(static_cast<std::size_t>(count));
+    const std::int64_t across_start = sampled_at(back[0][0], back[0][2], columns.top);
+    int lowest = source.width;
+    int highest = 0;
+    for (int column = 0; column < count; ++column) {
+        const neighbours sampled = around(across_start + static_cast<std::int64_t>(column) * back[0][0],
+                                          picture.smooth, source.width);
+        firsts[static_cast<std::size_t>(column)] = sampled.first;
+        seconds[static_cast<std::size_t>(column)] = sampled.second;
+        weights[static_cast<std::size_t>(column)] = static_cast<std::uint32_t>(sampled.weight) << 16 |
+                                                    static_cast<std::uint32_t>(weight_steps - sampled.weight);
+        lowest = std::min(lowest, sampled.first);
+        highest = std::max(highest, sampled.second);
+    }
+    for (int column = 0; column < count; ++column) {
+        firsts[static_cast<std::size_t>(column)] -= lowest;
+        seconds[static_cast<std::size_t>(column)] -= lowest;
+    }
+    const columns_read read{firsts.data(), seconds.data(), weights.data()};
+    const std::uint32_t opaque = picture.opaque_target ? 0xFF000000U : 0;
+    const std::int64_t down_start = sampled_at(back[1][1], back[1][2], rows.top);
+    // The texels that the columns read, mixed once for each row: fewer than the pixels, or as many.
+    mixed.resize(static_cast<std::size_t>(highest - lowest + 1) * 4);
+    for (int y = rows.top; y < rows.bottom; ++y) {
+        const neighbours down = around(down_start + static_cast<std::int64_t>(y - rows.top) * back[1][1],
+                                       picture.smooth, source.height);
+        std::uint32_t* into = target.row(y) + columns.top;
+        const std::uint32_t* texels = source.row(down.first) + lowest;
+        if (!picture.smooth) {
+            if (picture.blend == scaled_blend::replace && picture.alpha == 255) {
+                // A scaled background: each pixel its nearest texel, as it is.
+                for (int column = 0; column < count; ++column)
+                    into[column] = texels[read.first[column]] | opaque;
+                continue;
+            }
+            blend_row(
+                picture, count, [&](int column) { return channels_of(texels[read.first[column]]); },
+#if defined(__SSE2__)
+                [&](int first, int second, __m128i& channels) {
+                    const std::uint32_t left = texels[read.first[first]];
+                    const std::uint32_t right = texels[read.first[second]];
+                    channels =
+                        _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(left)),
+                                                             _mm_cvtsi32_si128(static_cast<int>(right))),
+                                          _mm_setzero_si128());
+                    return (left | right) != 0;
+                },
+#else
+                nullptr,
+#endif
+                opaque, into, plain);
+            continue;
+        }
+        mix_rows(reinterpret_cast<const std::uint8_t*>(texels),
+                 reinterpret_cast<const std::uint8_t*>(source.row(down.second) + lowest), down.weight, mixed,
+                 plain);
+        blend_row(
+            picture, count, [&](int column) { return mixed_sample(mixed.data(), read, column); },
+#if defined(__SSE2__)
+            [&](int first, int second, __m128i& channels) {
+                const auto at = [&](const int* offsets, int column) {
+                    return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(
+                        mixed.data() + static_cast<std::ptrdiff_t>(offsets[column]) * 4));
+                };
+                const auto weighed = [&](int column, __m128i left, __m128i right) {
+                    return _mm_srli_epi32(
+                        _mm_madd_epi16(_mm_unpacklo_epi16(left, right),
+                                       _mm_set1_epi32(static_cast<int>(read.weights[column]))),
+                        2 * weight_bits);
+                };
+                const __m128i first_left = at(read.first, first);
+                const __m128i first_right = at(read.second, first);
+                const __m128i second_left = at(read.first, second);
+                const __m128i second_right = at(read.second, second);
+                const __m128i touched = _mm_or_si128(_mm_or_si128(first_left, first_right),
+                                                     _mm_or_si128(second_left, second_right));
+                if (_mm_movemask_epi8(_mm_cmpeq_epi8(touched, _mm_setzero_si128())) == 0xFFFF) return false;
+                channels = _mm_packs_epi32(weighed(first, first_left, first_right),
+                                           weighed(second, second_left, second_right));
+                return true;
+            },
+#else
+            nullptr,
+#endif
+            opaque, into, plain);
+    }
+}
+
+} // namespace
+
+std::optional<way_back> way_back_of(rt::vec2 corner, rt::vec2 across, rt::vec2 down) {
+    const double determinant = across.x * down.y - down.x * across.y;
+    if (determinant == 0) return std::nullopt;
+    const double along_x = down.y / determinant;
+    const double along_y = -down.x / determinant;
+    const double down_x = -across.y / determinant;
+    const double down_y = across.x / determinant;
+    const std::array<std::array<double, 3>, 2> real{{
+        {along_x, along_y, -(along_x * corner.x + along_y * corner.y)},
+        {down_x, down_y, -(down_x * corner.x + down_y * corner.y)},
+    }};
+    way_back fixed{};
+    for (std::size_t row = 0; row < real.size(); ++row) {
+        for (std::size_t column = 0; column < real[row].size(); ++column) {
+            if (std::abs(real[row][column]) > fixed_bound) return std::nullopt;
+            fixed[row][column] = to_fixed(real[row][column]);
+        }
+        // Nearest sampling takes the texel a hair before a point, OpenGL the one on it: a hair on lands on
+        // edges as OpenGL does.
+        fixed[row][2] += fixed_hair;
+    }
+    return fixed;
+}
+
+bool is_upright(const way_back& back) {
+    return back[0][1] == 0 && back[1][0] == 0;
+}
+
+void draw_scaled(const scaled_picture& picture, const pixel_view& target, band columns, band rows,
+                 scaled_loop loop) {
+    if (columns.top >= columns.bottom || rows.top >= rows.bottom || picture.source.empty()) return;
+    draw_rows(picture, target, columns, rows, loop == scaled_loop::plain);
+}
+
+} // namespace platform

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/cpu_fill.h"
+#include "runtime/geometry.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+// Drawing a picture upright at another size, which is most of what a busy frame costs on the CPU: the
+// smoke of a boss is some 1,400 scaled, smoothed puffs over the game image. The compositing library
+// draws these through its general path, pixel by pixel through function pointers; here each column's
+// texels and weights are worked out once for the whole quad, and each row resamples and blends in one
+// loop. The arithmetic is the library's, to the bit, so either draws the same picture.
+namespace platform {
+
+/// The way back from the target's pixels to a picture's texels, in 16.16 fixed point, as the rows
+/// `{across, down, along}` of an affine matrix: texel = matrix * (x, y, 1).
+using way_back = std::array<std::array<std::int32_t, 3>, 2>;
+
+/// The way back for a picture whose top-left corner lies at `corner` and whose texels step by `across` and
+/// `down`, rounded to fixed point. None for a picture squashed flat or too far off to say in fixed point.
+std::optional<way_back> way_back_of(rt::vec2 corner, rt::vec2 across, rt::vec2 down);
+
+enum class scaled_blend { over, add, replace };
+
+/// A picture and how it is drawn: read clamped at the edges of `source`, as OpenGL clamps at a page's.
+struct scaled_picture {
+    pixel_view source;
+    way_back back{}; ///< Must be upright: no turn, though either side may be mirrored.
+    bool smooth = false;
+    std::uint8_t alpha = 255; ///< The whole picture's, over its own.
+    scaled_blend blend = scaled_blend::over;
+    bool opaque_target = false; ///< The target's alpha is not kept, and reads as opaque.
+};
+
+/// Whether `back` takes rows to rows and columns to columns, as `draw_scaled` needs.
+bool is_upright(const way_back& back);
+
+/// Where the processor has them, pixels are resampled and blended in vector registers; the plain loop is
+/// the same arithmetic a channel at a time.
+enum class scaled_loop { best, plain };
+
+/// Draws `picture` over the pixels of `target` within `columns` and `rows` (as bands: first, then one past
+/// the last), each pixel sampled at its centre.
+void draw_scaled(const scaled_picture& picture, const pixel_view& target, band columns, band rows,
+                 scaled_loop loop = scaled_loop::best);
+
+} // namespace platform

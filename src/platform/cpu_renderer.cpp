@@ -348,14 +348,26 @@ void cpu_renderer::draw_pass(const rt::pass& pass, const rt::draw_list& list) {
         top = 0;
         bottom = work.target.height;
     }
+    quad_rows_.clear();
     for (int index = pass.first_batch; index < pass.first_batch + pass.batch_count; ++index) {
         const rt::batch& batch = list.batches[static_cast<std::size_t>(index)];
         prepared_.push_back(prepare(batch));
         const auto first = static_cast<std::size_t>(batch.first_quad) * 4;
-        for (std::size_t corner = first; corner < first + static_cast<std::size_t>(batch.quad_count) * 4;
-             ++corner) {
-            top = std::min(top, list.vertices[corner].y * work.scale.y);
-            bottom = std::max(bottom, list.vertices[corner].y * work.scale.y);
+        for (std::size_t quad = first; quad < first + static_cast<std::size_t>(batch.quad_count) * 4;
+             quad += 4) {
+            double quad_top = list.vertices[quad].y;
+            double quad_bottom = quad_top;
+            for (std::size_t corner = quad + 1; corner < quad + 4; ++corner) {
+                quad_top = std::min(quad_top, static_cast<double>(list.vertices[corner].y));
+                quad_bottom = std::max(quad_bottom, static_cast<double>(list.vertices[corner].y));
+            }
+            quad_top *= work.scale.y;
+            quad_bottom *= work.scale.y;
+            // A row more each way than the quad reaches, so that no band skips a quad it might touch.
+            quad_rows_.push_back(
+                {static_cast<int>(std::floor(quad_top)) - 1, static_cast<int>(std::ceil(quad_bottom)) + 1});
+            top = std::min(top, quad_top);
+            bottom = std::max(bottom, quad_bottom);
         }
     }
     work.rows = intersection({static_cast<int>(std::floor(top)), static_cast<int>(std::ceil(bottom))},
@@ -388,11 +400,13 @@ void cpu_renderer::draw_band(const pass_work& work, const rt::draw_list& list, b
 
     const image band_image =
         wrap(target, rows.top, rows.bottom, work.on_window ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8);
+    auto reach = quad_rows_.begin();
     for (const prepared_batch& prepared : prepared_) {
         const rt::batch& batch = *prepared.batch;
-        for (int quad = batch.first_quad; quad < batch.first_quad + batch.quad_count; ++quad)
-            draw_quad(work, prepared, &list.vertices[static_cast<std::size_t>(quad) * 4], rows,
-                      band_image.get());
+        for (int quad = batch.first_quad; quad < batch.first_quad + batch.quad_count; ++quad, ++reach)
+            if (reach->top < rows.bottom && reach->bottom > rows.top)
+                draw_quad(work, prepared, &list.vertices[static_cast<std::size_t>(quad) * 4], rows,
+                          band_image.get());
     }
 }
 

@@ -79,6 +79,8 @@ private:
     pixel_view window_;
     SDL_Surface* surface_ = nullptr;
     std::vector<prepared_batch> prepared_;
+    /// The rows that each quad of the pass touches, so that a band passes over the quads outside it at once.
+    std::vector<band> quad_rows_;
     band_crew crew_;
 };
 

@@ -40,7 +40,7 @@ struct neighbours {
     int weight = 0;
 };
 
-neighbours around(std::int64_t at, bool smooth, int size) {
+inline neighbours around(std::int64_t at, bool smooth, int size) {
     if (!smooth) {
         // Nearest reads the texel a hair before the point, so that a point on an edge takes the first.
         const int nearest = std::clamp(static_cast<int>((at - fixed_hair) >> 16), 0, size - 1);
@@ -122,25 +122,41 @@ void blend_vector(int count, const sampler& sample, int alpha, scaled_blend blen
         const __m128i product = _mm_add_epi16(_mm_mullo_epi16(channels, by), rounding);
         return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
     };
-    for (int column = 0; column < count; column += 2) {
+    // Two texels in 16-bit lanes blended over two pixels in the low half of `below`.
+    const auto blended = [&](__m128i texel, __m128i below) {
+        if (alpha != 255) texel = times_lanes(texel, by_alpha);
+        // Sums above 255 are held there as the lanes are packed into bytes.
+        if (blend == scaled_blend::add) return _mm_add_epi16(below, texel);
+        if (blend == scaled_blend::replace) return texel;
+        const __m128i texel_alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(texel, 0xFF), 0xFF);
+        return _mm_add_epi16(times_lanes(below, _mm_sub_epi16(full, texel_alpha)), texel);
+    };
+    int column = 0;
+    // Four pixels at a time, read and written in one go.
+    for (; column + 4 <= count; column += 4) {
+        __m128i low = zero;
+        __m128i high = zero;
+        const bool low_read = sample(column, column + 1, low);
+        const bool high_read = sample(column + 2, column + 3, high);
+        // Clear texels change nothing that is drawn over or added to, and smoke is mostly clear.
+        if (!low_read && !high_read && blend != scaled_blend::replace) continue;
+        std::uint32_t* at = into + column;
+        const __m128i below =
+            _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), opaque_pair);
+        const __m128i result = _mm_packus_epi16(blended(low, _mm_unpacklo_epi8(below, zero)),
+                                                blended(high, _mm_unpackhi_epi8(below, zero)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(at), _mm_or_si128(result, opaque_pair));
+    }
+    for (; column < count; column += 2) {
         const bool pair = column + 1 < count;
         __m128i texel = zero;
-        // Clear texels change nothing that is drawn over or added to, and smoke is mostly clear.
         if (!sample(column, pair ? column + 1 : column, texel) && blend != scaled_blend::replace) continue;
-        if (alpha != 255) texel = times_lanes(texel, by_alpha);
         std::uint32_t* at = into + column;
         const __m128i below = _mm_or_si128(pair ? _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at))
                                                 : _mm_cvtsi32_si128(static_cast<int>(*at)),
                                            opaque_pair);
-        __m128i result = _mm_or_si128(_mm_packus_epi16(texel, zero), opaque_pair);
-        if (blend == scaled_blend::over) {
-            const __m128i texel_alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(texel, 0xFF), 0xFF);
-            const __m128i kept =
-                times_lanes(_mm_unpacklo_epi8(below, zero), _mm_sub_epi16(full, texel_alpha));
-            result = _mm_adds_epu8(_mm_packus_epi16(kept, zero), _mm_packus_epi16(texel, zero));
-        } else if (blend == scaled_blend::add) {
-            result = _mm_adds_epu8(below, _mm_packus_epi16(texel, zero));
-        }
+        const __m128i result =
+            _mm_or_si128(_mm_packus_epi16(blended(texel, _mm_unpacklo_epi8(below, zero)), zero), opaque_pair);
         if (pair)
             _mm_storel_epi64(reinterpret_cast<__m128i*>(at), result);
         else

@@ -506,24 +506,30 @@ void cpu_renderer::draw_quad(const pass_work& work, const prepared_batch& prepar
     const auto* tinted = std::get_if<rt::tint_shader>(&batch.effect);
     const bool tinted_by_copy =
         tinted == nullptr && quad[0].tint != rt::white && batch.blend == rt::blend_mode::normal;
-    if (whole_page && tinted == nullptr && (quad[0].tint == rt::white || tinted_by_copy)) {
-        // Scaled upright in one step, as nearly every scaled picture is: drawn by hand, from a copy of its
+    if (resampled && tinted == nullptr && (quad[0].tint == rt::white || tinted_by_copy)) {
+        // Scaled or turned in one step, as nearly every such picture is: drawn by hand, from a copy of its
         // texels tinted once where it has a tint (see below).
-        scaled_picture scaled{.source = source,
+        scaled_picture scaled{.source = whole_page ? source
+                                                   : pixel_view{source.row(static_cast<int>(texels.top)) +
+                                                                    static_cast<std::ptrdiff_t>(texels.left),
+                                                                texel_width, texel_height, source.stride},
                               .smooth = batch.smooth,
                               .alpha = quad[0].alpha,
                               .blend = scaled_blend_of(batch.blend),
                               .opaque_target = work.on_window};
         rt::vec2 corner = picture_corner;
         if (tinted_by_copy) {
-            const tinted_copy& copy = tinted_for_this_thread(work.number, source, texels, 1, quad[0].tint);
+            const tinted_copy& copy =
+                tinted_for_this_thread(work.number, source, texels, whole_page ? 1 : 0, quad[0].tint);
             scaled.source = texels_of(copy);
             corner = at[0] - unit_across * (texels.left - copy.left) - unit_down * (texels.top - copy.top);
         }
         const std::optional<way_back> back = way_back_of(corner, unit_across, unit_down);
         if (!back) return;
         scaled.back = *back;
-        if (is_upright(scaled.back)) {
+        // Upright pictures clamp at the page's edge, turned ones are clear beyond their own; a quarter turn
+        // of the whole page is left to the library.
+        if (is_upright(scaled.back) == whole_page) {
             draw_scaled(scaled, work.target, {first_column, first_column + width},
                         {first_row, first_row + height});
             return;

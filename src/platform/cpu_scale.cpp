@@ -203,6 +203,62 @@ void blend_row(const scaled_picture& picture, int count, const plain_sampler& pl
     blend_plain(count, plain_sample, picture.alpha, picture.blend, opaque, into);
 }
 
+/// Blends one row of texels as they are, `texel_of` giving each column's.
+template <class reader>
+void blend_nearest(const scaled_picture& picture, int count, const reader& texel_of, std::uint32_t opaque,
+                   std::uint32_t* into, bool plain) {
+    blend_row(
+        picture, count, [&](int column) { return channels_of(texel_of(column)); },
+#if defined(__SSE2__)
+        [&](int first, int second, __m128i& channels) {
+            const std::uint32_t left = texel_of(first);
+            const std::uint32_t right = texel_of(second);
+            channels = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(left)),
+                                                            _mm_cvtsi32_si128(static_cast<int>(right))),
+                                         _mm_setzero_si128());
+            return (left | right) != 0;
+        },
+#else
+        nullptr,
+#endif
+        opaque, into, plain);
+}
+
+/// A turned picture, nearest texels only, clear beyond its edges: the point of each pixel's centre steps
+/// along both axes of the picture at once.
+void draw_turned(const scaled_picture& picture, const pixel_view& target, band columns, band rows,
+                 bool plain) {
+    const way_back& back = picture.back;
+    const pixel_view& source = picture.source;
+    const int count = columns.bottom - columns.top;
+    thread_local std::vector<std::uint32_t> sampled;
+    sampled.resize(static_cast<std::size_t>(count));
+    const std::uint32_t opaque = picture.opaque_target ? 0xFF000000U : 0;
+    for (int y = rows.top; y < rows.bottom; ++y) {
+        // As the compositing library works out the centre of the row's first pixel, in 16.16 fixed point.
+        const auto start = [&](const std::array<std::int32_t, 3>& axis) {
+            const std::int64_t whole =
+                std::int64_t{axis[0]} * columns.top + std::int64_t{axis[1]} * y + axis[2];
+            const std::int64_t halves = (std::int64_t{axis[0]} + axis[1]) * fixed_half;
+            return whole + ((halves + fixed_half) >> 16);
+        };
+        std::int64_t across = start(back[0]);
+        std::int64_t down = start(back[1]);
+        for (std::uint32_t& texel : sampled) {
+            const std::int64_t column = (across - fixed_hair) >> 16;
+            const std::int64_t row = (down - fixed_hair) >> 16;
+            texel = column >= 0 && column < source.width && row >= 0 && row < source.height
+                        ? source.row(static_cast<int>(row))[column]
+                        : 0;
+            across += back[0][0];
+            down += back[1][0];
+        }
+        blend_nearest(
+            picture, count, [&](int column) { return sampled[static_cast<std::size_t>(column)]; }, opaque,
+            target.row(y) + columns.top, plain);
+    }
+}
+
 void draw_rows(const scaled_picture& picture, const pixel_view& target, band columns, band rows, bool plain) {
     const way_back& back = picture.back;
     const pixel_view& source = picture.source;
@@ -249,22 +305,8 @@ void draw_rows(const scaled_picture& picture, const pixel_view& target, band col
                     into[column] = texels[read.first[column]] | opaque;
                 continue;
             }
-            blend_row(
-                picture, count, [&](int column) { return channels_of(texels[read.first[column]]); },
-#if defined(__SSE2__)
-                [&](int first, int second, __m128i& channels) {
-                    const std::uint32_t left = texels[read.first[first]];
-                    const std::uint32_t right = texels[read.first[second]];
-                    channels =
-                        _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(left)),
-                                                             _mm_cvtsi32_si128(static_cast<int>(right))),
-                                          _mm_setzero_si128());
-                    return (left | right) != 0;
-                },
-#else
-                nullptr,
-#endif
-                opaque, into, plain);
+            blend_nearest(
+                picture, count, [&](int column) { return texels[read.first[column]]; }, opaque, into, plain);
             continue;
         }
         mix_rows(reinterpret_cast<const std::uint8_t*>(texels),
@@ -335,7 +377,10 @@ bool is_upright(const way_back& back) {
 void draw_scaled(const scaled_picture& picture, const pixel_view& target, band columns, band rows,
                  scaled_loop loop) {
     if (columns.top >= columns.bottom || rows.top >= rows.bottom || picture.source.empty()) return;
-    draw_rows(picture, target, columns, rows, loop == scaled_loop::plain);
+    if (is_upright(picture.back))
+        draw_rows(picture, target, columns, rows, loop == scaled_loop::plain);
+    else if (!picture.smooth)
+        draw_turned(picture, target, columns, rows, loop == scaled_loop::plain);
 }
 
 } // namespace platform

@@ -24,17 +24,18 @@ std::optional<way_back> way_back_of(rt::vec2 corner, rt::vec2 across, rt::vec2 d
 
 enum class scaled_blend { over, add, replace };
 
-/// A picture and how it is drawn: read clamped at the edges of `source`, as OpenGL clamps at a page's.
+/// A picture and how it is drawn. Upright, either side perhaps mirrored, it is read clamped at the edges of
+/// `source`, as OpenGL clamps at a page's; turned, it is clear beyond them, and only ever sampled nearest.
 struct scaled_picture {
     pixel_view source;
-    way_back back{}; ///< Must be upright: no turn, though either side may be mirrored.
+    way_back back{};
     bool smooth = false;
     std::uint8_t alpha = 255; ///< The whole picture's, over its own.
     scaled_blend blend = scaled_blend::over;
     bool opaque_target = false; ///< The target's alpha is not kept, and reads as opaque.
 };
 
-/// Whether `back` takes rows to rows and columns to columns, as `draw_scaled` needs.
+/// Whether `back` takes rows to rows and columns to columns.
 bool is_upright(const way_back& back);
 
 /// Where the processor has them, pixels are resampled and blended in vector registers; the plain loop is

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <pixman.h>
 
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -41,6 +42,7 @@ struct scaled_case {
     const char* what;
     rt::vec2 corner; ///< Where the picture's top left lands.
     rt::vec2 scale;
+    double turn; ///< In radians, clockwise on the screen.
     bool smooth;
     std::uint8_t alpha;
     scaled_blend blend;
@@ -51,23 +53,41 @@ struct scaled_case {
 // hand-written loop must match it to the bit, in vector registers and without.
 TEST(scaled_pictures, are_drawn_as_the_compositing_library_draws_them) {
     const std::vector<scaled_case> cases{
-        {"a puff, enlarged and faded", {10.3, 7.6}, {1.37, 1.37}, false, 77, scaled_blend::over, false},
-        {"the same, smoothed", {10.3, 7.6}, {1.37, 1.37}, true, 77, scaled_blend::over, false},
-        {"mirrored and squashed", {60.5, 3.25}, {-1.5, 0.6}, true, 255, scaled_blend::over, false},
-        {"upside down, nearest", {4, 50.5}, {2.2, -1.1}, false, 255, scaled_blend::over, false},
-        {"added, smoothed", {-5.7, -3.1}, {3.1, 2.4}, true, 200, scaled_blend::add, false},
-        {"a background, replaced", {0, 0}, {1.75, 1.75}, false, 255, scaled_blend::replace, false},
-        {"replaced, smoothed, into the window", {1.5, 2}, {1.3, 0.9}, true, 128, scaled_blend::replace, true},
-        {"over the window, shrunk", {2.2, 1.9}, {0.45, 0.7}, true, 255, scaled_blend::over, true},
+        {"a puff, enlarged and faded", {10.3, 7.6}, {1.37, 1.37}, 0, false, 77, scaled_blend::over, false},
+        {"the same, smoothed", {10.3, 7.6}, {1.37, 1.37}, 0, true, 77, scaled_blend::over, false},
+        {"mirrored and squashed", {60.5, 3.25}, {-1.5, 0.6}, 0, true, 255, scaled_blend::over, false},
+        {"upside down, nearest", {4, 50.5}, {2.2, -1.1}, 0, false, 255, scaled_blend::over, false},
+        {"added, smoothed", {-5.7, -3.1}, {3.1, 2.4}, 0, true, 200, scaled_blend::add, false},
+        {"a background, replaced", {0, 0}, {1.75, 1.75}, 0, false, 255, scaled_blend::replace, false},
+        {"replaced, smoothed, into the window",
+         {1.5, 2},
+         {1.3, 0.9},
+         0,
+         true,
+         128,
+         scaled_blend::replace,
+         true},
+        {"over the window, shrunk", {2.2, 1.9}, {0.45, 0.7}, 0, true, 255, scaled_blend::over, true},
+        {"turned, faded", {20.5, 3.3}, {1.6, 1.2}, 0.5, false, 90, scaled_blend::over, false},
+        {"turned the other way and mirrored, added",
+         {8.2, 30.7},
+         {-1.3, 1.1},
+         -1.1,
+         false,
+         255,
+         scaled_blend::add,
+         false},
     };
     std::mt19937 random(14);
     for (const scaled_case& each : cases) {
         SCOPED_TRACE(each.what);
         picture source = random_picture(23, 17, random);
         const picture target = random_picture(64, 48, random);
-        const auto back = platform::way_back_of(each.corner, {each.scale.x, 0}, {0, each.scale.y});
+        const rt::vec2 across{each.scale.x * std::cos(each.turn), each.scale.x * std::sin(each.turn)};
+        const rt::vec2 down{-each.scale.y * std::sin(each.turn), each.scale.y * std::cos(each.turn)};
+        const auto back = platform::way_back_of(each.corner, across, down);
         ASSERT_TRUE(back.has_value());
-        ASSERT_TRUE(platform::is_upright(*back));
+        ASSERT_EQ(platform::is_upright(*back), each.turn == 0);
 
         picture by_library = target;
         const pixman_format_code_t format = each.opaque_target ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8;
@@ -81,7 +101,7 @@ TEST(scaled_pictures, are_drawn_as_the_compositing_library_draws_them) {
             pixman_image_set_transform(from.get(), &fixed);
             pixman_image_set_filter(from.get(), each.smooth ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST,
                                     nullptr, 0);
-            pixman_image_set_repeat(from.get(), PIXMAN_REPEAT_PAD);
+            pixman_image_set_repeat(from.get(), each.turn == 0 ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
             const pixman_color_t through_colour{0, 0, 0, static_cast<std::uint16_t>(each.alpha * 257)};
             const image through(each.alpha == 255 ? nullptr
                                                   : pixman_image_create_solid_fill(&through_colour));

@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <optional>
 
-// Drawing a picture upright at another size, which is most of what a busy frame costs on the CPU: the
-// smoke of a boss is some 1,400 scaled, smoothed puffs over the game image. The compositing library
-// draws these through its general path, pixel by pixel through function pointers; here each column's
-// texels and weights are worked out once for the whole quad, and each row resamples and blends in one
-// loop. The arithmetic is the library's, to the bit, so either draws the same picture.
+// Drawing a picture at another size or turned, which is most of what a busy frame costs on the CPU: the
+// smoke of a boss is some 1,400 scaled, tinted puffs over the game image. Each column's texels and weights
+// are worked out once for the whole quad, each row of texels is mixed with the next once, clear texels are
+// passed over, and the blending is done four pixels at a time in vector registers. The arithmetic is the
+// compositing library's, to the bit, so either draws the same picture.
 namespace platform {
 
 /// The way back from the target's pixels to a picture's texels, in 16.16 fixed point, as the rows

@@ -13,12 +13,14 @@
 #include "game/core/starter_items.h"
 #include "platform/folders.h"
 #include "playtest/temporary_folder.h"
+#include "playtest/words.h"
 #include "runtime/base64.h"
 #include "runtime/disk.h"
 #include "runtime/file_store.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -167,8 +169,22 @@ const char* check_loaders(const file_kind& kind, const std::string& bytes, const
 int main(int count, char** arguments) try {
     using clock = std::chrono::steady_clock;
     constexpr int runs_per_disk_check = 32;
-    const auto end = clock::now() + std::chrono::seconds(count > 1 ? std::atoi(arguments[1]) : 10);
-    const unsigned long long first_seed = count > 2 ? std::strtoull(arguments[2], nullptr, 10) : 1;
+    constexpr std::int64_t default_seconds = 10;
+    constexpr std::int64_t longest_seconds =
+        7 * 24 * 60 * 60; // Keeps the end a time that the clock can hold.
+    constexpr int bad_arguments = 2;
+    // A mistyped time must not pass for a run that found nothing.
+    std::int64_t seconds = default_seconds;
+    unsigned long long first_seed = 1;
+    try {
+        if (count > 3) throw playtest::bad_request("too many arguments");
+        if (count > 1) seconds = playtest::to_count(arguments[1], longest_seconds);
+        if (count > 2) first_seed = static_cast<unsigned long long>(playtest::to_count(arguments[2]));
+    } catch (const playtest::bad_request& wrong) {
+        std::fprintf(stderr, "fuzz_loaders: %s\nusage: fuzz_loaders [SECONDS [FIRST_SEED]]\n", wrong.what());
+        return bad_arguments;
+    }
+    const auto end = clock::now() + std::chrono::seconds(seconds);
     const std::string data_folder = platform::data_folder();
     const records played = played_slot();
     std::vector<file_kind> kinds = file_kinds(data_folder);

@@ -10,12 +10,17 @@
 #include "judge.h"
 #include "saver.h"
 
+#include "playtest/words.h"
+
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <csignal>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -38,6 +43,8 @@ namespace fs = std::filesystem;
 using clock_type = std::chrono::steady_clock;
 
 constexpr std::string_view saver_flag = "--save";
+constexpr int default_kills = 500;
+constexpr int bad_arguments = 2;
 /// Rounds that the first saver runs, to learn how long a round takes on this disk.
 constexpr int rounds_to_time = 4;
 
@@ -190,8 +197,17 @@ void print_tally(const tally& fell) {
 
 int main(int count, char** arguments) {
     if (count == 3 && arguments[1] == saver_flag) save_until_killed(arguments[2]);
-    const int kills = count > 1 ? std::atoi(arguments[1]) : 500;
-    const unsigned long long seed = count > 2 ? std::strtoull(arguments[2], nullptr, 10) : 1;
+    // A mistyped count must not pass for a run that found nothing.
+    int kills = default_kills;
+    std::uint64_t seed = 1;
+    try {
+        if (count > 3) throw playtest::bad_request("too many arguments");
+        if (count > 1) kills = static_cast<int>(playtest::to_count(arguments[1], INT_MAX));
+        if (count > 2) seed = static_cast<std::uint64_t>(playtest::to_count(arguments[2]));
+    } catch (const playtest::bad_request& wrong) {
+        std::fprintf(stderr, "kill_saves: %s\nusage: kill_saves [KILLS [SEED]]\n", wrong.what());
+        return bad_arguments;
+    }
 
     const std::string folder = make_folder();
     trial run(folder);

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <vector>
 
 namespace bench {
@@ -44,6 +46,18 @@ public:
         state.counters["cpu_mean_ms"] = mean(cpu_);
         state.counters["cpu_p99_ms"] = percentile(cpu_, 0.99);
         state.counters["thread_cpu_mean_ms"] = mean(thread_);
+        write_each_frame();
+    }
+
+    /// Where NILO_FRAME_TIMES names a file, each frame's wall, CPU and thread milliseconds are added to it,
+    /// a line a frame, to see what the slowest frames have in common.
+    void write_each_frame() const {
+        const char* path = std::getenv("NILO_FRAME_TIMES");
+        if (path == nullptr) return;
+        std::ofstream out(path, std::ios::app);
+        for (std::size_t frame = 0; frame < wall_.size(); ++frame)
+            out << frame << ' ' << wall_[frame] * 1000 << ' ' << cpu_[frame] * 1000 << ' '
+                << thread_[frame] * 1000 << '\n';
     }
 
 private:

@@ -13,10 +13,15 @@
 #include <atomic>
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <tuple>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform {
 namespace {
@@ -104,28 +109,63 @@ bool turn_back(pixman_image_t* picture, rt::vec2 corner, rt::vec2 across, rt::ve
     return true;
 }
 
+/// Scales the colour channels of `count` texels by `tint`, in 8.8 fixed point so that a full channel keeps
+/// every texel as it is; alpha is kept.
+void tint_texels(const std::uint32_t* from, std::uint32_t* to, int count, rt::colour tint) {
+    const std::uint32_t red = tint.red + 1U;
+    const std::uint32_t green = tint.green + 1U;
+    const std::uint32_t blue = tint.blue + 1U;
+    int at = 0;
+#if defined(__SSE2__)
+    // Channels in memory order B, G, R, A, two texels to a register; alpha times 256, shifted back, stays.
+    const auto b = static_cast<short>(blue);
+    const auto g = static_cast<short>(green);
+    const auto r = static_cast<short>(red);
+    constexpr short kept = 256;
+    const __m128i factors = _mm_setr_epi16(b, g, r, kept, b, g, r, kept);
+    const __m128i zero = _mm_setzero_si128();
+    for (; at + 4 <= count; at += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
+        const __m128i low = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(four, zero), factors), 8);
+        const __m128i high = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(four, zero), factors), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; at < count; ++at) {
+        const std::uint32_t texel = from[at];
+        to[at] = (texel & 0xFF000000U) | (((texel >> 16 & 0xFFU) * red) >> 8) << 16 |
+                 (((texel >> 8 & 0xFFU) * green) >> 8) << 8 | ((texel & 0xFFU) * blue) >> 8;
+    }
+}
+
+} // namespace
+
 /// A picture's texels with their colours scaled by a tint, and a rim of `rim` texels of the page around
 /// them where the page has them.
-struct tinted_copy {
+struct cpu_renderer::tinted_copy {
     std::vector<std::uint32_t> texels;
     int left = 0; ///< Where the copy starts on its page.
     int top = 0;
     int width = 0;
     int height = 0;
+
+    pixel_view view() const {
+        // Drawing only ever reads a copy.
+        return {const_cast<std::uint32_t*>(texels.data()), // NOLINT(cppcoreguidelines-pro-type-const-cast)
+                width, height, width};
+    }
 };
 
-/// The tinted copies that one drawing thread made during one pass. The puffs of a cloud of smoke share one
-/// picture and a few dozen tints, and tinting commutes with resampling, so the texels are tinted once and
-/// each puff is resampled and drawn over in one step. Pages stay put during a pass, and a new pass starts
-/// afresh, so a copy never outlives what it was made from.
-class tinted_copies {
+/// The tinted copies of one pass, shared by its drawing threads. The puffs of a cloud of smoke share one
+/// picture and a few dozen tints, and tinting commutes with resampling, so the texels are tinted once, by
+/// whichever thread first needs them, and each puff is resampled and drawn over in one step. Pages stay
+/// put during a pass, and each pass starts afresh, so a copy never outlives what it was made from.
+class cpu_renderer::tinted_copies {
 public:
-    const tinted_copy& of(std::uint64_t pass, const pixel_view& page, const rt::rect& texels, int rim,
-                          rt::colour tint) {
-        if (pass != pass_) {
-            copies_.clear();
-            pass_ = pass;
-        }
+    /// Only while no thread draws.
+    void begin_pass() { copies_.clear(); }
+
+    const tinted_copy& of(const pixel_view& page, const rt::rect& texels, int rim, rt::colour tint) {
         const int left = std::max(0, static_cast<int>(texels.left) - rim);
         const int top = std::max(0, static_cast<int>(texels.top) - rim);
         const int right = std::min(page.width, static_cast<int>(texels.right) + rim);
@@ -137,48 +177,44 @@ public:
                         bottom,
                         static_cast<std::uint32_t>(tint.red) << 16 |
                             static_cast<std::uint32_t>(tint.green) << 8 | tint.blue};
-        const auto [at, made] = copies_.try_emplace(which);
-        tinted_copy& copy = at->second;
-        if (!made) return copy;
+        entry* found = nullptr;
+        bool mine = false;
+        {
+            const std::scoped_lock lock(mutex_);
+            const auto [at, made] = copies_.try_emplace(which);
+            found = &at->second;
+            mine = made;
+        }
+        if (!mine) {
+            // Made, or being made by another thread: a picture's worth of texels, soon done.
+            found->ready.wait(false, std::memory_order_acquire);
+            return found->copy;
+        }
+        tinted_copy& copy = found->copy;
         copy.left = left;
         copy.top = top;
         copy.width = right - left;
         copy.height = bottom - top;
         copy.texels.resize(static_cast<std::size_t>(copy.width) * static_cast<std::size_t>(copy.height));
-        // In 8.8 fixed point, so that a full channel keeps every texel as it is; alpha is kept.
-        const std::uint32_t red = tint.red + 1U;
-        const std::uint32_t green = tint.green + 1U;
-        const std::uint32_t blue = tint.blue + 1U;
-        for (int y = 0; y < copy.height; ++y) {
-            const std::uint32_t* from = page.row(top + y) + left;
-            std::uint32_t* to = copy.texels.data() + static_cast<std::ptrdiff_t>(y) * copy.width;
-            for (int x = 0; x < copy.width; ++x) {
-                const std::uint32_t texel = from[x];
-                to[x] = (texel & 0xFF000000U) | (((texel >> 16 & 0xFFU) * red) >> 8) << 16 |
-                        (((texel >> 8 & 0xFFU) * green) >> 8) << 8 | ((texel & 0xFFU) * blue) >> 8;
-            }
-        }
+        for (int y = 0; y < copy.height; ++y)
+            tint_texels(page.row(top + y) + left,
+                        copy.texels.data() + static_cast<std::ptrdiff_t>(y) * copy.width, copy.width, tint);
+        found->ready.store(true, std::memory_order_release);
+        found->ready.notify_all();
         return copy;
     }
 
 private:
     using key = std::tuple<const std::uint32_t*, int, int, int, int, std::uint32_t>;
-    std::map<key, tinted_copy> copies_;
-    std::uint64_t pass_ = 0;
+    struct entry {
+        tinted_copy copy;
+        std::atomic<bool> ready{false};
+    };
+    std::mutex mutex_;
+    std::map<key, entry> copies_;
 };
 
-/// The tinted copies of the calling thread.
-const tinted_copy& tinted_for_this_thread(std::uint64_t pass, const pixel_view& page, const rt::rect& texels,
-                                          int rim, rt::colour tint) {
-    thread_local tinted_copies copies;
-    return copies.of(pass, page, texels, rim, tint);
-}
-
-pixel_view texels_of(const tinted_copy& copy) {
-    // Drawing only ever reads a copy.
-    return {const_cast<std::uint32_t*>(copy.texels.data()), // NOLINT(cppcoreguidelines-pro-type-const-cast)
-            copy.width, copy.height, copy.width};
-}
+namespace {
 
 scaled_blend scaled_blend_of(rt::blend_mode blend) {
     switch (blend) {
@@ -189,9 +225,6 @@ scaled_blend scaled_blend_of(rt::blend_mode blend) {
     }
     return scaled_blend::over;
 }
-
-/// Numbers the passes drawn by every renderer, from 1, so that no two passes share a number.
-std::atomic<std::uint64_t> passes_begun{0};
 
 /// Copies the texels `from` of `source`, each made a square of `times` pixels, to `target` with their top
 /// left at `corner`, within the `columns` and `rows` given (as a band: first, then one past the last).
@@ -213,13 +246,28 @@ void copy_enlarged(const pixel_view& source, const rt::rect& from, int times, rt
         drawn_from = texel_row;
         const std::uint32_t* texel_line = source.row(texel_row);
         const std::uint32_t* texel = texel_line + first_texel + (columns.top - left) / times;
-        for (int x = columns.top, repeat = (columns.top - left) % times; x < columns.bottom; ++x) {
+        int x = columns.top;
+        int repeat = (columns.top - left) % times;
+        const auto copy_one = [&] {
             *into++ = *texel;
             if (++repeat == times) {
                 repeat = 0;
                 ++texel;
             }
+            ++x;
+        };
+        while (repeat != 0 && x < columns.bottom) copy_one();
+#if defined(__SSE2__)
+        // Doubled, as the game image always is, four texels make eight pixels in two stores.
+        if (times == 2) {
+            for (; x + 8 <= columns.bottom; x += 8, texel += 4, into += 8) {
+                const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texel));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(into), _mm_unpacklo_epi32(four, four));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(into + 4), _mm_unpackhi_epi32(four, four));
+            }
         }
+#endif
+        while (x < columns.bottom) copy_one();
     }
 }
 
@@ -239,11 +287,13 @@ cpu_renderer::cpu_renderer(const window& screen, const rt::catalogue& assets, pa
     : screen_(screen), assets_(assets),
       pages_(assets.all().pages,
              [load = std::move(load)](const rt::atlas_page& page) { return swap_red_and_blue(load(page)); }),
-      crew_(band_crew::threads_worth_having() - 1) {
+      tinted_(std::make_unique<tinted_copies>()), crew_(band_crew::threads_worth_having() - 1) {
     for (const rt::surface surface : {rt::surface::shared, rt::surface::hud})
         layers_[static_cast<std::size_t>(rt::layer_of(surface))] =
             picture(rt::side_of(surface), rt::side_of(surface));
 }
+
+cpu_renderer::~cpu_renderer() = default;
 
 void cpu_renderer::render(const rt::draw_list& list) {
     pages_.begin_frame(list);
@@ -333,10 +383,8 @@ cpu_renderer::prepared_batch cpu_renderer::prepare(const rt::batch& batch) {
 }
 
 void cpu_renderer::draw_pass(const rt::pass& pass, const rt::draw_list& list) {
-    pass_work work{.pass = &pass,
-                   .target = view_of(pass.target),
-                   .on_window = pass.target == rt::layer::window,
-                   .number = ++passes_begun};
+    pass_work work{
+        .pass = &pass, .target = view_of(pass.target), .on_window = pass.target == rt::layer::window};
     if (work.on_window)
         work.scale = {work.target.width / list.window_size.x, work.target.height / list.window_size.y};
 
@@ -374,6 +422,7 @@ void cpu_renderer::draw_pass(const rt::pass& pass, const rt::draw_list& list) {
                              {0, work.target.height});
     if (work.rows.top >= work.rows.bottom) return;
 
+    tinted_->begin_pass();
     const int pixels = (work.rows.bottom - work.rows.top) * work.target.width;
     const int bands = std::clamp(pixels / pixels_worth_a_band, 1, crew_.threads() * bands_per_thread);
     const int height = work.rows.bottom - work.rows.top;
@@ -519,9 +568,8 @@ void cpu_renderer::draw_quad(const pass_work& work, const prepared_batch& prepar
                               .opaque_target = work.on_window};
         rt::vec2 corner = picture_corner;
         if (tinted_by_copy) {
-            const tinted_copy& copy =
-                tinted_for_this_thread(work.number, source, texels, whole_page ? 1 : 0, quad[0].tint);
-            scaled.source = texels_of(copy);
+            const tinted_copy& copy = tinted_->of(source, texels, whole_page ? 1 : 0, quad[0].tint);
+            scaled.source = copy.view();
             corner = at[0] - unit_across * (texels.left - copy.left) - unit_down * (texels.top - copy.top);
         }
         const std::optional<way_back> back = way_back_of(corner, unit_across, unit_down);
@@ -575,8 +623,7 @@ void cpu_renderer::draw_quad(const pass_work& work, const prepared_batch& prepar
         // Resampling is the dear part, and the steps below would each resample the picture again: so a
         // copy of its texels tinted once is resampled and drawn over in one step. The rim of one texel is
         // what smoothing reads beyond the quad's edges; past the page's edge, both clamp.
-        const tinted_copy& copy =
-            tinted_for_this_thread(work.number, source, texels, whole_page ? 1 : 0, quad[0].tint);
+        const tinted_copy& copy = tinted_->of(source, texels, whole_page ? 1 : 0, quad[0].tint);
         const image tinted_picture(pixman_image_create_bits_no_clear(
             PIXMAN_a8r8g8b8, copy.width, copy.height, const_cast<std::uint32_t*>(copy.texels.data()),
             copy.width * static_cast<int>(sizeof(std::uint32_t))));

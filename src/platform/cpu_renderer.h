@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -21,6 +22,9 @@ class cpu_renderer {
 public:
     /// Draws on the window's surface.
     cpu_renderer(const window& screen, const rt::catalogue& assets, page_loader load);
+    cpu_renderer(const cpu_renderer&) = delete;
+    cpu_renderer& operator=(const cpu_renderer&) = delete;
+    ~cpu_renderer();
 
     void render(const rt::draw_list& list);
     /// What the last frame left on a layer.
@@ -45,6 +49,8 @@ private:
         pixel_view view();
     };
     /// A batch with its sources found.
+    struct tinted_copy;
+    class tinted_copies;
     struct prepared_batch {
         const rt::batch* batch = nullptr;
         fill_state state;
@@ -54,9 +60,8 @@ private:
         const rt::pass* pass = nullptr;
         pixel_view target;
         bool on_window = false;
-        rt::vec2 scale{1, 1};     ///< From the list's units to the target's pixels.
-        band rows;                ///< What the pass touches.
-        std::uint64_t number = 0; ///< Tells one pass's tinted copies from another's.
+        rt::vec2 scale{1, 1}; ///< From the list's units to the target's pixels.
+        band rows;            ///< What the pass touches.
     };
 
     void draw_pass(const rt::pass& pass, const rt::draw_list& list);
@@ -81,6 +86,7 @@ private:
     std::vector<prepared_batch> prepared_;
     /// The rows that each quad of the pass touches, so that a band passes over the quads outside it at once.
     std::vector<band> quad_rows_;
+    std::unique_ptr<tinted_copies> tinted_;
     band_crew crew_;
 };
 

@@ -293,6 +293,7 @@ void draw_rows(const scaled_picture& picture, const pixel_view& target, band col
     const std::int64_t down_start = sampled_at(back[1][1], back[1][2], rows.top);
     // The texels that the columns read, mixed once for each row: fewer than the pixels, or as many.
     mixed.resize(static_cast<std::size_t>(highest - lowest + 1) * 4);
+    int copied_from = -1; ///< The texel row that the row above was made of, where it replaced the target's.
     for (int y = rows.top; y < rows.bottom; ++y) {
         const neighbours down = around(down_start + static_cast<std::int64_t>(y - rows.top) * back[1][1],
                                        picture.smooth, source.height);
@@ -300,7 +301,13 @@ void draw_rows(const scaled_picture& picture, const pixel_view& target, band col
         const std::uint32_t* texels = source.row(down.first) + lowest;
         if (!picture.smooth) {
             if (picture.blend == scaled_blend::replace && picture.alpha == 255) {
-                // A scaled background: each pixel its nearest texel, as it is.
+                // A scaled background: each pixel its nearest texel, as it is, so that a row made of the
+                // same texels as the row above is that row again.
+                if (down.first == copied_from) {
+                    std::copy_n(target.row(y - 1) + columns.top, count, into);
+                    continue;
+                }
+                copied_from = down.first;
                 for (int column = 0; column < count; ++column)
                     into[column] = texels[read.first[column]] | opaque;
                 continue;

@@ -3,7 +3,8 @@
 //
 //     soak [--seed FIRST] [--runs COUNT] [--frames PER_RUN] [--picture FILE.png] [--draw EVERY]
 //
-// Run N starts from room N modulo the number of rooms, so the default runs start once from each. A failure
+// Run N starts from room N modulo the number of rooms, so the default runs start once from each; every other
+// run also has a steed to ride, which the seed chooses. A failure
 // names its seed and the command that replays it alone; the picture is its last frame. `--draw EVERY` also
 // draws every so many frames with the real renderer on a hidden window, the one NILO_RENDERER chooses.
 
@@ -79,33 +80,44 @@ int soak_all(int count, char** arguments) {
     int checks = 0;
     int faults = 0;
     std::set<int> rooms_seen;
+    nilo::by_enum<nilo::steed, std::int64_t> mounted{};
     for (std::uint64_t seed = chosen->first_seed; seed < chosen->first_seed + runs; ++seed) {
         const rt::room_id start{static_cast<int>(seed % rooms.size())};
         const std::string_view room = rooms[static_cast<std::size_t>(start.number)].name;
+        const std::optional<nilo::steed> steed = soak::steed_for(seed, start, rooms.size());
         const std::string replay =
-            fmt::format("seed {} from {}\n  replay: {} --seed {} --runs 1 --frames {}\n", seed, room,
-                        arguments[0], seed, chosen->frames);
+            fmt::format("seed {} from {}{}\n  replay: {} --seed {} --runs 1 --frames {}\n", seed, room,
+                        steed ? fmt::format(" with the {}", nilo::name_of(*steed)) : "", arguments[0], seed,
+                        chosen->frames);
         soak::set_last_words(replay);
         const soak::outcome done = soak::play({.seed = seed,
                                                .start = start,
                                                .frames = chosen->frames,
                                                .picture = chosen->picture,
-                                               .draw_every = chosen->draw_every},
+                                               .draw_every = chosen->draw_every,
+                                               .steed = steed},
                                               assets);
         frames += done.frames;
         longest_wait = std::max(longest_wait, done.longest_wait);
         checks += done.checks;
         rooms_seen.insert(done.rooms.begin(), done.rooms.end());
+        for (const nilo::steed each : nilo::every<nilo::steed>) mounted[each] += done.mounted[each];
         if (!done.fault) continue;
         ++faults;
         fmt::print(stderr, "soak: {} at frame {}, {}", *done.fault, done.frames, replay);
     }
 
+    std::string riding;
+    std::int64_t mounted_frames = 0;
+    for (const nilo::steed each : nilo::every<nilo::steed>) {
+        riding += fmt::format("{}{} {}", riding.empty() ? "" : ", ", nilo::name_of(each), mounted[each]);
+        mounted_frames += mounted[each];
+    }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     fmt::print("soak: {} runs (seeds {} to {}), {} frames in {:.0f} s, in {} of the {} rooms; the longest "
-               "wait for control was {} frames over {} checks; faults: {}\n",
+               "wait for control was {} frames over {} checks; mounted {} frames: {}; faults: {}\n",
                runs, chosen->first_seed, chosen->first_seed + runs - 1, frames, seconds, rooms_seen.size(),
-               rooms.size(), longest_wait, checks, faults);
+               rooms.size(), longest_wait, checks, mounted_frames, riding, faults);
     return faults == 0 ? 0 : 1;
 }
 

@@ -5,7 +5,10 @@
 #include "soak/last_words.h"
 #include "soak/measures.h"
 
+#include "game/input/interaction_hold.h"
 #include "game/player/hurt.h"
+#include "game/player/mounts/mount_form.h"
+#include "game/player/mounts/parked_mount.h"
 #include "game/player/player.h"
 #include "game/shell/teleport_target.h"
 #include "game/shell/ui_all_nilo.h"
@@ -17,6 +20,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace soak {
@@ -30,6 +34,8 @@ constexpr int frames_per_sample = 30;
 constexpr int longest_stay_on_title = 3000;
 /// The game switches its control method once a trigger is held this long.
 constexpr int switch_hold_frames = 61;
+/// On a run with a steed, one activity in this many gets on or off it.
+constexpr int ride_odds = 6;
 
 struct fault : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -64,6 +70,7 @@ private:
     void die();
     void reboot();
     void stand_idle();
+    void ride();
     void check_control();
 
     using activity = void (soak_run::*)();
@@ -86,6 +93,8 @@ private:
     }
 
     bool in_control();
+    /// The steed the dreamer rides now, if he does.
+    const nilo::steed_row* ridden();
     bool menu_open();
     bool probe_menu(button which);
     std::string state();
@@ -98,6 +107,7 @@ private:
     outcome done_;
     nilo::by_enum<button, std::int64_t> release_at_{};
     int frames_on_title_ = 0;
+    bool tried_riding_ = false;
 };
 
 outcome soak_run::play() {
@@ -107,6 +117,8 @@ outcome soak_run::play() {
             const int pick = dice_.below(100);
             if (!nilo::find_shell(game_.world()) && frames_on_title_ > longest_stay_on_title)
                 back_to_play();
+            else if (plan_.steed && (!tried_riding_ || dice_.one_in(ride_odds)))
+                ride();
             else
                 (this->*activity_for(pick))();
         }
@@ -124,6 +136,7 @@ void soak_run::frame() {
         if (hands_.holding(each) && release_at_[each] <= done_.frames) hands_.release(each);
     game_.frames();
     ++done_.frames;
+    if (const nilo::steed_row* steed = ridden()) ++done_.mounted[steed->which];
     if (plan_.draw_every > 0 && done_.frames % plan_.draw_every == 0) game_.draw();
     heartbeat();
     frames_on_title_ = nilo::find_shell(game_.world()) ? 0 : frames_on_title_ + 1;
@@ -204,6 +217,7 @@ void soak_run::travel() {
     constexpr std::array headings{nilo::eastward, nilo::westward, nilo::northward, nilo::southward};
     hands_.release_all();
     const std::int64_t before = game_.world().frame();
+    const nilo::steed_row* steed = ridden();
     const long_errand piloted;
     try {
         playtest::pilot guide(game_);
@@ -216,6 +230,8 @@ void soak_run::travel() {
         // The dreamer was taken away on the way, by a defeat or a talk: play goes on from there.
     }
     done_.frames += game_.world().frame() - before;
+    // The pilot's frames count as ridden only if he set off and arrived on the same steed.
+    if (steed && ridden() == steed) done_.mounted[steed->which] += game_.world().frame() - before;
     game_.release(button::x);
     frame();
 }
@@ -304,6 +320,20 @@ void soak_run::stand_idle() {
     frames(dice_.between(30, 600));
 }
 
+/// Holds up as long as it takes to get on or off, or now and then not quite. On foot in a room where no steed
+/// stands, he is given one first, as by a won round, so that a run that left its steed behind rides again.
+void soak_run::ride() {
+    // A rider mostly stays on: he gets off one time in three.
+    if (!in_control() || (ridden() && !dice_.one_in(3))) return roam();
+    tried_riding_ = true;
+    hands_.release_all();
+    nilo::pc_all_nilo& dreamer = *nilo::player_of(game_.world());
+    if (!ridden() && game_.world().count(nilo::parked_mount::class_kind) == 0)
+        nilo::park_beside(dreamer, *std::ranges::find(nilo::steeds(), *plan_.steed, &nilo::steed_row::which));
+    constexpr int enough = std::max(nilo::interaction_hold::hold_frames, nilo::mount_form::dismount_frames);
+    tap(button::up, dice_.one_in(5) ? dice_.between(1, enough - 1) : dice_.between(enough + 2, enough + 30));
+}
+
 void soak_run::check_control() {
     hands_.release_all();
     game_.devices.focused = true;
@@ -344,6 +374,12 @@ bool soak_run::in_control() {
     return nilo::find_shell(game_.world()) && dreamer && !dreamer->held_still() && !common.game_paused;
 }
 
+const nilo::steed_row* soak_run::ridden() {
+    nilo::pc_all_nilo* dreamer = nilo::player_of(game_.world());
+    const nilo::mount_form* form = dreamer ? dreamer->as<nilo::mount_form>() : nullptr;
+    return form ? &form->steed() : nullptr;
+}
+
 bool soak_run::menu_open() {
     const nilo::common_record& common = game_.data().common;
     return !nilo::find_shell(game_.world()) || common.game_paused || common.dialog_active ||
@@ -370,6 +406,12 @@ std::string soak_run::state() {
 }
 
 } // namespace
+
+std::optional<nilo::steed> steed_for(std::uint64_t seed, rt::room_id start, std::size_t room_count) {
+    const std::uint64_t round = seed / room_count;
+    if ((static_cast<std::uint64_t>(start.number) + round) % 2 == 0) return std::nullopt;
+    return static_cast<nilo::steed>(seed / 2 % nilo::count_of<nilo::steed>);
+}
 
 outcome play(const plan& wanted, rt::catalogue assets) {
     soak_run run(wanted, std::move(assets));

@@ -112,10 +112,7 @@ void ao_all_dwadgate::give_prize() const {
     const pc_all_nilo* player = player_of(world());
     if (!player) return;
     dwad_state& dwad = shell_of(world()).dwad;
-    // Where the steed would be parked had he ridden it to this spot.
-    const steed_row& row = prize_row(dwad.dwad_prize);
-    const rt::vec2 at = player->position() - rt::vec2{0, row.sits_higher - row.parked_drop};
-    world().create(row.parked_kind, at, parked_mount::parked_depth);
+    park_beside(*player, prize_row(dwad.dwad_prize));
     dwad.dwad_mission = dwad_outcome::attempted;
 }
 

@@ -100,6 +100,12 @@ void restore_parked_mount(rt::world& world) {
     parked->facing = spot->facing;
 }
 
+parked_mount& park_beside(const pc_all_nilo& dreamer, const steed_row& row) {
+    const rt::vec2 at = dreamer.position() - rt::vec2{0, row.sits_higher - row.parked_drop};
+    return *rt::instance_cast<parked_mount>(
+        dreamer.world().create(row.parked_kind, at, parked_mount::parked_depth));
+}
+
 parked_mount::parked_mount(const steed_row& row) : ao_interaction_parent(row.parked_kind), row_(row) {}
 
 void parked_mount::on_create() {

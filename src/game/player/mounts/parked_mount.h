@@ -5,6 +5,7 @@
 namespace nilo {
 
 struct steed_row;
+class pc_all_nilo;
 
 /// A steed that stands where it was won or left, until the dreamer holds up beside it and rides it.
 /// The first one parked remembers its spot in the "Mount_" keys, so that it stands there again when he comes
@@ -46,6 +47,9 @@ struct parked_spot {
 std::optional<parked_spot> recorded_spot(const spawn_map& keys);
 void record_spot(spawn_map& keys, const parked_spot& spot);
 void forget_spot(spawn_map& keys);
+
+/// Parks the steed of `row` as a prize beside the dreamer, where it would stand had he ridden it there.
+parked_mount& park_beside(const pc_all_nilo& dreamer, const steed_row& row);
 
 /// As a room starts: brings back the steed that was parked in it, or in the neighbour that shares its spot.
 void restore_parked_mount(rt::world& world);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/enums.h"
 #include "game/player/form.h"
 #include "runtime/ids.h"
 #include "runtime/kind.h"
@@ -14,6 +15,8 @@ struct concept_shot;
 
 /// The prizes of the dreams within a dream, which the dreamer rides.
 enum class steed { cloud, ufo, kitty };
+template <>
+inline constexpr auto names_of<steed> = words("cloud", "ufo", "kitty");
 
 /// One shot of a volley: made when the count stands at `count`, and tilted if it says so.
 struct volley_shot {

@@ -380,10 +380,12 @@ const nilo::steed_row* soak_run::ridden() {
     return form ? &form->steed() : nullptr;
 }
 
+// A machine's panel in the hub holds the dreamer in a cutscene while it takes the buttons. Trying a press
+// where nothing answers costs nothing: a real lock still answers none of them.
 bool soak_run::menu_open() {
     const nilo::common_record& common = game_.data().common;
     return !nilo::find_shell(game_.world()) || common.game_paused || common.dialog_active ||
-           common.scoring_active;
+           common.scoring_active || common.cutscene_active;
 }
 
 /// Whether a press makes the menu show or sound something new.

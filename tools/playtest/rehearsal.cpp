@@ -51,7 +51,7 @@ rehearsal::moment moment_of(const nilo::pc_all_nilo& dreamer) {
 rehearsal::rehearsal(const rt::catalogue& assets) : stage_(with_bare_rooms(assets)) {
     stage_.boot();
     stage_.game().init_records();
-    dreamer_ = &stage_.world().create<nilo::pc_all_player_instance>({}, 0);
+    stage_.world().create<nilo::pc_all_player_instance>({}, 0);
     stage_.world().change_room_now();
 }
 
@@ -73,11 +73,17 @@ rehearsal::moment rehearsal::copy(driver& live) {
 
 // A steed's box is not the dreamer's on foot, so the rehearsal rides one too.
 void rehearsal::take_form_of(const nilo::pc_all_nilo& live) {
-    if (&dreamer_->kind() == &live.kind()) return;
+    nilo::pc_all_nilo& old = stand_in();
+    if (&old.kind() == &live.kind()) return;
     // Made before the old one goes, so that a new dreamer on foot doesn't set off for his first room.
-    auto* next = rt::instance_cast<nilo::pc_all_nilo>(stage_.world().create(live.kind(), {}, 0));
-    dreamer_->remove();
-    dreamer_ = next;
+    stage_.world().create(live.kind(), {}, 0);
+    old.remove();
+}
+
+// Looked up each time, never kept: a steed can throw its rider while a route is tried, which puts a new
+// dreamer in the old one's place.
+nilo::pc_all_nilo& rehearsal::stand_in() {
+    return *nilo::player_of(stage_.world());
 }
 
 void rehearsal::enter_room() {
@@ -103,10 +109,11 @@ void rehearsal::rewind(const moment& to) {
     else
         for (rt::instance& each : stage_.world().all()) each.timers.stop_all();
 
-    dreamer_->move_to(to.position);
-    static_cast<nilo::player_motion&>(*dreamer_) = to.motion;
-    dreamer_->timers = to.timers;
-    dreamer_->body.act_fallbelow = to.dropping;
+    nilo::pc_all_nilo& dreamer = stand_in();
+    dreamer.move_to(to.position);
+    static_cast<nilo::player_motion&>(dreamer) = to.motion;
+    dreamer.timers = to.timers;
+    dreamer.body.act_fallbelow = to.dropping;
 }
 
 void rehearsal::step(const held_buttons& held) {
@@ -117,11 +124,11 @@ void rehearsal::step(const held_buttons& held) {
     }
     stage_.frames();
     ++common.gameplay_frame;
-    dreamer_->particles.clear();
+    stand_in().particles.clear();
 }
 
 rehearsal::moment rehearsal::now() {
-    return moment_of(*dreamer_);
+    return moment_of(stand_in());
 }
 
 } // namespace playtest

@@ -34,7 +34,7 @@ public:
     void step(const held_buttons& held);
     moment now();
 
-    const nilo::pc_all_nilo& dreamer() const { return *dreamer_; }
+    const nilo::pc_all_nilo& dreamer() { return stand_in(); }
     const rt::tile_layer& tiles() const { return tiles_; }
     int hits() { return stage_.data().common.damage_taken; }
     /// Whether waiting can change anything.
@@ -43,9 +43,9 @@ public:
 private:
     void enter_room();
     void take_form_of(const nilo::pc_all_nilo& live);
+    nilo::pc_all_nilo& stand_in();
 
     driver stage_;
-    nilo::pc_all_nilo* dreamer_ = nullptr;
     rt::room_id room_;
     rt::tile_layer tiles_;
     bool has_clockwork_ = false;

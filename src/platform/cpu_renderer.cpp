@@ -1,6 +1,7 @@
 #include "platform/cpu_renderer.h"
 
 #include "platform/cpu_scale.h"
+#include "platform/cpu_tint.h"
 #include "platform/device_error.h"
 #include "platform/owned.h"
 #include "platform/texture_pattern.h"
@@ -10,18 +11,10 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
-#include <map>
-#include <mutex>
 #include <optional>
 #include <span>
-#include <tuple>
 #include <vector>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace platform {
 namespace {
@@ -109,110 +102,7 @@ bool turn_back(pixman_image_t* picture, rt::vec2 corner, rt::vec2 across, rt::ve
     return true;
 }
 
-/// Scales the colour channels of `count` texels by `tint`, in 8.8 fixed point so that a full channel keeps
-/// every texel as it is; alpha is kept.
-void tint_texels(const std::uint32_t* from, std::uint32_t* to, int count, rt::colour tint) {
-    const std::uint32_t red = tint.red + 1U;
-    const std::uint32_t green = tint.green + 1U;
-    const std::uint32_t blue = tint.blue + 1U;
-    int at = 0;
-#if defined(__SSE2__)
-    // Channels in memory order B, G, R, A, two texels to a register; alpha times 256, shifted back, stays.
-    const auto b = static_cast<short>(blue);
-    const auto g = static_cast<short>(green);
-    const auto r = static_cast<short>(red);
-    constexpr short kept = 256;
-    const __m128i factors = _mm_setr_epi16(b, g, r, kept, b, g, r, kept);
-    const __m128i zero = _mm_setzero_si128();
-    for (; at + 4 <= count; at += 4) {
-        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
-        const __m128i low = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(four, zero), factors), 8);
-        const __m128i high = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(four, zero), factors), 8);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at), _mm_packus_epi16(low, high));
-    }
-#endif
-    for (; at < count; ++at) {
-        const std::uint32_t texel = from[at];
-        to[at] = (texel & 0xFF000000U) | (((texel >> 16 & 0xFFU) * red) >> 8) << 16 |
-                 (((texel >> 8 & 0xFFU) * green) >> 8) << 8 | ((texel & 0xFFU) * blue) >> 8;
-    }
-}
-
 } // namespace
-
-/// A picture's texels with their colours scaled by a tint, and a rim of `rim` texels of the page around
-/// them where the page has them.
-struct cpu_renderer::tinted_copy {
-    std::vector<std::uint32_t> texels;
-    int left = 0; ///< Where the copy starts on its page.
-    int top = 0;
-    int width = 0;
-    int height = 0;
-
-    pixel_view view() const {
-        // Drawing only ever reads a copy.
-        return {const_cast<std::uint32_t*>(texels.data()), // NOLINT(cppcoreguidelines-pro-type-const-cast)
-                width, height, width};
-    }
-};
-
-/// The tinted copies of one pass, shared by its drawing threads. The puffs of a cloud of smoke share one
-/// picture and a few dozen tints, and tinting commutes with resampling, so the texels are tinted once, by
-/// whichever thread first needs them, and each puff is resampled and drawn over in one step. Pages stay
-/// put during a pass, and each pass starts afresh, so a copy never outlives what it was made from.
-class cpu_renderer::tinted_copies {
-public:
-    /// Only while no thread draws.
-    void begin_pass() { copies_.clear(); }
-
-    const tinted_copy& of(const pixel_view& page, const rt::rect& texels, int rim, rt::colour tint) {
-        const int left = std::max(0, static_cast<int>(texels.left) - rim);
-        const int top = std::max(0, static_cast<int>(texels.top) - rim);
-        const int right = std::min(page.width, static_cast<int>(texels.right) + rim);
-        const int bottom = std::min(page.height, static_cast<int>(texels.bottom) + rim);
-        const key which{page.pixels,
-                        left,
-                        top,
-                        right,
-                        bottom,
-                        static_cast<std::uint32_t>(tint.red) << 16 |
-                            static_cast<std::uint32_t>(tint.green) << 8 | tint.blue};
-        entry* found = nullptr;
-        bool mine = false;
-        {
-            const std::scoped_lock lock(mutex_);
-            const auto [at, made] = copies_.try_emplace(which);
-            found = &at->second;
-            mine = made;
-        }
-        if (!mine) {
-            // Made, or being made by another thread: a picture's worth of texels, soon done.
-            found->ready.wait(false, std::memory_order_acquire);
-            return found->copy;
-        }
-        tinted_copy& copy = found->copy;
-        copy.left = left;
-        copy.top = top;
-        copy.width = right - left;
-        copy.height = bottom - top;
-        copy.texels.resize(static_cast<std::size_t>(copy.width) * static_cast<std::size_t>(copy.height));
-        for (int y = 0; y < copy.height; ++y)
-            tint_texels(page.row(top + y) + left,
-                        copy.texels.data() + static_cast<std::ptrdiff_t>(y) * copy.width, copy.width, tint);
-        found->ready.store(true, std::memory_order_release);
-        found->ready.notify_all();
-        return copy;
-    }
-
-private:
-    using key = std::tuple<const std::uint32_t*, int, int, int, int, std::uint32_t>;
-    struct entry {
-        tinted_copy copy;
-        std::atomic<bool> ready{false};
-    };
-    std::mutex mutex_;
-    std::map<key, entry> copies_;
-};
 
 namespace {
 
@@ -224,51 +114,6 @@ scaled_blend scaled_blend_of(rt::blend_mode blend) {
     case rt::blend_mode::subtract: break;
     }
     return scaled_blend::over;
-}
-
-/// Copies the texels `from` of `source`, each made a square of `times` pixels, to `target` with their top
-/// left at `corner`, within the `columns` and `rows` given (as a band: first, then one past the last).
-void copy_enlarged(const pixel_view& source, const rt::rect& from, int times, rt::vec2 corner,
-                   const pixel_view& target, band columns, band rows) {
-    const auto left = static_cast<int>(corner.x);
-    const auto top = static_cast<int>(corner.y);
-    const auto first_texel = static_cast<int>(from.left);
-    const auto first_row = static_cast<int>(from.top);
-    int drawn_from = -1; ///< The source row that the row above was made of.
-    for (int y = rows.top; y < rows.bottom; ++y) {
-        const int texel_row = first_row + (y - top) / times;
-        std::uint32_t* into = target.row(y) + columns.top;
-        const auto count = static_cast<std::size_t>(columns.bottom - columns.top);
-        if (texel_row == drawn_from) {
-            std::copy_n(target.row(y - 1) + columns.top, count, into);
-            continue;
-        }
-        drawn_from = texel_row;
-        const std::uint32_t* texel_line = source.row(texel_row);
-        const std::uint32_t* texel = texel_line + first_texel + (columns.top - left) / times;
-        int x = columns.top;
-        int repeat = (columns.top - left) % times;
-        const auto copy_one = [&] {
-            *into++ = *texel;
-            if (++repeat == times) {
-                repeat = 0;
-                ++texel;
-            }
-            ++x;
-        };
-        while (repeat != 0 && x < columns.bottom) copy_one();
-#if defined(__SSE2__)
-        // Doubled, as the game image always is, four texels make eight pixels in two stores.
-        if (times == 2) {
-            for (; x + 8 <= columns.bottom; x += 8, texel += 4, into += 8) {
-                const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texel));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(into), _mm_unpacklo_epi32(four, four));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(into + 4), _mm_unpackhi_epi32(four, four));
-            }
-        }
-#endif
-        while (x < columns.bottom) copy_one();
-    }
 }
 
 } // namespace

@@ -13,11 +13,13 @@
 
 namespace platform {
 
+class tinted_copies;
 class window;
 
 /// Turns draw lists into pixels on the CPU, for machines whose OpenGL only rasterises in software. Copies,
-/// blends and plain sprites, scaled or turned, go through pixman; the rest is filled by hand. The rows of
-/// each pass are shared out among a few threads in bands.
+/// solid blends and sprites at their own size go through pixman, scaled and turned pictures through our own
+/// loop (cpu_scale.h), tinted ones read from the pass's tinted copies (cpu_tint.h); the rest is filled by
+/// hand (cpu_fill.h). The rows of each pass are shared out among a few threads in bands.
 class cpu_renderer {
 public:
     /// Draws on the window's surface.
@@ -49,8 +51,6 @@ private:
         pixel_view view();
     };
     /// A batch with its sources found.
-    struct tinted_copy;
-    class tinted_copies;
     struct prepared_batch {
         const rt::batch* batch = nullptr;
         fill_state state;

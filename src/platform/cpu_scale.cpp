@@ -390,4 +390,49 @@ void draw_scaled(const scaled_picture& picture, const pixel_view& target, band c
         draw_turned(picture, target, columns, rows, loop == scaled_loop::plain);
 }
 
+/// Copies the texels `from` of `source`, each made a square of `times` pixels, to `target` with their top
+/// left at `corner`, within the `columns` and `rows` given (as a band: first, then one past the last).
+void copy_enlarged(const pixel_view& source, const rt::rect& from, int times, rt::vec2 corner,
+                   const pixel_view& target, band columns, band rows) {
+    const auto left = static_cast<int>(corner.x);
+    const auto top = static_cast<int>(corner.y);
+    const auto first_texel = static_cast<int>(from.left);
+    const auto first_row = static_cast<int>(from.top);
+    int drawn_from = -1; ///< The source row that the row above was made of.
+    for (int y = rows.top; y < rows.bottom; ++y) {
+        const int texel_row = first_row + (y - top) / times;
+        std::uint32_t* into = target.row(y) + columns.top;
+        const auto count = static_cast<std::size_t>(columns.bottom - columns.top);
+        if (texel_row == drawn_from) {
+            std::copy_n(target.row(y - 1) + columns.top, count, into);
+            continue;
+        }
+        drawn_from = texel_row;
+        const std::uint32_t* texel_line = source.row(texel_row);
+        const std::uint32_t* texel = texel_line + first_texel + (columns.top - left) / times;
+        int x = columns.top;
+        int repeat = (columns.top - left) % times;
+        const auto copy_one = [&] {
+            *into++ = *texel;
+            if (++repeat == times) {
+                repeat = 0;
+                ++texel;
+            }
+            ++x;
+        };
+        while (repeat != 0 && x < columns.bottom) copy_one();
+#if defined(__SSE2__)
+        // Doubled, as the game image always is, four texels make eight pixels in two stores.
+        if (times == 2) {
+            for (; x + 8 <= columns.bottom; x += 8, texel += 4, into += 8) {
+                const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texel));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(into), _mm_unpacklo_epi32(four, four));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(into + 4), _mm_unpackhi_epi32(four, four));
+            }
+        }
+#endif
+        while (x < columns.bottom) copy_one();
+    }
+}
+
 } // namespace platform

@@ -47,4 +47,9 @@ enum class scaled_loop { best, plain };
 void draw_scaled(const scaled_picture& picture, const pixel_view& target, band columns, band rows,
                  scaled_loop loop = scaled_loop::best);
 
+/// Copies the texels `from` of `source`, each made a square of `times` pixels, to `target` with their top
+/// left at `corner`, within the `columns` and `rows` given (as a band: first, then one past the last).
+void copy_enlarged(const pixel_view& source, const rt::rect& from, int times, rt::vec2 corner,
+                   const pixel_view& target, band columns, band rows);
+
 } // namespace platform

@@ -1,0 +1,84 @@
+#include "platform/cpu_tint.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace platform {
+namespace {
+
+/// Scales the colour channels of `count` texels by `tint`, in 8.8 fixed point so that a full channel keeps
+/// every texel as it is; alpha is kept.
+void tint_texels(const std::uint32_t* from, std::uint32_t* to, int count, rt::colour tint) {
+    const std::uint32_t red = tint.red + 1U;
+    const std::uint32_t green = tint.green + 1U;
+    const std::uint32_t blue = tint.blue + 1U;
+    int at = 0;
+#if defined(__SSE2__)
+    // Channels in memory order B, G, R, A, two texels to a register; alpha times 256, shifted back, stays.
+    const auto b = static_cast<short>(blue);
+    const auto g = static_cast<short>(green);
+    const auto r = static_cast<short>(red);
+    constexpr short kept = 256;
+    const __m128i factors = _mm_setr_epi16(b, g, r, kept, b, g, r, kept);
+    const __m128i zero = _mm_setzero_si128();
+    for (; at + 4 <= count; at += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
+        const __m128i low = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(four, zero), factors), 8);
+        const __m128i high = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(four, zero), factors), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; at < count; ++at) {
+        const std::uint32_t texel = from[at];
+        to[at] = (texel & 0xFF000000U) | (((texel >> 16 & 0xFFU) * red) >> 8) << 16 |
+                 (((texel >> 8 & 0xFFU) * green) >> 8) << 8 | ((texel & 0xFFU) * blue) >> 8;
+    }
+}
+
+} // namespace
+
+const tinted_copy& tinted_copies::of(const pixel_view& page, const rt::rect& texels, int rim,
+                                     rt::colour tint) {
+    const int left = std::max(0, static_cast<int>(texels.left) - rim);
+    const int top = std::max(0, static_cast<int>(texels.top) - rim);
+    const int right = std::min(page.width, static_cast<int>(texels.right) + rim);
+    const int bottom = std::min(page.height, static_cast<int>(texels.bottom) + rim);
+    const key which{page.pixels,
+                    left,
+                    top,
+                    right,
+                    bottom,
+                    static_cast<std::uint32_t>(tint.red) << 16 | static_cast<std::uint32_t>(tint.green) << 8 |
+                        tint.blue};
+    entry* found = nullptr;
+    bool mine = false;
+    {
+        const std::scoped_lock lock(mutex_);
+        const auto [at, made] = copies_.try_emplace(which);
+        found = &at->second;
+        mine = made;
+    }
+    if (!mine) {
+        // Made, or being made by another thread: a picture's worth of texels, soon done.
+        found->ready.wait(false, std::memory_order_acquire);
+        return found->copy;
+    }
+    tinted_copy& copy = found->copy;
+    copy.left = left;
+    copy.top = top;
+    copy.width = right - left;
+    copy.height = bottom - top;
+    copy.texels.resize(static_cast<std::size_t>(copy.width) * static_cast<std::size_t>(copy.height));
+    for (int y = 0; y < copy.height; ++y)
+        tint_texels(page.row(top + y) + left,
+                    copy.texels.data() + static_cast<std::ptrdiff_t>(y) * copy.width, copy.width, tint);
+    found->ready.store(true, std::memory_order_release);
+    found->ready.notify_all();
+    return copy;
+}
+
+} // namespace platform

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/cpu_fill.h"
+#include "runtime/colour.h"
+#include "runtime/geometry.h"
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <tuple>
+#include <vector>
+
+// Tinted pictures on the CPU: a tint scales a picture's colours, and since that commutes with resampling,
+// a picture drawn under many tints in one pass is tinted once per tint, not once per quad.
+namespace platform {
+
+/// A picture's texels with their colours scaled by a tint, and a rim of `rim` texels of the page around
+/// them where the page has them.
+struct tinted_copy {
+    std::vector<std::uint32_t> texels;
+    int left = 0; ///< Where the copy starts on its page.
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    pixel_view view() const {
+        // Drawing only ever reads a copy.
+        return {const_cast<std::uint32_t*>(texels.data()), // NOLINT(cppcoreguidelines-pro-type-const-cast)
+                width, height, width};
+    }
+};
+
+/// The tinted copies of one pass, shared by its drawing threads. The puffs of a cloud of smoke share one
+/// picture and a few dozen tints, and tinting commutes with resampling, so the texels are tinted once, by
+/// whichever thread first needs them, and each puff is resampled and drawn over in one step. Pages stay
+/// put during a pass, and each pass starts afresh, so a copy never outlives what it was made from.
+class tinted_copies {
+public:
+    /// Only while no thread draws.
+    void begin_pass() { copies_.clear(); }
+
+    /// The texels of `texels` on `page`, with a rim of `rim` where the page has one, tinted by `tint`; made
+    /// by the first thread to ask, and waited for by the others.
+    const tinted_copy& of(const pixel_view& page, const rt::rect& texels, int rim, rt::colour tint);
+
+private:
+    using key = std::tuple<const std::uint32_t*, int, int, int, int, std::uint32_t>;
+    struct entry {
+        tinted_copy copy;
+        std::atomic<bool> ready{false};
+    };
+    std::mutex mutex_;
+    std::map<key, entry> copies_;
+};
+
+} // namespace platform

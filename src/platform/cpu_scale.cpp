@@ -1,8 +1,10 @@
 #include "platform/cpu_scale.h"
+#include "platform/cpu_scale_avx2.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -167,11 +169,11 @@ void blend_vector(int count, const sampler& sample, int alpha, scaled_blend blen
 
 /// Mixes a row of texels with the row below, `below` of 128 of it, into 16 bits a channel.
 void mix_rows(const std::uint8_t* upper, const std::uint8_t* lower, int below,
-              std::vector<std::int16_t>& mixed, bool plain) {
+              std::vector<std::int16_t>& mixed, scaled_loop loop) {
     const int above = weight_steps - below;
     std::size_t channel = 0;
 #if defined(__SSE2__)
-    if (!plain) {
+    if (loop != scaled_loop::plain) {
         const __m128i zero = _mm_setzero_si128();
         const __m128i weighs = _mm_set1_epi32(below << 16 | above);
         for (; channel + 8 <= mixed.size(); channel += 8) {
@@ -193,9 +195,9 @@ void mix_rows(const std::uint8_t* upper, const std::uint8_t* lower, int below,
 template <class plain_sampler, class vector_sampler>
 void blend_row(const scaled_picture& picture, int count, const plain_sampler& plain_sample,
                [[maybe_unused]] const vector_sampler& vector_sample, std::uint32_t opaque,
-               std::uint32_t* into, bool plain) {
+               std::uint32_t* into, scaled_loop loop) {
 #if defined(__SSE2__)
-    if (!plain) {
+    if (loop != scaled_loop::plain) {
         blend_vector(count, vector_sample, picture.alpha, picture.blend, opaque, into);
         return;
     }
@@ -206,7 +208,7 @@ void blend_row(const scaled_picture& picture, int count, const plain_sampler& pl
 /// Blends one row of texels as they are, `texel_of` giving each column's.
 template <class reader>
 void blend_nearest(const scaled_picture& picture, int count, const reader& texel_of, std::uint32_t opaque,
-                   std::uint32_t* into, bool plain) {
+                   std::uint32_t* into, scaled_loop loop) {
     blend_row(
         picture, count, [&](int column) { return channels_of(texel_of(column)); },
 #if defined(__SSE2__)
@@ -221,19 +223,77 @@ void blend_nearest(const scaled_picture& picture, int count, const reader& texel
 #else
         nullptr,
 #endif
-        opaque, into, plain);
+        opaque, into, loop);
+}
+
+/// How the widest loop blends a picture's rows.
+avx2::row_blend row_blend_of(const scaled_picture& picture, std::uint32_t opaque) {
+    return {.alpha = picture.alpha, .blend = picture.blend, .opaque = opaque};
+}
+
+/// A box of texels: the first column and row, and one past the last.
+struct texel_box {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+    bool holds(std::int64_t column, std::int64_t row) const {
+        return column >= left && column < right && row >= top && row < bottom;
+    }
+};
+
+/// The texels of `source` that the pixels within `columns` and `rows` can read through `back`: those
+/// between the points of the pixels' outer corners, and one more each way for the rounding of their centres.
+texel_box reached(const way_back& back, const pixel_view& source, band columns, band rows) {
+    std::array<std::int64_t, 2> low{INT64_MAX, INT64_MAX};
+    std::array<std::int64_t, 2> high{INT64_MIN, INT64_MIN};
+    for (const int x : {columns.top, columns.bottom})
+        for (const int y : {rows.top, rows.bottom})
+            for (std::size_t axis = 0; axis < back.size(); ++axis) {
+                const std::int64_t at =
+                    std::int64_t{back[axis][0]} * x + std::int64_t{back[axis][1]} * y + back[axis][2];
+                low[axis] = std::min(low[axis], at);
+                high[axis] = std::max(high[axis], at);
+            }
+    const auto bound = [](std::int64_t at, int size) {
+        return static_cast<int>(std::clamp<std::int64_t>(at, 0, size));
+    };
+    return {bound((low[0] >> 16) - 1, source.width), bound((low[1] >> 16) - 1, source.height),
+            bound((high[0] >> 16) + 2, source.width), bound((high[1] >> 16) + 2, source.height)};
 }
 
 /// A turned picture, nearest texels only, clear beyond its edges: the point of each pixel's centre steps
 /// along both axes of the picture at once.
 void draw_turned(const scaled_picture& picture, const pixel_view& target, band columns, band rows,
-                 bool plain) {
+                 scaled_loop loop) {
     const way_back& back = picture.back;
     const pixel_view& source = picture.source;
     const int count = columns.bottom - columns.top;
     thread_local std::vector<std::uint32_t> sampled;
+    thread_local std::vector<std::uint32_t> close_together;
     sampled.resize(static_cast<std::size_t>(count));
     const std::uint32_t opaque = picture.opaque_target ? 0xFF000000U : 0;
+    // Each pixel of a turned row reads another row of the picture, and on an atlas page those lie a page's
+    // width apart, a power of two, so that they crowd onto the same few sets of the cache and push each other
+    // out. So the texels that the pixels reach are first copied close together, where they are no more than
+    // the pixels drawn from them.
+    const texel_box box = reached(back, source, columns, rows);
+    const std::uint32_t* texels = source.pixels;
+    std::ptrdiff_t stride = source.stride;
+    if (static_cast<std::int64_t>(box.width()) * box.height() <=
+        2 * static_cast<std::int64_t>(count) * (rows.bottom - rows.top)) {
+        close_together.resize(static_cast<std::size_t>(box.width()) * box.height());
+        for (int row = box.top; row < box.bottom; ++row)
+            std::copy_n(source.row(row) + box.left, box.width(),
+                        close_together.begin() + static_cast<std::ptrdiff_t>(row - box.top) * box.width());
+        texels = close_together.data();
+        stride = box.width();
+    } else if (box.width() > 0 && box.height() > 0) {
+        texels = source.row(box.top) + box.left;
+    }
     for (int y = rows.top; y < rows.bottom; ++y) {
         // As the compositing library works out the centre of the row's first pixel, in 16.16 fixed point.
         const auto start = [&](const std::array<std::int32_t, 3>& axis) {
@@ -247,19 +307,23 @@ void draw_turned(const scaled_picture& picture, const pixel_view& target, band c
         for (std::uint32_t& texel : sampled) {
             const std::int64_t column = (across - fixed_hair) >> 16;
             const std::int64_t row = (down - fixed_hair) >> 16;
-            texel = column >= 0 && column < source.width && row >= 0 && row < source.height
-                        ? source.row(static_cast<int>(row))[column]
-                        : 0;
+            texel = box.holds(column, row) ? texels[(row - box.top) * stride + (column - box.left)] : 0;
             across += back[0][0];
             down += back[1][0];
         }
+        if (loop == scaled_loop::avx2) {
+            avx2::blend_row(sampled.data(), nullptr, count, count, row_blend_of(picture, opaque),
+                            target.row(y) + columns.top);
+            continue;
+        }
         blend_nearest(
             picture, count, [&](int column) { return sampled[static_cast<std::size_t>(column)]; }, opaque,
-            target.row(y) + columns.top, plain);
+            target.row(y) + columns.top, loop);
     }
 }
 
-void draw_rows(const scaled_picture& picture, const pixel_view& target, band columns, band rows, bool plain) {
+void draw_rows(const scaled_picture& picture, const pixel_view& target, band columns, band rows,
+               scaled_loop loop) {
     const way_back& back = picture.back;
     const pixel_view& source = picture.source;
     const int count = columns.bottom - columns.top;
@@ -268,6 +332,7 @@ void draw_rows(const scaled_picture& picture, const pixel_view& target, band col
     thread_local std::vector<int> seconds;
     thread_local std::vector<std::uint32_t> weights;
     thread_local std::vector<std::int16_t> mixed;
+    thread_local std::vector<std::uint32_t> smoothed;
     firsts.resize(static_cast<std::size_t>(count));
     seconds.resize(static_cast<std::size_t>(count));
     weights.resize(static_cast<std::size_t>(count));
@@ -293,6 +358,30 @@ void draw_rows(const scaled_picture& picture, const pixel_view& target, band col
     const std::int64_t down_start = sampled_at(back[1][1], back[1][2], rows.top);
     // The texels that the columns read, mixed once for each row: fewer than the pixels, or as many.
     mixed.resize(static_cast<std::size_t>(highest - lowest + 1) * 4);
+#if defined(__SSE2__)
+    // Two smoothed columns of the row mixed last, or false where all that they read was clear.
+    const auto smoothed_pair = [&](int first, int second, __m128i& channels) {
+        const auto at = [&](const int* offsets, int column) {
+            return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(
+                mixed.data() + static_cast<std::ptrdiff_t>(offsets[column]) * 4));
+        };
+        const auto weighed = [&](int column, __m128i left, __m128i right) {
+            return _mm_srli_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(left, right),
+                                                 _mm_set1_epi32(static_cast<int>(read.weights[column]))),
+                                  2 * weight_bits);
+        };
+        const __m128i first_left = at(read.first, first);
+        const __m128i first_right = at(read.second, first);
+        const __m128i second_left = at(read.first, second);
+        const __m128i second_right = at(read.second, second);
+        const __m128i touched =
+            _mm_or_si128(_mm_or_si128(first_left, first_right), _mm_or_si128(second_left, second_right));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(touched, _mm_setzero_si128())) == 0xFFFF) return false;
+        channels = _mm_packs_epi32(weighed(first, first_left, first_right),
+                                   weighed(second, second_left, second_right));
+        return true;
+    };
+#endif
     int copied_from = -1; ///< The texel row that the row above was made of, where it replaced the target's.
     for (int y = rows.top; y < rows.bottom; ++y) {
         const neighbours down = around(down_start + static_cast<std::int64_t>(y - rows.top) * back[1][1],
@@ -312,43 +401,68 @@ void draw_rows(const scaled_picture& picture, const pixel_view& target, band col
                     into[column] = texels[read.first[column]] | opaque;
                 continue;
             }
+            if (loop == scaled_loop::avx2) {
+                avx2::blend_row(texels, read.first, highest - lowest + 1, count,
+                                row_blend_of(picture, opaque), into);
+                continue;
+            }
             blend_nearest(
-                picture, count, [&](int column) { return texels[read.first[column]]; }, opaque, into, plain);
+                picture, count, [&](int column) { return texels[read.first[column]]; }, opaque, into, loop);
             continue;
         }
         mix_rows(reinterpret_cast<const std::uint8_t*>(texels),
                  reinterpret_cast<const std::uint8_t*>(source.row(down.second) + lowest), down.weight, mixed,
-                 plain);
+                 loop);
+#if defined(__SSE2__)
+        if (loop == scaled_loop::avx2) {
+            // Each column's texel, smoothed, in a row of its own for the widest loop to blend.
+            smoothed.resize(static_cast<std::size_t>(count));
+            for (int column = 0; column < count; column += 2) {
+                const bool pair = column + 1 < count;
+                __m128i channels = _mm_setzero_si128();
+                smoothed_pair(column, pair ? column + 1 : column, channels);
+                const __m128i texel = _mm_packus_epi16(channels, _mm_setzero_si128());
+                std::uint32_t* at = smoothed.data() + column;
+                if (pair)
+                    _mm_storel_epi64(reinterpret_cast<__m128i*>(at), texel);
+                else
+                    *at = static_cast<std::uint32_t>(_mm_cvtsi128_si32(texel));
+            }
+            avx2::blend_row(smoothed.data(), nullptr, count, count, row_blend_of(picture, opaque), into);
+            continue;
+        }
+#endif
         blend_row(
             picture, count, [&](int column) { return mixed_sample(mixed.data(), read, column); },
 #if defined(__SSE2__)
-            [&](int first, int second, __m128i& channels) {
-                const auto at = [&](const int* offsets, int column) {
-                    return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(
-                        mixed.data() + static_cast<std::ptrdiff_t>(offsets[column]) * 4));
-                };
-                const auto weighed = [&](int column, __m128i left, __m128i right) {
-                    return _mm_srli_epi32(
-                        _mm_madd_epi16(_mm_unpacklo_epi16(left, right),
-                                       _mm_set1_epi32(static_cast<int>(read.weights[column]))),
-                        2 * weight_bits);
-                };
-                const __m128i first_left = at(read.first, first);
-                const __m128i first_right = at(read.second, first);
-                const __m128i second_left = at(read.first, second);
-                const __m128i second_right = at(read.second, second);
-                const __m128i touched = _mm_or_si128(_mm_or_si128(first_left, first_right),
-                                                     _mm_or_si128(second_left, second_right));
-                if (_mm_movemask_epi8(_mm_cmpeq_epi8(touched, _mm_setzero_si128())) == 0xFFFF) return false;
-                channels = _mm_packs_epi32(weighed(first, first_left, first_right),
-                                           weighed(second, second_left, second_right));
-                return true;
-            },
+            smoothed_pair,
 #else
             nullptr,
 #endif
-            opaque, into, plain);
+            opaque, into, loop);
     }
+}
+
+} // namespace
+
+std::vector<scaled_loop> scaled_loops_here() {
+    std::vector<scaled_loop> here;
+#if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__))
+    if (avx2::built() && __builtin_cpu_supports("avx2") != 0) here.push_back(scaled_loop::avx2);
+#endif
+#if defined(__SSE2__)
+    here.push_back(scaled_loop::sse2);
+#endif
+    here.push_back(scaled_loop::plain);
+    return here;
+}
+
+namespace {
+
+/// The best loop that the processor has, found once.
+scaled_loop best_loop() {
+    static const scaled_loop best = scaled_loops_here().front();
+    return best;
 }
 
 } // namespace
@@ -384,10 +498,11 @@ bool is_upright(const way_back& back) {
 void draw_scaled(const scaled_picture& picture, const pixel_view& target, band columns, band rows,
                  scaled_loop loop) {
     if (columns.top >= columns.bottom || rows.top >= rows.bottom || picture.source.empty()) return;
+    if (loop == scaled_loop::best) loop = best_loop();
     if (is_upright(picture.back))
-        draw_rows(picture, target, columns, rows, loop == scaled_loop::plain);
+        draw_rows(picture, target, columns, rows, loop);
     else if (!picture.smooth)
-        draw_turned(picture, target, columns, rows, loop == scaled_loop::plain);
+        draw_turned(picture, target, columns, rows, loop);
 }
 
 /// Copies the texels `from` of `source`, each made a square of `times` pixels, to `target` with their top

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // Drawing a picture at another size or turned, which is most of what a busy frame costs on the CPU: the
 // smoke of a boss is some 1,400 scaled, tinted puffs over the game image. Each column's texels and weights
@@ -38,9 +39,13 @@ struct scaled_picture {
 /// Whether `back` takes rows to rows and columns to columns.
 bool is_upright(const way_back& back);
 
-/// Where the processor has them, pixels are resampled and blended in vector registers; the plain loop is
-/// the same arithmetic a channel at a time.
-enum class scaled_loop { best, plain };
+/// The loops that resample and blend, all of them the same arithmetic: eight pixels at a time in 256-bit
+/// registers, four in 128-bit ones, or a channel at a time. The best one that the processor has is picked
+/// once, when first drawn with.
+enum class scaled_loop { best, avx2, sse2, plain };
+
+/// The loops that this processor has, the best first.
+std::vector<scaled_loop> scaled_loops_here();
 
 /// Draws `picture` over the pixels of `target` within `columns` and `rows` (as bands: first, then one past
 /// the last), each pixel sampled at its centre.

@@ -5,6 +5,7 @@
 #include <pixman.h>
 
 #include <cmath>
+#include <map>
 #include <random>
 #include <vector>
 
@@ -50,8 +51,13 @@ struct scaled_case {
 };
 
 // The compositing library draws scaled pictures too, and both renderers are held to what it draws; the
-// hand-written loop must match it to the bit, in vector registers and without.
+// hand-written loop must match it to the bit, in each width of registers that the processor has and without.
 TEST(scaled_pictures, are_drawn_as_the_compositing_library_draws_them) {
+    const std::map<platform::scaled_loop, const char*> loop_names{
+        {platform::scaled_loop::avx2, "256-bit"},
+        {platform::scaled_loop::sse2, "128-bit"},
+        {platform::scaled_loop::plain, "plain"},
+    };
     const std::vector<scaled_case> cases{
         {"a puff, enlarged and faded", {10.3, 7.6}, {1.37, 1.37}, 0, false, 77, scaled_blend::over, false},
         {"the same, smoothed", {10.3, 7.6}, {1.37, 1.37}, 0, true, 77, scaled_blend::over, false},
@@ -111,7 +117,7 @@ TEST(scaled_pictures, are_drawn_as_the_compositing_library_draws_them) {
                                                                      : PIXMAN_OP_SRC;
             pixman_image_composite32(op, from.get(), through.get(), into.get(), 5, 4, 0, 0, 5, 4, 50, 40);
         }
-        for (const platform::scaled_loop loop : {platform::scaled_loop::best, platform::scaled_loop::plain}) {
+        for (const platform::scaled_loop loop : platform::scaled_loops_here()) {
             picture by_hand = target;
             platform::draw_scaled({.source = source.view(),
                                    .back = *back,
@@ -125,8 +131,7 @@ TEST(scaled_pictures, are_drawn_as_the_compositing_library_draws_them) {
                 for (int x = 0; x < target.width; ++x) {
                     const std::size_t at = static_cast<std::size_t>(y) * target.width + x;
                     ASSERT_EQ(by_hand.pixels[at] & compared, by_library.pixels[at] & compared)
-                        << (loop == platform::scaled_loop::plain ? "plain" : "best") << " loop at " << x
-                        << ", " << y;
+                        << loop_names.at(loop) << " loop at " << x << ", " << y;
                 }
         }
     }

@@ -72,6 +72,36 @@ pixman_color_t premultiplied(const rt::vertex& corner) {
             wide(times_alpha(corner.tint.blue)), wide(corner.alpha)};
 }
 
+/// How pixman draws a tint over in sums of light: the picture's own colours through `own`, channel by
+/// channel, and for the tint effect `added` through the picture's alpha.
+struct light_sums {
+    pixman_color_t own{};
+    pixman_color_t added{};
+};
+
+light_sums light_of(const rt::vertex& corner, const rt::tint_shader* tinted) {
+    const pixman_color_t vertex = premultiplied(corner);
+    const double strength = tinted != nullptr ? tinted->strength : 0;
+    const auto scaled = [&](std::uint16_t channel, double by) {
+        return static_cast<std::uint16_t>(std::lround(channel * by));
+    };
+    light_sums sums{.own = {scaled(vertex.red, 1 - strength), scaled(vertex.green, 1 - strength),
+                            scaled(vertex.blue, 1 - strength), vertex.alpha}};
+    if (tinted != nullptr) {
+        const double lit = strength * vertex.alpha;
+        sums.added = {scaled(1, tinted->red * lit), scaled(1, tinted->green * lit),
+                      scaled(1, tinted->blue * lit), 0};
+    }
+    return sums;
+}
+
+/// A colour as pixman keeps a solid one, 8 bits a channel in a texel's order.
+std::uint32_t eight_bits(const pixman_color_t& colour) {
+    return static_cast<std::uint32_t>(colour.alpha >> 8) << 24 |
+           static_cast<std::uint32_t>(colour.red >> 8) << 16 |
+           static_cast<std::uint32_t>(colour.green >> 8) << 8 | static_cast<std::uint32_t>(colour.blue >> 8);
+}
+
 bool is_whole(double value) {
     return value == std::floor(value);
 }
@@ -400,7 +430,17 @@ void cpu_renderer::draw_quad(const pass_work& work, const prepared_batch& prepar
     const auto* tinted = std::get_if<rt::tint_shader>(&batch.effect);
     const bool tinted_by_copy =
         tinted == nullptr && quad[0].tint != rt::white && batch.blend == rt::blend_mode::normal;
-    if (resampled && tinted == nullptr && (quad[0].tint == rt::white || tinted_by_copy)) {
+    // The tint effect drawn over is its shadow, light and glow in turn, three passes of the library over the
+    // quad that each resample the picture; sampled nearest, or not resampled, that is the same to the bit
+    // as a copy of the picture lit once and drawn over (see tinted_copies::lit). Smoothed, the copy would
+    // be mixed after its rounding, so that stays with the library.
+    const bool lit_by_copy =
+        tinted != nullptr && batch.blend == rt::blend_mode::normal && (!batch.smooth || !resampled);
+    const auto lit_copy = [&](int rim) -> const tinted_copy& {
+        const light_sums sums = light_of(quad[0], tinted);
+        return tinted_->lit(source, texels, rim, {eight_bits(sums.own), eight_bits(sums.added)});
+    };
+    if (resampled && (tinted == nullptr ? quad[0].tint == rt::white || tinted_by_copy : lit_by_copy)) {
         // Scaled or turned in one step, as nearly every such picture is: drawn by hand, from a copy of its
         // texels tinted once where it has a tint (see below).
         scaled_picture scaled{.source = whole_page ? source
@@ -408,12 +448,14 @@ void cpu_renderer::draw_quad(const pass_work& work, const prepared_batch& prepar
                                                                     static_cast<std::ptrdiff_t>(texels.left),
                                                                 texel_width, texel_height, source.stride},
                               .smooth = batch.smooth,
-                              .alpha = quad[0].alpha,
+                              .alpha = lit_by_copy ? std::uint8_t{255} : quad[0].alpha,
                               .blend = scaled_blend_of(batch.blend),
                               .opaque_target = work.on_window};
         rt::vec2 corner = picture_corner;
-        if (tinted_by_copy) {
-            const tinted_copy& copy = tinted_->of(source, texels, whole_page ? 1 : 0, quad[0].tint);
+        if (tinted_by_copy || lit_by_copy) {
+            const int rim = whole_page ? 1 : 0;
+            const tinted_copy& copy =
+                lit_by_copy ? lit_copy(rim) : tinted_->of(source, texels, rim, quad[0].tint);
             scaled.source = copy.view();
             corner = at[0] - unit_across * (texels.left - copy.left) - unit_down * (texels.top - copy.top);
         }
@@ -463,7 +505,15 @@ void cpu_renderer::draw_quad(const pass_work& work, const prepared_batch& prepar
         put(op, mask.get());
         return;
     }
-    const pixman_color_t vertex = premultiplied(quad[0]);
+    if (!resampled && lit_by_copy) {
+        const tinted_copy& copy = lit_copy(0);
+        const image lit_picture(pixman_image_create_bits_no_clear(
+            PIXMAN_a8r8g8b8, copy.width, copy.height, const_cast<std::uint32_t*>(copy.texels.data()),
+            copy.width * static_cast<int>(sizeof(std::uint32_t))));
+        pixman_image_composite32(PIXMAN_OP_OVER, lit_picture.get(), nullptr, destination, source_x, source_y,
+                                 0, 0, first_column, first_row - rows.top, width, height);
+        return;
+    }
     if (resampled && tinted == nullptr && batch.blend == rt::blend_mode::normal) {
         // Resampling is the dear part, and the steps below would each resample the picture again: so a
         // copy of its texels tinted once is resampled and drawn over in one step. The rim of one texel is
@@ -485,21 +535,13 @@ void cpu_renderer::draw_quad(const pass_work& work, const prepared_batch& prepar
     // pixman can't tint, but it can draw through a mask channel by channel, and a tint is linear in the
     // picture: its colours scaled, and its alpha's worth of the tint's colour added. Drawing over is then
     // done in steps: the picture's shadow, the light of its own colours, and the tint's.
-    const double strength = tinted != nullptr ? tinted->strength : 0;
-    const auto scaled = [&](std::uint16_t channel, double by) {
-        return static_cast<std::uint16_t>(std::lround(channel * by));
-    };
-    const pixman_color_t own{scaled(vertex.red, 1 - strength), scaled(vertex.green, 1 - strength),
-                             scaled(vertex.blue, 1 - strength), vertex.alpha};
-    const image light(pixman_image_create_solid_fill(&own));
+    const light_sums sums = light_of(quad[0], tinted);
+    const image light(pixman_image_create_solid_fill(&sums.own));
     pixman_image_set_component_alpha(light.get(), 1);
     if (batch.blend == rt::blend_mode::normal) put(PIXMAN_OP_OUT_REVERSE, mask.get());
     put(batch.blend == rt::blend_mode::replace ? PIXMAN_OP_SRC : PIXMAN_OP_ADD, light.get());
-    if (tinted == nullptr || strength == 0) return;
-    const double lit = strength * vertex.alpha;
-    const pixman_color_t added{scaled(1, tinted->red * lit), scaled(1, tinted->green * lit),
-                               scaled(1, tinted->blue * lit), 0};
-    const image glow(pixman_image_create_solid_fill(&added));
+    if (tinted == nullptr || tinted->strength == 0) return;
+    const image glow(pixman_image_create_solid_fill(&sums.added));
     pixman_image_composite32(PIXMAN_OP_ADD, glow.get(), picture.get(), destination, 0, 0, source_x, source_y,
                              first_column, first_row - rows.top, width, height);
 }

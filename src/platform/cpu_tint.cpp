@@ -39,21 +39,79 @@ void tint_texels(const std::uint32_t* from, std::uint32_t* to, int count, rt::co
     }
 }
 
+/// A channel times `by` over 255, rounded as the compositing library rounds it.
+constexpr std::uint32_t times(std::uint32_t channel, std::uint32_t by) {
+    const std::uint32_t product = channel * by + 128;
+    return (product + (product >> 8)) >> 8;
+}
+
+/// Lights `count` texels as the tint effect does, a channel at a time: a copy made once a pass and tinted
+/// far less often than it is drawn.
+void light_texels(const std::uint32_t* from, std::uint32_t* to, int count, texel_light by) {
+    int at = 0;
+#if defined(__SSE2__)
+    // Two texels to a register, 16 bits a channel; sums beyond full are held there as they are packed.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i light = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(by.light)), zero);
+    const __m128i glow = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(by.glow)), zero);
+    const auto times_lanes = [&](__m128i channels, __m128i by_lanes) {
+        const __m128i product = _mm_add_epi16(_mm_mullo_epi16(channels, by_lanes), _mm_set1_epi16(128));
+        return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
+    };
+    const auto lit = [&](__m128i texels) {
+        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(texels, 0xFF), 0xFF);
+        return _mm_add_epi16(times_lanes(texels, light), times_lanes(glow, alpha));
+    };
+    for (; at + 4 <= count; at += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i*>(to + at),
+            _mm_packus_epi16(lit(_mm_unpacklo_epi8(four, zero)), lit(_mm_unpackhi_epi8(four, zero))));
+    }
+#endif
+    for (; at < count; ++at) {
+        const std::uint32_t texel = from[at];
+        const std::uint32_t alpha = texel >> 24;
+        std::uint32_t lit = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const std::uint32_t channel = times(texel >> shift & 0xFFU, by.light >> shift & 0xFFU) +
+                                          times(by.glow >> shift & 0xFFU, alpha);
+            lit |= std::min(channel, 0xFFU) << shift;
+        }
+        to[at] = lit;
+    }
+}
+
 } // namespace
 
 const tinted_copy& tinted_copies::of(const pixel_view& page, const rt::rect& texels, int rim,
                                      rt::colour tint) {
+    return made(page, texels, rim, tint);
+}
+
+const tinted_copy& tinted_copies::lit(const pixel_view& page, const rt::rect& texels, int rim,
+                                      texel_light by) {
+    return made(page, texels, rim, by);
+}
+
+const tinted_copy& tinted_copies::made(const pixel_view& page, const rt::rect& texels, int rim,
+                                       const change& by) {
     const int left = std::max(0, static_cast<int>(texels.left) - rim);
     const int top = std::max(0, static_cast<int>(texels.top) - rim);
     const int right = std::min(page.width, static_cast<int>(texels.right) + rim);
     const int bottom = std::min(page.height, static_cast<int>(texels.bottom) + rim);
+    const auto* tint = std::get_if<rt::colour>(&by);
+    const auto* light = std::get_if<texel_light>(&by);
     const key which{page.pixels,
                     left,
                     top,
                     right,
                     bottom,
-                    static_cast<std::uint32_t>(tint.red) << 16 | static_cast<std::uint32_t>(tint.green) << 8 |
-                        tint.blue};
+                    light != nullptr,
+                    light != nullptr ? light->light
+                                     : static_cast<std::uint32_t>(tint->red) << 16 |
+                                           static_cast<std::uint32_t>(tint->green) << 8 | tint->blue,
+                    light != nullptr ? light->glow : 0};
     entry* found = nullptr;
     bool mine = false;
     {
@@ -73,9 +131,13 @@ const tinted_copy& tinted_copies::of(const pixel_view& page, const rt::rect& tex
     copy.width = right - left;
     copy.height = bottom - top;
     copy.texels.resize(static_cast<std::size_t>(copy.width) * static_cast<std::size_t>(copy.height));
-    for (int y = 0; y < copy.height; ++y)
-        tint_texels(page.row(top + y) + left,
-                    copy.texels.data() + static_cast<std::ptrdiff_t>(y) * copy.width, copy.width, tint);
+    for (int y = 0; y < copy.height; ++y) {
+        std::uint32_t* into = copy.texels.data() + static_cast<std::ptrdiff_t>(y) * copy.width;
+        if (light != nullptr)
+            light_texels(page.row(top + y) + left, into, copy.width, *light);
+        else
+            tint_texels(page.row(top + y) + left, into, copy.width, *tint);
+    }
     found->ready.store(true, std::memory_order_release);
     found->ready.notify_all();
     return copy;

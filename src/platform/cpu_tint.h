@@ -9,11 +9,20 @@
 #include <map>
 #include <mutex>
 #include <tuple>
+#include <variant>
 #include <vector>
 
 // Tinted pictures on the CPU: a tint scales a picture's colours, and since that commutes with resampling,
 // a picture drawn under many tints in one pass is tinted once per tint, not once per quad.
 namespace platform {
+
+/// How the tint effect lights a picture drawn over: each channel times `light` (the vertex's colour and
+/// alpha, less the effect's strength), and `glow` (the effect's colour at its strength) through the texel's
+/// alpha added, each rounded as the compositing library rounds it, in the texels' byte order.
+struct texel_light {
+    std::uint32_t light = 0;
+    std::uint32_t glow = 0;
+};
 
 /// A picture's texels with their colours scaled by a tint, and a rim of `rim` texels of the page around
 /// them where the page has them.
@@ -44,14 +53,23 @@ public:
     /// by the first thread to ask, and waited for by the others.
     const tinted_copy& of(const pixel_view& page, const rt::rect& texels, int rim, rt::colour tint);
 
+    /// The same for a picture with the tint effect: its texels lit once, so that drawing the copy over,
+    /// sampled nearest or not resampled, is the same to the bit as drawing the picture's shadow, its light
+    /// and its glow in turn.
+    const tinted_copy& lit(const pixel_view& page, const rt::rect& texels, int rim, texel_light by);
+
 private:
-    using key = std::tuple<const std::uint32_t*, int, int, int, int, std::uint32_t>;
+    /// A tint's colour, or a light and its glow.
+    using change = std::variant<rt::colour, texel_light>;
+    using key = std::tuple<const std::uint32_t*, int, int, int, int, bool, std::uint32_t, std::uint32_t>;
     struct entry {
         tinted_copy copy;
         std::atomic<bool> ready{false};
     };
     std::mutex mutex_;
     std::map<key, entry> copies_;
+
+    const tinted_copy& made(const pixel_view& page, const rt::rect& texels, int rim, const change& by);
 };
 
 } // namespace platform

@@ -231,6 +231,14 @@ avx2::row_blend row_blend_of(const scaled_picture& picture, std::uint32_t opaque
     return {.alpha = picture.alpha, .blend = picture.blend, .opaque = opaque};
 }
 
+/// Whether a row's points from `start` on, `step` apart, stay within 32 bits for `count` pixels and a few
+/// more, as the widest loop works them out eight at a time.
+bool holds_in_32_bits(std::int64_t start, std::int64_t step, int count) {
+    constexpr std::int64_t most = std::int64_t{1} << 30;
+    const std::int64_t end = start + step * (count + 8);
+    return std::abs(start) < most && std::abs(end) < most;
+}
+
 /// A box of texels: the first column and row, and one past the last.
 struct texel_box {
     int left = 0;
@@ -304,6 +312,18 @@ void draw_turned(const scaled_picture& picture, const pixel_view& target, band c
         };
         std::int64_t across = start(back[0]);
         std::int64_t down = start(back[1]);
+        if (loop == scaled_loop::avx2 && holds_in_32_bits(across - fixed_hair, back[0][0], count) &&
+            holds_in_32_bits(down - fixed_hair, back[1][0], count)) {
+            const avx2::turned_row turned{.texels = texels,
+                                          .stride = static_cast<int>(stride),
+                                          .box = {box.left, box.top, box.right, box.bottom},
+                                          .across = static_cast<std::int32_t>(across - fixed_hair),
+                                          .down = static_cast<std::int32_t>(down - fixed_hair),
+                                          .step_across = back[0][0],
+                                          .step_down = back[1][0]};
+            avx2::blend_turned_row(turned, count, row_blend_of(picture, opaque), target.row(y) + columns.top);
+            continue;
+        }
         for (std::uint32_t& texel : sampled) {
             const std::int64_t column = (across - fixed_hair) >> 16;
             const std::int64_t row = (down - fixed_hair) >> 16;
@@ -397,8 +417,12 @@ void draw_rows(const scaled_picture& picture, const pixel_view& target, band col
                     continue;
                 }
                 copied_from = down.first;
-                for (int column = 0; column < count; ++column)
-                    into[column] = texels[read.first[column]] | opaque;
+                if (loop == scaled_loop::avx2)
+                    avx2::blend_row(texels, read.first, highest - lowest + 1, count,
+                                    row_blend_of(picture, opaque), into);
+                else
+                    for (int column = 0; column < count; ++column)
+                        into[column] = texels[read.first[column]] | opaque;
                 continue;
             }
             if (loop == scaled_loop::avx2) {

@@ -55,37 +55,83 @@ __m256i gathered(const std::uint32_t* texels, const int* columns, int span) {
     return _mm256_i32gather_epi32(reinterpret_cast<const int*>(texels), at, 4);
 }
 
-} // namespace
-
-void blend_row(const std::uint32_t* texels, const int* columns, int span, int count, const row_blend& how,
-               std::uint32_t* into) {
+/// Blends a row eight pixels at a time: `texels_at(column, count)` gives the texels of the `count` columns
+/// from `column` on, at most eight, and clear in the lanes beyond.
+template <class reader>
+void blend_lanes(int count, const row_blend& how, std::uint32_t* into, const reader& texels_at) {
     // Clear texels change nothing that is drawn over or added to, and smoke is mostly clear.
     const bool skips_clear = how.blend != scaled_blend::replace;
+    // Replacing at full alpha, as a scaled background does, each pixel is its texel.
+    const bool copies = how.blend == scaled_blend::replace && how.alpha == 255;
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(how.opaque));
     int column = 0;
     for (; column + lanes <= count; column += lanes) {
-        const __m256i texel = columns != nullptr
-                                  ? gathered(texels, columns + column, span)
-                                  : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + column));
-        if (skips_clear && _mm256_testz_si256(texel, texel) != 0) continue;
+        const __m256i texel = texels_at(column, lanes);
         auto* at = reinterpret_cast<__m256i*>(into + column);
+        if (copies) {
+            _mm256_storeu_si256(at, _mm256_or_si256(texel, opaque));
+            continue;
+        }
+        if (skips_clear && _mm256_testz_si256(texel, texel) != 0) continue;
         _mm256_storeu_si256(at, blended(texel, _mm256_loadu_si256(at), how));
     }
     if (column == count) return;
     // The last few columns, through a row of eight.
-    alignas(32) std::uint32_t texel_tail[lanes] = {};
-    alignas(32) std::uint32_t pixel_tail[lanes] = {};
     const int left = count - column;
-    std::uint32_t touched = 0;
-    for (int each = 0; each < left; ++each) {
-        texel_tail[each] = texels[columns != nullptr ? columns[column + each] : column + each];
-        pixel_tail[each] = into[column + each];
-        touched |= texel_tail[each];
-    }
-    if (skips_clear && touched == 0) return;
-    _mm256_store_si256(reinterpret_cast<__m256i*>(pixel_tail),
-                       blended(_mm256_load_si256(reinterpret_cast<const __m256i*>(texel_tail)),
-                               _mm256_load_si256(reinterpret_cast<const __m256i*>(pixel_tail)), how));
+    const __m256i texel = texels_at(column, left);
+    if (skips_clear && _mm256_testz_si256(texel, texel) != 0) return;
+    alignas(32) std::uint32_t pixel_tail[lanes] = {};
+    for (int each = 0; each < left; ++each) pixel_tail[each] = into[column + each];
+    auto* tail = reinterpret_cast<__m256i*>(pixel_tail);
+    _mm256_store_si256(tail, blended(texel, _mm256_load_si256(tail), how));
     for (int each = 0; each < left; ++each) into[column + each] = pixel_tail[each];
+}
+
+} // namespace
+
+void blend_row(const std::uint32_t* texels, const int* columns, int span, int count, const row_blend& how,
+               std::uint32_t* into) {
+    blend_lanes(count, how, into, [&](int column, int taken) {
+        if (taken == lanes)
+            return columns != nullptr ? gathered(texels, columns + column, span)
+                                      : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + column));
+        alignas(32) std::uint32_t tail[lanes] = {};
+        for (int each = 0; each < taken; ++each)
+            tail[each] = texels[columns != nullptr ? columns[column + each] : column + each];
+        return _mm256_load_si256(reinterpret_cast<const __m256i*>(tail));
+    });
+}
+
+void blend_turned_row(const turned_row& row, int count, const row_blend& how, std::uint32_t* into) {
+    const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i across_start = _mm256_add_epi32(
+        _mm256_set1_epi32(row.across), _mm256_mullo_epi32(steps, _mm256_set1_epi32(row.step_across)));
+    const __m256i down_start = _mm256_add_epi32(_mm256_set1_epi32(row.down),
+                                                _mm256_mullo_epi32(steps, _mm256_set1_epi32(row.step_down)));
+    const __m256i before_left = _mm256_set1_epi32(row.box.left - 1);
+    const __m256i right = _mm256_set1_epi32(row.box.right);
+    const __m256i before_top = _mm256_set1_epi32(row.box.top - 1);
+    const __m256i bottom = _mm256_set1_epi32(row.box.bottom);
+    blend_lanes(count, how, into, [&](int column, int taken) {
+        const __m256i across = _mm256_add_epi32(across_start, _mm256_set1_epi32(row.step_across * column));
+        const __m256i down = _mm256_add_epi32(down_start, _mm256_set1_epi32(row.step_down * column));
+        const __m256i texel_column = _mm256_srai_epi32(across, 16);
+        const __m256i texel_row = _mm256_srai_epi32(down, 16);
+        // The lanes whose point lies on the picture, and that are taken.
+        __m256i inside = _mm256_and_si256(_mm256_and_si256(_mm256_cmpgt_epi32(texel_column, before_left),
+                                                           _mm256_cmpgt_epi32(right, texel_column)),
+                                          _mm256_and_si256(_mm256_cmpgt_epi32(texel_row, before_top),
+                                                           _mm256_cmpgt_epi32(bottom, texel_row)));
+        if (taken < lanes)
+            inside = _mm256_and_si256(inside, _mm256_cmpgt_epi32(_mm256_set1_epi32(taken), steps));
+        if (_mm256_testz_si256(inside, inside) != 0) return _mm256_setzero_si256();
+        const __m256i at =
+            _mm256_add_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(texel_row, _mm256_set1_epi32(row.box.top)),
+                                                _mm256_set1_epi32(row.stride)),
+                             _mm256_sub_epi32(texel_column, _mm256_set1_epi32(row.box.left)));
+        return _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), reinterpret_cast<const int*>(row.texels),
+                                           at, inside, 4);
+    });
 }
 
 #else
@@ -96,6 +142,9 @@ bool built() {
 
 void blend_row(const std::uint32_t* /*texels*/, const int* /*columns*/, int /*span*/, int /*count*/,
                const row_blend& /*how*/, std::uint32_t* /*into*/) {}
+
+void blend_turned_row(const turned_row& /*row*/, int /*count*/, const row_blend& /*how*/,
+                      std::uint32_t* /*into*/) {}
 
 #endif
 

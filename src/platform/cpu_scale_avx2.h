@@ -26,4 +26,25 @@ struct row_blend {
 void blend_row(const std::uint32_t* texels, const int* columns, int span, int count, const row_blend& how,
                std::uint32_t* into);
 
+/// A row of a turned picture, sampled nearest: pixel `i` reads the texel whose column is
+/// `(across + i * step_across) >> 16` and whose row is `(down + i * step_down) >> 16`, where it lies within
+/// `box`, and is clear beyond. `texels` is the box's top left, its rows `stride` apart. Every point of the
+/// row is held in 32 bits.
+struct turned_row {
+    const std::uint32_t* texels = nullptr;
+    int stride = 0;
+    struct {
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+    } box;
+    std::int32_t across = 0;
+    std::int32_t down = 0;
+    std::int32_t step_across = 0;
+    std::int32_t step_down = 0;
+};
+
+void blend_turned_row(const turned_row& row, int count, const row_blend& how, std::uint32_t* into);
+
 } // namespace platform::avx2

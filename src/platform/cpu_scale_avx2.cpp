@@ -17,13 +17,13 @@ namespace {
 constexpr int lanes = 8;
 
 /// A channel times `by` over 255, rounded as the compositing library rounds it, sixteen lanes at a time.
-__m256i times(__m256i channels, __m256i by) {
+[[gnu::always_inline]] inline __m256i times(__m256i channels, __m256i by) {
     const __m256i product = _mm256_add_epi16(_mm256_mullo_epi16(channels, by), _mm256_set1_epi16(128));
     return _mm256_srli_epi16(_mm256_add_epi16(product, _mm256_srli_epi16(product, 8)), 8);
 }
 
 /// Eight texels blended over eight pixels, the same arithmetic as the narrower loops', lane by lane.
-__m256i blended(__m256i texels, __m256i pixels, const row_blend& how) {
+[[gnu::always_inline]] inline __m256i blended(__m256i texels, __m256i pixels, const row_blend& how) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i opaque = _mm256_set1_epi32(static_cast<int>(how.opaque));
     const __m256i below = _mm256_or_si256(pixels, opaque);
@@ -43,7 +43,7 @@ __m256i blended(__m256i texels, __m256i pixels, const row_blend& how) {
 
 /// The texels of eight columns. An enlarged picture's eight columns read at most eight neighbouring
 /// texels, which one load and a shuffle bring; other pictures gather theirs.
-__m256i gathered(const std::uint32_t* texels, const int* columns, int span) {
+[[gnu::always_inline]] inline __m256i gathered(const std::uint32_t* texels, const int* columns, int span) {
     const __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(columns));
     const int first = columns[0];
     const int last = columns[lanes - 1];

@@ -131,6 +131,10 @@ void tile_body::move_down(double distance) {
     });
 }
 
+void tile_body::settle(double distance) {
+    owner_.y += free_pixels(distance, [this](int n) { return check_below(bottom_bb + n); });
+}
+
 double tile_body::stride(double speed) {
     return speed > 0 ? std::ceil(speed) : std::floor(speed);
 }
@@ -143,7 +147,7 @@ step_outcome tile_body::walk_step(double speed, step_stance stance) {
     if (!check_side(beside(step))) {
         owner_.x += step;
         if (stance.grounded && (check_below(bottom_bb + 1 + length) || check_below(bottom_bb + 2)))
-            move_down(length);
+            settle(length);
         return step_outcome::free;
     }
 
@@ -153,7 +157,7 @@ step_outcome tile_body::walk_step(double speed, step_stance stance) {
     } else {
         owner_.y -= length;
         owner_.x += step;
-        move_down(length);
+        settle(length);
     }
     return wall ? step_outcome::wall : step_outcome::slope;
 }

@@ -75,6 +75,10 @@ private:
     bool side_blocked(double dx, double lift, const side_rules& rules) const;
     bool lands_on_one_way(const tile_probe& foot) const;
     bool lands_on_platform(const tile_probe& foot) const;
+    /// Down by at most ceil(distance) pixels onto what the feet walk on, a platform object included. The test
+    /// for a floor within reach also finds a block under feet that already stand on it, and `move_down`,
+    /// which falls through platform objects, would then take them through it.
+    void settle(double distance);
 
     rt::instance& owner_;
 };

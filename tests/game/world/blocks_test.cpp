@@ -1,6 +1,9 @@
 #include "game/world/block_path.h"
 #include "level.h"
 
+#include <functional>
+#include <limits>
+
 namespace nilo {
 namespace {
 
@@ -124,6 +127,79 @@ TEST_F(blocks, a_crumbling_block_breaks_when_stood_on_and_stays_away) {
     EXPECT_EQ(count(crumbling), 1);
     enter_empty_room();
     EXPECT_EQ(count(crumbling), 1);
+}
+
+// However the dreamer comes onto a row of blocks, stepping or running off a ledge, in a dash, landing from a
+// jump with the run held or setting off from a standstill on it, his feet stay on its top all the way along.
+TEST_F(blocks, every_block_holds_a_dreamer_who_walks_runs_dashes_or_falls_onto_it) {
+    struct ground {
+        const char* kind;
+        const char* path; // A moving row leaves the ledge behind, so it is only landed on and walked along.
+    };
+    struct approach {
+        const char* how;
+        rt::vec2 feet; // From the row's west end, which may have moved off by then.
+        bool from_ledge;
+        std::function<void()> go;
+    };
+    constexpr double top = 576; // Of the ledge and of the row.
+    constexpr double row_west = 1024;
+    constexpr int row_length = 6;
+    const ground kinds[] = {{"ao_all_stationaryblock", ""},
+                            {"ao_all_temporaryblock_spawner", ""},
+                            {"ao_all_phasingblock_a", ""},
+                            {"ao_all_movingblock", "east"},
+                            {"ao_all_movingblock", "up"}};
+    const approach approaches[] = {
+        {"steps on", {-24, -1}, true, [] {}},
+        {"runs on", {-124, -1}, true, [&] { player().run_current = pc_all_nilo::run_base; }},
+        {"dashes on", {-64, -1}, true, [&] { press(button::b); }},
+        {"lands running", {76, -150}, false, [] {}},
+        {"sets off on it", {32, -1}, false, [] {}},
+    };
+    const std::vector<rt::placement> bare = placements();
+    for (const ground& row : kinds) {
+        for (const approach& way : approaches) {
+            const bool moving = *row.path != '\0';
+            if (moving && way.from_ledge) continue;
+            SCOPED_TRACE(std::string(row.kind) + " " + row.path + ", " + way.how);
+            placements() = bare;
+            for (int i = 0; i < row_length; ++i)
+                place({.kind = row.kind,
+                       .position = {row_west + 64 * i, top},
+                       .properties = {{"path", row.path}}});
+            common().map_enemies.clear();
+            common().gameplay_frame = 0;
+            enter_empty_room();
+            for (double x = row_west - 256; x < row_west; x += rt::tile_layer::cell_size)
+                world().room().tiles.set({x, top}, rt::tile_layer::solid);
+            player().stand_at(first(row.kind)->position() + way.feet);
+            hold(button::right);
+            way.go();
+
+            bool across = false;
+            int sunk_at = -1;
+            for (int frame = 0; frame < 150 && !across && sunk_at < 0; ++frame) {
+                frames();
+                double west = std::numeric_limits<double>::infinity();
+                double east = -west;
+                double surface = top;
+                for (const rt::instance& block : world().all<rt::instance>(kind_named(row.kind))) {
+                    west = std::min(west, block.x);
+                    east = std::max(east, block.x + 64);
+                    surface = block.y;
+                }
+                const tile_body& body = player().body;
+                const double feet = player().y + body.bottom_bb;
+                const bool over = player().x + body.right_bb >= west && player().x + body.left_bb < east;
+                if (over && feet > surface - 1) sunk_at = frame;
+                across = !player().jumping && player().x >= east - 32 && feet == surface - 1;
+            }
+            EXPECT_EQ(sunk_at, -1) << "the frame in which the feet sank into it";
+            EXPECT_TRUE(across) << "never stood at its far end";
+            release(button::right);
+        }
+    }
 }
 
 } // namespace

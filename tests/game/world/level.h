@@ -10,10 +10,13 @@ public:
     static constexpr rt::room_id other_room = rm::bof_a_00_00;
     static constexpr double standing_y = floor_y - 46;
 
-    /// It stands there from the room's next entry on.
-    void place(rt::placement thing, rt::room_id in_room = empty_room) {
+    /// What stands in the room from its next entry on.
+    std::vector<rt::placement>& placements(rt::room_id in_room = empty_room) {
         // The driver owns this copy of the assets.
-        const_cast<rt::room_asset*>(assets().find(in_room))->placements.push_back(std::move(thing));
+        return const_cast<rt::room_asset*>(assets().find(in_room))->placements;
+    }
+    void place(rt::placement thing, rt::room_id in_room = empty_room) {
+        placements(in_room).push_back(std::move(thing));
     }
     static rt::property leads_to(rt::room_id target) { return {"target_rm", std::to_string(target.number)}; }
 

@@ -84,6 +84,28 @@ TEST_F(blocks, a_moving_block_leaves_a_rising_or_dropping_dreamer_alone) {
     }
 }
 
+// Settling onto a block as he walks must not keep a dreamer who means to drop through it: running along a row
+// and dropping, he passes it and comes down on the floor below.
+TEST_F(blocks, a_running_dreamer_still_drops_through_a_row) {
+    constexpr double top = 576;
+    constexpr double floor = top + 192;
+    for (int i = 0; i < 6; ++i) place({.kind = "ao_all_stationaryblock", .position = {1024 + 64.0 * i, top}});
+    enter_empty_room();
+    for (double x = 896; x < 1600; x += rt::tile_layer::cell_size)
+        world().room().tiles.set({x, floor}, rt::tile_layer::solid);
+    stand_on(*first("ao_all_stationaryblock"));
+    hold(button::right);
+    frames(20);
+    ASSERT_EQ(player().y + player().body.bottom_bb, top - 1) << "never ran along the row";
+    hold(button::down);
+    press(button::a);
+    frames(40);
+    EXPECT_LT(player().x + player().body.right_bb, 1024 + 64 * 6) << "ran off the row's end";
+    EXPECT_EQ(player().y + player().body.bottom_bb, floor - 1) << "not on the floor below the row";
+    release(button::down);
+    release(button::right);
+}
+
 TEST_F(blocks, phasing_blocks_join_the_cycle_where_the_clock_stands) {
     place({.kind = "ao_all_phasingblock_a"});
     for (const auto& [clock, phase, left] : {std::tuple{150, "ao_all_phasingblock_a", 49},

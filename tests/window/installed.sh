@@ -6,3 +6,7 @@ source "$(dirname "$0")/common.sh"
 docs=game/share/doc/nilo
 grep -q "SIL OPEN FONT LICENSE Version 1.1" "$docs/fantasque-sans-mono.txt" || fail "no licence for the typeface"
 grep -q "Permission is hereby granted" "$docs/fluidr3-mono.txt" || fail "no licence for the sound bank"
+# The title's two links open pages that are installed with the game, until it is given a website.
+for page in nilo.html privacy_v_23_9.html; do
+    [[ -s game/share/nilo/site/$page ]] || fail "the title links to $page, which is not installed"
+done

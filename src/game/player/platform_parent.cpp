@@ -25,7 +25,11 @@ void ao_platform_parent::carry_rider(rt::vec2 change, double drops_away_at) cons
     if (!ridden) return;
 
     if (!body.check_side(body.beside(change.x))) player->x += change.x;
-    if (change.y < drops_away_at && !body.on_ground() && !body.check_above(body.top_bb))
+    // Ground under the feet keeps them where they are, unless it is this platform's own top: a dreamer who
+    // came down onto it in the frame that it rose is in it, and is lifted out rather than left to fall
+    // through.
+    const bool in_it = player->y + body.bottom_bb > standing_row;
+    if (change.y < drops_away_at && (in_it || !body.on_ground()) && !body.check_above(body.top_bb))
         player->stand_at({player->x, standing_row});
 }
 

@@ -36,6 +36,19 @@ TEST_F(blocks, a_moving_block_carries_the_dreamer_all_the_way_round) {
     EXPECT_EQ(block.position(), start);
 }
 
+TEST_F(blocks, a_rising_block_catches_a_dreamer_who_falls_onto_it_from_any_height) {
+    place({.kind = "ao_all_movingblock", .position = {800, 600}, .properties = {{"path", "up"}}});
+    for (int above = 0; above < 120; ++above) {
+        common().gameplay_frame = 0;
+        enter_empty_room();
+        const rt::instance& block = *first("ao_all_movingblock");
+        player().settle();
+        player().stand_at(block.position() + rt::vec2{32, -1.0 - above});
+        frames(100);
+        EXPECT_EQ(player().position() - block.position(), (rt::vec2{32, -46})) << "dropped from " << above;
+    }
+}
+
 TEST_F(blocks, a_ride_goes_on_through_a_gate) {
     place({.kind = "ao_all_rightgate_perfect", .properties = {leads_to(other_room)}});
     place({.kind = "ao_all_movingblock", .position = {2340, 300}, .properties = {{"path", "diagonal"}}});

@@ -28,7 +28,8 @@ void ao_platform_parent::carry_rider(rt::vec2 change, double drops_away_at) cons
     // Ground under the feet keeps them where they are, unless it is this platform's own top: a dreamer who
     // came down onto it in the frame that it rose is in it, and is lifted out rather than left to fall
     // through.
-    const bool in_it = player->y + body.bottom_bb > standing_row;
+    const double feet = player->y + body.bottom_bb;
+    const bool in_it = feet > standing_row && feet < shape_at(position()).bounds().bottom;
     if (change.y < drops_away_at && (in_it || !body.on_ground()) && !body.check_above(body.top_bb))
         player->stand_at({player->x, standing_row});
 }

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 
 namespace nilo {
 namespace {
@@ -46,6 +47,37 @@ TEST_F(blocks, a_rising_block_catches_a_dreamer_who_falls_onto_it_from_any_heigh
         player().stand_at(block.position() + rt::vec2{32, -1.0 - above});
         frames(100);
         EXPECT_EQ(player().position() - block.position(), (rt::vec2{32, -46})) << "dropped from " << above;
+    }
+}
+
+TEST_F(blocks, a_lift_leaves_a_dreamer_on_the_ground_he_stands_on) {
+    struct row {
+        const char* name;
+        rt::vec2 lift;
+        const char* path;
+        std::optional<rt::vec2> feet; ///< Else on the lift's top.
+        bool ledge;                   ///< A tile under the feet, 128 px above the floor.
+    };
+    constexpr double ledge_top = floor_y - 128;
+    for (const row& row : {
+             row{"ridden down to the floor and turning there", {800, floor_y - 320}, "down", {}, false},
+             row{"rising past a ledge under one foot",
+                 {800, floor_y - 64},
+                 "up",
+                 rt::vec2{870, ledge_top - 1},
+                 true},
+         }) {
+        std::erase_if(placements(), [](const rt::placement& p) { return p.kind == "ao_all_movingblock"; });
+        place({.kind = "ao_all_movingblock", .position = row.lift, .properties = {{"path", row.path}}});
+        common().gameplay_frame = 0;
+        enter_empty_room();
+        if (row.ledge) world().room().tiles.set({row.feet->x, ledge_top}, rt::tile_layer::solid);
+        const rt::instance& block = *first("ao_all_movingblock");
+        player().settle();
+        player().stand_at(row.feet.value_or(block.position() + rt::vec2{32, -1}));
+        frames(200);
+        const double ground = row.ledge ? ledge_top : floor_y;
+        EXPECT_EQ(player().y + player().body.bottom_bb, ground - 1) << row.name;
     }
 }
 

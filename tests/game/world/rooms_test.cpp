@@ -26,6 +26,37 @@ TEST_F(rooms, every_class_and_path_that_a_map_names_exists) {
     }
 }
 
+// A lift that rises from the ground strands whoever rides it there: the ground under his feet holds him while
+// the block rises away. So wherever a block sets off upward, its top row must be clear of every tile.
+TEST_F(rooms, no_moving_block_sets_off_upward_from_the_ground) {
+    constexpr double block_width = 64;
+    constexpr double longest_lap = 4800;
+    for (const rt::room_asset& each : assets().all().rooms) {
+        const rt::tile_layer tiles(each.tiles, each.columns);
+        for (const rt::placement& placed : each.placements) {
+            if (placed.kind != "ao_all_movingblock") continue;
+            const block_path path(rt::properties(placed.properties).text("path"), placed.position);
+            if (path.empty()) continue;
+            const auto on_ground = [&](rt::vec2 top) {
+                for (double column = top.x; column < top.x + block_width;
+                     column += rt::tile_layer::cell_size / 2)
+                    if (column >= 0 && top.y >= 0 && column < each.width && top.y < each.height &&
+                        tiles.at({column, top.y}) != 0)
+                        return true;
+                return false;
+            };
+            for (double travelled = 0; travelled < longest_lap; travelled += 2) {
+                const rt::vec2 here = path.after(travelled).position;
+                if (path.after(travelled + 2).position.y >= here.y || !on_ground(here)) continue;
+                ADD_FAILURE() << each.name << ": the block placed at " << placed.position.x << ", "
+                              << placed.position.y << " rises from the ground at " << here.x << ", "
+                              << here.y;
+                break;
+            }
+        }
+    }
+}
+
 TEST_F(rooms, every_game_room_names_its_dream) {
     for (rt::room_id each = rm::bed_a_00_00; assets().find(each); each = each.next()) {
         common().dream_current.clear();

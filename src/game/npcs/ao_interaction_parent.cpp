@@ -39,7 +39,14 @@ void ao_interaction_parent::set_reach(const tile_box& box) {
 }
 
 void ao_interaction_parent::on_timer(int slot) {
-    if (slot == action_timer) on_action();
+    if (slot != action_timer) return;
+    // A pause taken in the frame that the hold was completed freezes the room before the action: it waits for
+    // the room to be played again, as the hold itself does, so that no machine opens over a paused game.
+    if (common().game_paused) {
+        timers.arm(action_timer, 1);
+        return;
+    }
+    on_action();
 }
 
 void ao_interaction_parent::on_end_step() {

@@ -53,6 +53,32 @@ public:
     }
 };
 
+// Start pressed in the frame that the hold is completed pauses the game first. The pause must close again,
+// and the machine opens only once the room is played again.
+TEST_F(machines, a_pause_in_the_frame_of_the_hold_opens_the_machine_only_after_it) {
+    int paused_first = 0;
+    for (int held = 30; held <= 50; ++held) {
+        enter_empty_room();
+        spawn("ao_bed_starexchange", player().position());
+        frames(2);
+        hold(button::up);
+        frames(held);
+        press(button::start);
+        release(button::up);
+        if (!common().game_paused) continue;
+        EXPECT_FALSE(common().cutscene_active) << held;
+        frames(20);
+        tap(button::start);
+        ASSERT_TRUE(in(empty_room)) << held;
+        frames(30);
+        if (!common().cutscene_active) continue;
+        ++paused_first;
+        tap(button::b);
+        EXPECT_LT(frames_until_released(), 60) << held;
+    }
+    EXPECT_GT(paused_first, 0);
+}
+
 TEST_F(machines, records_are_written_in_each_entrys_own_form) {
     progress_record& progress = data().progress;
     progress.record_time[story_zone::air] = 247;

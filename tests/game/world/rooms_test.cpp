@@ -31,6 +31,7 @@ TEST_F(rooms, every_class_and_path_that_a_map_names_exists) {
 TEST_F(rooms, no_moving_block_sets_off_upward_from_the_ground) {
     constexpr double block_width = 64;
     constexpr double longest_lap = 4800;
+    constexpr double probe_step = rt::tile_layer::cell_size / 2.0;
     for (const rt::room_asset& each : assets().all().rooms) {
         const rt::tile_layer tiles(each.tiles, each.columns);
         for (const rt::placement& placed : each.placements) {
@@ -38,8 +39,7 @@ TEST_F(rooms, no_moving_block_sets_off_upward_from_the_ground) {
             const block_path path(rt::properties(placed.properties).text("path"), placed.position);
             if (path.empty()) continue;
             const auto on_ground = [&](rt::vec2 top) {
-                for (double column = top.x; column < top.x + block_width;
-                     column += rt::tile_layer::cell_size / 2)
+                for (double column = top.x; column < top.x + block_width; column += probe_step)
                     if (column >= 0 && top.y >= 0 && column < each.width && top.y < each.height &&
                         tiles.at({column, top.y}) != 0)
                         return true;

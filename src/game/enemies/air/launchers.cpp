@@ -1,10 +1,8 @@
 #include "game/enemies/air/air_enemies.h"
 #include "game/enemies/air/rocket.h"
 #include "ids/art_air_enemies.h"
-#include "runtime/canvas.h"
 #include "runtime/numbers.h"
 
-#include <algorithm>
 #include <functional>
 
 namespace nilo::air {
@@ -49,8 +47,6 @@ constexpr int first_shot = 10;
 constexpr int reload_frames = 60;
 // Each picture lasts as long as a reload. Starting halfway through one, it shows its aim well before a shot.
 constexpr double first_picture = 0.5;
-constexpr int swelling_frames = 16;
-constexpr double swelling_step = 0.015;
 
 /// A cannon that swivels through three directions, and fires a rocket wherever it points.
 class launcher final : public enemy {
@@ -79,12 +75,6 @@ private:
         if (asleep) return;
         launch_rocket(world(), position() + aim().offset, aim().heading);
         sound_off_once(snd::se_air_rocketlaunch);
-    }
-
-    void draw_body(rt::canvas& target) override {
-        const int swollen = std::max(swelling_frames - timers[firing], 0);
-        target.sprite(sprite, image_index, position(),
-                      {.scale = scale * (1 + swelling_step * swollen), .alpha = alpha});
     }
 
     const mounting& mounting_;

@@ -3,9 +3,14 @@
 #include "game/enemies/placing.h"
 #include "ids/art_air_enemies.h"
 #include "ids/art_world.h"
+#include "runtime/canvas.h"
+#include "runtime/numbers.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
+#include <limits>
 #include <set>
+#include <span>
 
 namespace nilo::air {
 namespace {
@@ -193,6 +198,43 @@ TEST_F(carnival, a_launcher_fires_where_it_points_and_rockets_burst_on_the_floor
         frames(60);
     }
     EXPECT_THAT(headings, ElementsAre(270, 225, 270, 315));
+}
+
+TEST_F(carnival, a_launcher_keeps_its_size_while_a_shot_comes_due) {
+    data().gameplay.game_showenemyhpbars = false;
+    enemy& launcher = place(ground_launchers, 300, 16);
+    // The width of the smallest picture drawn over the launcher's middle in the next frame: its own.
+    const auto drawn_width = [&] {
+        for (rt::instance& each : world().all<rt::instance>(actor::class_kind))
+            each.visible = &each == &launcher;
+        frames(1);
+        const rt::draw_list& drawn = world().canvas().list();
+        float narrowest = std::numeric_limits<float>::max();
+        for (const rt::pass& pass : drawn.passes) {
+            if (pass.target != rt::layer::game_image) continue;
+            const rt::vec2 middle = launcher.position() - pass.origin;
+            for (const rt::batch& batch :
+                 std::span(drawn.batches).subspan(pass.first_batch, pass.batch_count)) {
+                for (int quad = batch.first_quad; quad < batch.first_quad + batch.quad_count; ++quad) {
+                    const auto corners =
+                        std::span(drawn.vertices).subspan(4 * static_cast<std::size_t>(quad), 4);
+                    const auto [left, right] = std::ranges::minmax(corners, {}, &rt::vertex::x);
+                    const auto [top, bottom] = std::ranges::minmax(corners, {}, &rt::vertex::y);
+                    if (left.x <= middle.x && middle.x <= right.x && top.y <= middle.y &&
+                        middle.y <= bottom.y)
+                        narrowest = std::min(narrowest, right.x - left.x);
+                }
+            }
+        }
+        return narrowest;
+    };
+    // Both times within one picture of its turn.
+    frames_until([&] { return launcher.timers[0] == 20; });
+    const int picture = rt::floor_to_int(launcher.image_index);
+    const float a_while_before = drawn_width();
+    frames_until([&] { return launcher.timers[0] == 3; });
+    ASSERT_EQ(rt::floor_to_int(launcher.image_index), picture);
+    EXPECT_EQ(drawn_width(), a_while_before) << "just before the shot";
 }
 
 TEST_F(carnival, a_wind_elemental_turns_beyond_the_view_and_takes_its_howl_with_it) {

@@ -19,8 +19,6 @@ constexpr std::array<circus_act, 2> programme{{
 constexpr int watch_frames = 60;
 constexpr rt::vec2 doorway{-80, -50};
 
-constexpr int gaping_frames = 40;
-constexpr int frames_per_shudder = 4;
 constexpr double peak_height = 184;
 constexpr double number_lift = 32;
 
@@ -97,14 +95,7 @@ private:
     rt::shader hit_tint() const override { return sinking() ? rt::no_shader{} : enemy::hit_tint(); }
 
     void draw_body(rt::canvas& target) override {
-        const int wait = timers[producing];
-        if (announced_ && active() && wait > 0 && wait <= gaping_frames) {
-            const int shudder = wait / frames_per_shudder;
-            target.sprite(spr::ao_air_circustent_calling, shudder, position(),
-                          {.scale = scale, .alpha = alpha});
-        } else {
-            draw_self(target);
-        }
+        draw_self(target);
         target.sprite(spr::ao_air_circustent_topper, 0, {x, y - peak_height * scale.y}, {.alpha = alpha});
     }
 

@@ -9,15 +9,56 @@
 #include <algorithm>
 #include <gmock/gmock.h>
 #include <limits>
+#include <map>
+#include <optional>
 #include <set>
 #include <span>
+#include <vector>
 
 namespace nilo::air {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
-using carnival = testing::placing_stage;
+/// Of the smallest picture that a frame draws over a point.
+struct piece_seen {
+    float width = std::numeric_limits<float>::max();
+    float u = 0; ///< Its top left texel.
+    float v = 0;
+    bool operator==(const piece_seen&) const = default;
+};
+
+class carnival : public testing::placing_stage {
+protected:
+    /// What `shown` alone draws over a point of the room in the next frame.
+    piece_seen piece_over(const enemy& shown, rt::vec2 point) {
+        for (rt::instance& each : world().all<rt::instance>(actor::class_kind))
+            each.visible = &each == &shown;
+        frames(1);
+        const rt::draw_list& drawn = world().canvas().list();
+        piece_seen smallest;
+        for (const rt::pass& pass : drawn.passes) {
+            if (pass.target != rt::layer::game_image) continue;
+            const rt::vec2 at = point - pass.origin;
+            for (const rt::batch& batch :
+                 std::span(drawn.batches).subspan(pass.first_batch, pass.batch_count)) {
+                for (int quad = batch.first_quad; quad < batch.first_quad + batch.quad_count; ++quad) {
+                    const auto corners =
+                        std::span(drawn.vertices).subspan(4 * static_cast<std::size_t>(quad), 4);
+                    const auto [left, right] = std::ranges::minmax(corners, {}, &rt::vertex::x);
+                    const auto [top, bottom] = std::ranges::minmax(corners, {}, &rt::vertex::y);
+                    if (at.x < left.x || at.x > right.x || at.y < top.y || at.y > bottom.y) continue;
+                    if (right.x - left.x >= smallest.width) continue;
+                    smallest = {.width = right.x - left.x,
+                                .u = std::ranges::min(corners, {}, &rt::vertex::u).u,
+                                .v = std::ranges::min(corners, {}, &rt::vertex::v).v};
+                }
+            }
+        }
+        return smallest;
+    }
+};
 
 TEST_F(carnival, summoned_kinds_are_harmless_until_they_have_faded_in) {
     const std::pair<const enemy_trio*, int> cases[] = {
@@ -85,6 +126,31 @@ TEST_F(carnival, a_tent_alternates_its_acts_and_waits_for_each_to_leave) {
     EXPECT_EQ(count("ao_air_killerclown_untracked"), 1);
     the("ao_air_killerclown_untracked").destroy();
     EXPECT_EQ(frames_until_one("ao_air_killerclown_untracked"), 60 + 180);
+}
+
+TEST_F(carnival, a_tent_looks_the_same_while_its_next_act_comes_due) {
+    enemy& tent = place(circus_tents, 300, 0);
+    const rt::vec2 middle = tent.position() - rt::vec2{0, 90};
+    // What each picture of its body shows, in frames that it does not change.
+    const auto seen_in_one_picture = [&]() -> std::optional<std::pair<int, piece_seen>> {
+        const int before = rt::floor_to_int(tent.image_index);
+        const piece_seen seen = piece_over(tent, middle);
+        if (rt::floor_to_int(tent.image_index) != before) return std::nullopt;
+        return std::pair{before, seen};
+    };
+    frames_until_one("ao_air_killerclown_untracked");
+    frames_until([&] { return tent.timers[0] > 200; }); // The car is on its way.
+    std::map<int, piece_seen> body;
+    while (tent.timers[0] > 60)
+        if (const auto seen = seen_in_one_picture()) body[seen->first] = seen->second;
+    std::vector<int> changed_at; // Frames before the car.
+    while (count("ao_air_clowncar_untracked") == 0) {
+        const int left = tent.timers[0];
+        const auto seen = seen_in_one_picture();
+        if (seen && (!body.contains(seen->first) || body[seen->first] != seen->second))
+            changed_at.push_back(left);
+    }
+    EXPECT_THAT(changed_at, IsEmpty());
 }
 
 TEST_F(carnival, a_tent_swept_away_is_gone_at_once_and_sends_nothing_while_it_sinks) {
@@ -203,38 +269,13 @@ TEST_F(carnival, a_launcher_fires_where_it_points_and_rockets_burst_on_the_floor
 TEST_F(carnival, a_launcher_keeps_its_size_while_a_shot_comes_due) {
     data().gameplay.game_showenemyhpbars = false;
     enemy& launcher = place(ground_launchers, 300, 16);
-    // The width of the smallest picture drawn over the launcher's middle in the next frame: its own.
-    const auto drawn_width = [&] {
-        for (rt::instance& each : world().all<rt::instance>(actor::class_kind))
-            each.visible = &each == &launcher;
-        frames(1);
-        const rt::draw_list& drawn = world().canvas().list();
-        float narrowest = std::numeric_limits<float>::max();
-        for (const rt::pass& pass : drawn.passes) {
-            if (pass.target != rt::layer::game_image) continue;
-            const rt::vec2 middle = launcher.position() - pass.origin;
-            for (const rt::batch& batch :
-                 std::span(drawn.batches).subspan(pass.first_batch, pass.batch_count)) {
-                for (int quad = batch.first_quad; quad < batch.first_quad + batch.quad_count; ++quad) {
-                    const auto corners =
-                        std::span(drawn.vertices).subspan(4 * static_cast<std::size_t>(quad), 4);
-                    const auto [left, right] = std::ranges::minmax(corners, {}, &rt::vertex::x);
-                    const auto [top, bottom] = std::ranges::minmax(corners, {}, &rt::vertex::y);
-                    if (left.x <= middle.x && middle.x <= right.x && top.y <= middle.y &&
-                        middle.y <= bottom.y)
-                        narrowest = std::min(narrowest, right.x - left.x);
-                }
-            }
-        }
-        return narrowest;
-    };
     // Both times within one picture of its turn.
     frames_until([&] { return launcher.timers[0] == 20; });
     const int picture = rt::floor_to_int(launcher.image_index);
-    const float a_while_before = drawn_width();
+    const piece_seen a_while_before = piece_over(launcher, launcher.position());
     frames_until([&] { return launcher.timers[0] == 3; });
     ASSERT_EQ(rt::floor_to_int(launcher.image_index), picture);
-    EXPECT_EQ(drawn_width(), a_while_before) << "just before the shot";
+    EXPECT_EQ(piece_over(launcher, launcher.position()), a_while_before) << "just before the shot";
 }
 
 TEST_F(carnival, a_wind_elemental_turns_beyond_the_view_and_takes_its_howl_with_it) {

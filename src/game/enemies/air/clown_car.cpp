@@ -105,7 +105,6 @@ private:
 
     void eject_passenger() {
         sprite = sprite == spr::ao_air_clowncar_full ? spr::ao_air_clowncar_half : spr::ao_air_clowncar_empty;
-        sound_off(snd::se_air_carhonk);
 
         enemy& rider = passengers.summon(world(), position());
         rider.face(facing());

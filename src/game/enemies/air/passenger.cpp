@@ -31,10 +31,7 @@ private:
 
     void act() override {
         fall();
-        if (knockback) return;
-        const int faced = facing();
-        watch_player();
-        if (facing() != faced && !asleep) sound_off_once(snd::se_air_giggle);
+        if (!knockback) watch_player();
     }
 };
 

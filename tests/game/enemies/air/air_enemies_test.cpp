@@ -7,6 +7,7 @@
 #include "runtime/numbers.h"
 
 #include <algorithm>
+#include <functional>
 #include <gmock/gmock.h>
 #include <limits>
 #include <map>
@@ -84,6 +85,31 @@ TEST_F(carnival, a_hit_wakes_the_walkers_but_not_the_toys_or_the_passengers) {
         strike(sleeper, 1);
         EXPECT_EQ(sleeper.asleep, !wakes) << sleeper.kind().name;
         sleeper.destroy();
+    }
+}
+
+TEST_F(carnival, the_carnival_is_heard_only_in_its_hurts_deaths_and_attacks) {
+    struct scene {
+        std::string_view what;
+        std::function<void()> stage; ///< Brings about the moment.
+        rt::sound_id unheard;
+        int frames_watched;
+    };
+    const scene scenes[] = {
+        {"a car lets out a passenger", [&] { strike(place(clown_cars, 200, 32), 1, true); },
+         snd::se_air_carhonk, 30},
+        {"a passenger turns to the dreamer", [&] { place(passengers, -200, 35).face(-1); },
+         snd::se_air_giggle, 5},
+    };
+    for (const scene& each : scenes) {
+        each.stage();
+        bool heard = false;
+        for (int frame = 0; frame < each.frames_watched && !heard; ++frame) {
+            frames(1);
+            heard = world().sound().is_playing(each.unheard);
+        }
+        EXPECT_FALSE(heard) << each.what;
+        for (enemy& made : world().all<enemy>()) made.destroy();
     }
 }
 

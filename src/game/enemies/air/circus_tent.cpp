@@ -60,7 +60,6 @@ private:
         const circus_act& next = programme[next_act_];
         if (announced_) {
             next.performer->summon(world(), ahead(doorway)).experience = false;
-            sound_off(snd::se_air_tentwhistle);
             next_act_ = (next_act_ + 1) % programme.size();
             announced_ = false;
         } else if (!in_the_ring(*next.performer) && !in_the_ring(*next.company)) {

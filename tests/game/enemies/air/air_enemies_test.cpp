@@ -100,6 +100,8 @@ TEST_F(carnival, the_carnival_is_heard_only_in_its_hurts_deaths_and_attacks) {
          snd::se_air_carhonk, 30},
         {"a passenger turns to the dreamer", [&] { place(passengers, -200, 35).face(-1); },
          snd::se_air_giggle, 5},
+        {"a tent sends out a killer clown", [&] { place(circus_tents, 300, 0); }, snd::se_air_tentwhistle,
+         70},
     };
     for (const scene& each : scenes) {
         each.stage();

@@ -93,7 +93,6 @@ private:
         if (!active() || sprite != spr::ao_air_jackinthebox_closed) return;
         invulnerable = false;
         play(spr::ao_air_jackinthebox_opened);
-        sound_off(snd::se_air_jackpop);
     }
 
     void on_animation_end() override {

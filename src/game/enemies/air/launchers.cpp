@@ -74,7 +74,6 @@ private:
         timers.arm(firing, reload_frames);
         if (asleep) return;
         launch_rocket(world(), position() + aim().offset, aim().heading);
-        sound_off_once(snd::se_air_rocketlaunch);
     }
 
     const mounting& mounting_;

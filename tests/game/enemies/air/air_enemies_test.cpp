@@ -103,6 +103,7 @@ TEST_F(carnival, the_carnival_is_heard_only_in_its_hurts_deaths_and_attacks) {
         {"a tent sends out a killer clown", [&] { place(circus_tents, 300, 0); }, snd::se_air_tentwhistle,
          70},
         {"a jack-in-the-box opens", [&] { place(jacks_in_the_box, 300, 16); }, snd::se_air_jackpop, 200},
+        {"a launcher fires", [&] { place(ground_launchers, 300, 16); }, snd::se_air_rocketlaunch, 15},
     };
     for (const scene& each : scenes) {
         each.stage();

@@ -32,7 +32,7 @@ constexpr rt::rect view{0, 0, 960, 540};
 /// The window that every benchmark presents to, without waiting for the display.
 struct bench_screen {
     const std::string data_folder = platform::data_folder();
-    const platform::window window{"Nilo benchmark"};
+    const platform::window window{"Nilo benchmark", platform::window_icon(data_folder)};
     bench_screen() {
         platform::give_back_big_buffers(); // As the game does, before any page is loaded.
         SDL_GL_SetSwapInterval(0);

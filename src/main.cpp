@@ -66,7 +66,7 @@ private:
     const platform::folder_lock user_folder_lock_{user_folder_};
     const std::string data_folder_ = platform::data_folder();
     const rt::catalogue assets_ = rt::load_catalogue(data_folder_);
-    platform::window window_{title};
+    platform::window window_{title, platform::window_icon(data_folder_)};
     platform::renderer renderer_{window_, assets_, data_folder_};
     platform::desktop_host host_{window_};
     platform::input_reader input_{host_.display_size()};

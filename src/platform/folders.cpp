@@ -35,6 +35,11 @@ std::string data_folder() {
     throw device_error("The game's data is missing: there is no folder " + installed.string() + ".");
 }
 
+std::string window_icon(const std::string& data_folder) {
+    // The largest that desktops draw in a task bar or a switcher; they scale it down for themselves.
+    return data_folder + "/icons/hicolor/128x128/apps/" NILO_APP_ID ".png";
+}
+
 std::string user_folder() {
     std::string folder = taken(SDL_GetPrefPath("", "nilo"));
     if (folder.empty()) folder = unmade_user_folder();

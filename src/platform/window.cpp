@@ -4,10 +4,12 @@
 #include "platform/x_errors.h"
 
 #include <epoxy/gl.h>
+#include <png.h>
 
 #include <array>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -20,6 +22,27 @@ namespace {
 bool fell_back_to_no_display() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == "offscreen" || driver == "dummy") && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
+}
+
+void show_icon(SDL_Window* window, const std::string& file) {
+    png_image picture{};
+    picture.version = PNG_IMAGE_VERSION;
+    std::vector<std::uint8_t> pixels;
+    if (png_image_begin_read_from_file(&picture, file.c_str()) != 0) {
+        picture.format = PNG_FORMAT_RGBA;
+        pixels.resize(PNG_IMAGE_SIZE(picture));
+        png_image_finish_read(&picture, nullptr, pixels.data(), 0, nullptr);
+    }
+    if (PNG_IMAGE_FAILED(picture)) {
+        const std::string reason = picture.message;
+        png_image_free(&picture);
+        throw device_error("The game's icon " + file + " can't be read: " + reason + ".");
+    }
+    const auto width = static_cast<int>(picture.width);
+    const owned<SDL_Surface, SDL_FreeSurface> icon(SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels.data(), width, static_cast<int>(picture.height), 32, width * 4, SDL_PIXELFORMAT_RGBA32));
+    if (!icon) fail("The window's icon could not be made");
+    SDL_SetWindowIcon(window, icon.get());
 }
 
 } // namespace
@@ -63,11 +86,12 @@ window::video_system::~video_system() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-window::window(const char* title, drawing wanted) : video_(false) {
+window::window(const char* title, const std::string& icon_file, drawing wanted) : video_(false) {
     SDL_Rect display{};
     if (SDL_GetDisplayBounds(0, &display) != 0) fail("The size of the display is unknown");
     open(title, {static_cast<double>(display.w), static_cast<double>(display.h)},
          SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP, wanted);
+    show_icon(window_.get(), icon_file);
     // Adaptive where there is such a thing: a late frame is shown at once instead of costing a second one.
     if (context_ && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -25,8 +26,8 @@ bool rasterises_in_software(std::string_view gl_renderer);
 /// Its constructors throw `device_error`.
 class window {
 public:
-    /// Covers the main display.
-    explicit window(const char* title, drawing wanted = drawing_from_environment());
+    /// Covers the main display, and carries the icon, a PNG file.
+    window(const char* title, const std::string& icon_file, drawing wanted = drawing_from_environment());
     /// Is never shown, and needs no display.
     explicit window(rt::vec2 size, drawing wanted = drawing_from_environment());
 

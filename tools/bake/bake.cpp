@@ -1,5 +1,6 @@
 #include "bake/bake.h"
 
+#include "bake/art/icons.h"
 #include "bake/art/sprites.h"
 #include "bake/audio/sounds.h"
 #include "bake/dialog/dialogs.h"
@@ -48,6 +49,7 @@ rt::asset_lists bake_all(const workshop& shop) {
     list_files(shop, bake_dialogs(shop, *std::ranges::find(all.fonts, dialog_font, &rt::font_asset::name)),
                all);
     for (const char* folder : {"text", "shaders", "site"}) list_files(shop, copy_folder(shop, folder), all);
+    list_files(shop, bake_icons(shop), all);
 
     write_id_header(shop.ids / "fonts.h", font_ids, names_of(all.fonts));
     write_id_header(shop.ids / "sounds.h", sound_ids, names_of(all.sounds));

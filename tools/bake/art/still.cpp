@@ -168,6 +168,8 @@ private:
     std::vector<std::string> wanted_;
 };
 
+} // namespace
+
 void rasterise(const std::string& svg, image& target) {
     GError* failure = nullptr;
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
@@ -180,8 +182,6 @@ void rasterise(const std::string& svg, image& target) {
     g_error_free(failure);
     throw error(reason);
 }
-
-} // namespace
 
 image draw_frame(const drawing& source, const sprite_source& sprite, int frame) {
     const double width = std::ceil(sprite.asset.box.width() * sprite.density);

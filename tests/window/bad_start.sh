@@ -14,10 +14,10 @@ SDL_VIDEODRIVER=dummy expect_refusal "OpenGL ES"
 start_display
 LIBGL_DRIVERS_PATH=/nowhere __EGL_VENDOR_LIBRARY_FILENAMES=/nowhere expect_refusal "OpenGL ES"
 unset DISPLAY
-mv game/share/nilo/txt_jf_dia_bed/txt_jf_dia_bed_brom_2.json brom
+mv game/share/games/nilo/txt_jf_dia_bed/txt_jf_dia_bed_brom_2.json brom
 expect_refusal "txt_jf_dia_bed_brom_2.json"
-mv brom game/share/nilo/txt_jf_dia_bed/txt_jf_dia_bed_brom_2.json
-truncate --size=-1 game/share/nilo/catalogue.bin
+mv brom game/share/games/nilo/txt_jf_dia_bed/txt_jf_dia_bed_brom_2.json
+truncate --size=-1 game/share/games/nilo/catalogue.bin
 expect_refusal "catalogue.bin"
-rm -r game/share/nilo
+rm -r game/share/games/nilo
 expect_refusal "data is missing"

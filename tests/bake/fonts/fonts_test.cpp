@@ -1,3 +1,4 @@
+#include "bake/art/atlas.h"
 #include "bake/fonts/fonts.h"
 #include "bake/scratch_workshop.h"
 
@@ -8,6 +9,13 @@ double width(const rt::font_asset& font, std::string_view text) {
     double sum = 0;
     for (const char letter : text) sum += font.glyphs[letter].advance;
     return sum;
+}
+
+/// The letter's own pixels, without the blank rim around its picture.
+rt::rect ink(const rt::font_asset& font, char letter) {
+    const rt::rect area = font.glyphs[letter].image.area;
+    return {area.left + outline_rim, area.top + outline_rim, area.right - outline_rim,
+            area.bottom - outline_rim};
 }
 
 using fonts = scratch_workshop;
@@ -29,6 +37,14 @@ TEST_F(fonts, have_the_measures_that_the_screens_are_laid_out_for) {
     EXPECT_EQ(width(small, "-----"), width(small, "Boots"));
     EXPECT_LE(width(baked.lists.fonts.at(2), std::string(65, 'W')), 594);
     EXPECT_LE(width(baked.lists.fonts.at(3), "KITTY'S ELDRITCH CATASTROPHE"), 636) << "the banner's width";
+}
+
+TEST_F(fonts, leave_room_for_the_ending_beside_a_big_one) {
+    shop.assets = NILO_ASSETS;
+    const bundle baked = bake_fonts(shop);
+    // The race box writes first place as a big "1" with "st" in the large font 11 pixels to its right.
+    constexpr double ending_at = 11;
+    EXPECT_LT(ink(baked.lists.fonts.at(3), '1').right, ending_at + ink(baked.lists.fonts.at(2), 's').left);
 }
 
 } // namespace

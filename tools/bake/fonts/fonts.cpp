@@ -12,7 +12,7 @@
 namespace bake {
 namespace {
 
-constexpr std::string_view revision = "fonts 2";
+constexpr std::string_view revision = "fonts 3";
 constexpr char first_letter = ' ';
 constexpr char last_letter = '~';
 
@@ -27,29 +27,40 @@ struct font_design {
     int slim;         ///< The advance of a stop, a comma or half a quote.
     double own_scale; ///< Of the glyphs in glyphs.svg.
     bool arrows;
+    bool slim_one; ///< Its figure one is ours, narrower than the typeface's.
 };
 
 // clang-format off
 constexpr std::array<font_design, 4> designs{{
-    // name           em          row  base  pitch  space  slim own   arrows
-    {"fnt_small_1x", 13.5, 14,   15,  11,   7,     5,     4,   1,    true},
-    {"fnt_small_2x", 27,   28,   30,  22,   14,    10,    8,   2,    true},
-    {"fnt_large_1x", 17.5, 20,   26,  16,   9,     8,     5,   1.35, false},
-    {"fnt_large_2x", 44,   45,   48,  30,   23,    16,    11,  3,    false},
+    // name           em          row  base  pitch  space  slim own   arrows slim one
+    {"fnt_small_1x", 13.5, 14,   15,  11,   7,     5,     4,   1,    true,  false},
+    {"fnt_small_2x", 27,   28,   30,  22,   14,    10,    8,   2,    true,  false},
+    {"fnt_large_1x", 17.5, 20,   26,  16,   9,     8,     5,   1.35, false, false},
+    // A place is written as a big figure with a small ending close beside it, as in "1st".
+    {"fnt_large_2x", 44,   45,   48,  30,   23,    16,    11,  3,    false, true},
 }};
 // clang-format on
+
+/// The fonts that take one of our own glyphs in place of the typeface's letter.
+enum class glyph_set { every_font, arrow_fonts, slim_one_fonts };
 
 struct own_glyph {
     char letter;
     std::string_view sprite;
-    bool arrow;
+    glyph_set fonts;
+
+    bool used_in(const font_design& design) const {
+        return fonts == glyph_set::every_font || (fonts == glyph_set::arrow_fonts && design.arrows) ||
+               (fonts == glyph_set::slim_one_fonts && design.slim_one);
+    }
 };
 
-constexpr std::array<own_glyph, 5> own_glyphs{{{'|', "spr_glyph_star", false},
-                                               {'*', "spr_glyph_left", true},
-                                               {'"', "spr_glyph_up", true},
-                                               {'~', "spr_glyph_right", true},
-                                               {'@', "spr_glyph_down", true}}};
+constexpr std::array<own_glyph, 6> own_glyphs{{{'|', "spr_glyph_star", glyph_set::every_font},
+                                               {'*', "spr_glyph_left", glyph_set::arrow_fonts},
+                                               {'"', "spr_glyph_up", glyph_set::arrow_fonts},
+                                               {'~', "spr_glyph_right", glyph_set::arrow_fonts},
+                                               {'@', "spr_glyph_down", glyph_set::arrow_fonts},
+                                               {'1', "spr_glyph_slim_one", glyph_set::slim_one_fonts}}};
 
 /// These take only the room they need, so two of either quote read as one double quote.
 constexpr std::string_view slim_letters = "`'.,:;!";
@@ -104,10 +115,11 @@ bundle draw_fonts(const path& font_file, const drawing& glyphs) {
         font.name = design.name;
         font.row_height = design.row_height;
         for (char letter = first_letter; letter <= last_letter; ++letter) {
-            const auto own = std::ranges::find(own_glyphs, letter, &own_glyph::letter);
-            const set_letter set = own != own_glyphs.end() && (design.arrows || !own->arrow)
-                                       ? from_drawing(glyphs, design, own->sprite)
-                                       : from_typeface(face, design, letter);
+            const auto own = std::ranges::find_if(own_glyphs, [&](const own_glyph& glyph) {
+                return glyph.letter == letter && glyph.used_in(design);
+            });
+            const set_letter set = own != own_glyphs.end() ? from_drawing(glyphs, design, own->sprite)
+                                                           : from_typeface(face, design, letter);
             font.glyphs[letter] = {.advance = 1.0 * set.advance, .present = true};
             cutouts.push_back(cut_out(set.shape, design.baseline));
         }

@@ -15,8 +15,7 @@ std::string taken(char* path) {
     return text ? text.get() : "";
 }
 
-/// Where the folder would be, on a disk that is full or read-only: the game plays on, and its saves report
-/// their own failure.
+/// Where the folder would be, on a disk that is full or read-only. It can't be locked, and the lock says so.
 std::string unmade_user_folder() {
     if (const char* data_home = SDL_getenv("XDG_DATA_HOME")) return std::string(data_home) + "/nilo/";
     if (const char* home = SDL_getenv("HOME")) return std::string(home) + "/.local/share/nilo/";

@@ -1,7 +1,11 @@
+#include "platform/folder_lock.h"
 #include "playtest/script.h"
+#include "support/scratch_folder.h"
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -82,6 +86,23 @@ TEST(script, tells_a_failure_from_a_bad_script_and_names_the_line) {
                     testing::AllOf(testing::StartsWith("line 2: "), testing::HasSubstr(message)));
         EXPECT_EQ(script.out.str(), "");
     }
+}
+
+// Pointed at the folder of a game that is playing, it writes nothing there.
+TEST(script, leaves_a_folder_alone_that_the_game_is_playing_in) {
+    const scratch_folder folder;
+    const platform::folder_lock game(folder.path());
+    const auto names = [&] {
+        std::set<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            found.insert(entry.path());
+        return found;
+    };
+    const auto before = names();
+    const run script("data " + folder.path().string() + "\nboot\n");
+    EXPECT_EQ(script.result, outcome::bad_script);
+    EXPECT_THAT(script.errors.str(), testing::HasSubstr("already running"));
+    EXPECT_EQ(names(), before);
 }
 
 } // namespace

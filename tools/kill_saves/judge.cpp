@@ -1,6 +1,7 @@
 #include "judge.h"
 
 #include "game/core/file_formats.h"
+#include "platform/folder_lock.h"
 #include "runtime/file_store.h"
 
 #include <filesystem>
@@ -29,6 +30,7 @@ void try_quiet_files(rt::file_store& files, std::vector<std::string>& faults) {
 
 verdict judge(const std::string& folder) {
     verdict result;
+    const platform::folder_lock held(folder); // The loaders mend what they find.
     rt::file_store files(folder, folder + "/shipped");
     try_quiet_files(files, result.faults);
 

@@ -10,6 +10,7 @@
 #include "judge.h"
 #include "saver.h"
 
+#include "platform/device_error.h"
 #include "playtest/words.h"
 
 #include <fmt/core.h>
@@ -196,7 +197,14 @@ void print_tally(const tally& fell) {
 } // namespace
 
 int main(int count, char** arguments) {
-    if (count == 3 && arguments[1] == saver_flag) save_until_killed(arguments[2]);
+    if (count == 3 && arguments[1] == saver_flag) {
+        try {
+            save_until_killed(arguments[2]);
+        } catch (const platform::device_error& refused) { // The folder is locked: it writes nothing.
+            std::fprintf(stderr, "kill_saves: %s\n", refused.what());
+            return EXIT_FAILURE;
+        }
+    }
     // A mistyped count must not pass for a run that found nothing.
     int kills = default_kills;
     std::uint64_t seed = 1;

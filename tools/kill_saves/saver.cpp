@@ -2,6 +2,7 @@
 
 #include "slots_on_disk.h"
 
+#include "platform/folder_lock.h"
 #include "runtime/file_store.h"
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 namespace kill_saves {
 
 void save_until_killed(const std::string& folder) {
+    const platform::folder_lock held(folder);
     rt::file_store files(folder, folder + "/shipped");
     slots game(files);
     game.load();

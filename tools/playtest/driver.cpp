@@ -3,6 +3,7 @@
 #include "game/input/title_input.h"
 #include "game/player/player.h"
 #include "game/shell/ui_all_nilo.h"
+#include "platform/folder_lock.h"
 #include "platform/folders.h"
 #include "playtest/errors.h"
 #include "playtest/photographer.h"
@@ -37,8 +38,10 @@ void driver::boot() {
     photographer_.reset();
     game_.reset();
     files_ = nullptr; // Its writes land before the next one reads.
-    files_ = std::make_unique<rt::file_store>(user_folder.empty() ? temporary_folder_.path() : user_folder,
-                                              data_folder_);
+    lock_ = nullptr;
+    const std::string& folder = user_folder.empty() ? temporary_folder_.path() : user_folder;
+    lock_ = std::make_unique<platform::folder_lock>(folder);
+    files_ = std::make_unique<rt::file_store>(folder, data_folder_);
     game_ = std::make_unique<nilo::game>(assets_, host, *files_, seed);
     host.quit_requested = false;
     world().sound().on_started = [this](rt::sound_id started) { note_sound(started); };

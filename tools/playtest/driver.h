@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class folder_lock;
+}
+
 namespace playtest {
 
 class photographer;
@@ -26,7 +30,9 @@ public:
 
     // Read at each start.
     std::uint64_t seed = 1;
-    std::string user_folder; ///< Empty for a fresh temporary one, which lasts as long as the driver.
+    /// Empty for a fresh temporary one, which lasts as long as the driver. A start in a folder that the game
+    /// or another tool is playing in throws `platform::device_error`.
+    std::string user_folder;
 
     scripted_host host;
     rt::input_snapshot devices;
@@ -91,6 +97,7 @@ private:
     temporary_folder temporary_folder_;
     std::vector<rt::sound_id> sounds_;
     nilo::by_enum<nilo::button, int> held_keys_;
+    std::unique_ptr<platform::folder_lock> lock_; ///< On the folder that `files_` writes in, held as long.
     std::unique_ptr<rt::file_store> files_;
     std::unique_ptr<nilo::game> game_;
     std::unique_ptr<photographer> photographer_;

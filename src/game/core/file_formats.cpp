@@ -77,13 +77,15 @@ void write_fields(json_writer& out, const Record& record, const field_table<Reco
     for (const field<Record>& row : table) out.key(row.name).value(row.get(record));
 }
 
-/// False if a field was missing or refused, and so kept its default.
+/// False if a field was refused, and so kept its default. A field that is missing keeps it too, but is no
+/// damage: a file written before the field was added simply lacks it.
 template <class Record>
 bool read_fields(const json& object, Record& record, const field_table<Record>& table) {
     bool whole = true;
     for (const field<Record>& row : table) {
         const auto found = object.find(row.name);
-        const std::optional<field_value> value = found == object.end() ? std::nullopt : value_of(*found);
+        if (found == object.end()) continue;
+        const std::optional<field_value> value = value_of(*found);
         if (!value || !row.set(record, *value)) whole = false;
     }
     return whole;

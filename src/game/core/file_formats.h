@@ -6,13 +6,14 @@
 // The bytes of the four kinds of file: JSON, in Base64 for all but dialogs, then one zero byte.
 //
 // A decoder changes nothing for bytes that are not such a file at all. Otherwise it replaces its records, and
-// whatever is absent, mistyped or out of bounds takes its default.
+// whatever is absent, mistyped or out of bounds takes its default. Only what is there and wrong is damage: a
+// file written before a field was added lacks it, and is whole.
 namespace nilo {
 
 /// What a decoder could make of a file.
 enum class decoded {
     unusable, ///< Not such a file at all; the records are as they were.
-    damaged,  ///< Some of it took its default, and the rest was kept.
+    damaged,  ///< Some of what it holds was refused and took its default, and the rest was kept.
     whole,
 };
 

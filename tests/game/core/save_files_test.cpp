@@ -189,19 +189,19 @@ TEST_F(save_files_test, a_file_not_taken_whole_is_kept_aside_before_it_is_saved_
     json late_modifier = whole_items;
     late_modifier["emptiness_equipment"][0]["item_modtype"][8] = 3;
     late_modifier["emptiness_equipment"][0]["item_modpotency"][8] = 0.5;
-    json short_player = whole_player;
-    short_player[4].erase("cost_aerial");
+    json mistyped_player = whole_player;
+    mistyped_player[4]["cost_aerial"] = "140";
 
     const struct {
         std::string file;
         std::string bytes;
     } cases[] = {
-        {save_file, armoured(short_player.dump())},
+        {save_file, armoured(mistyped_player.dump())},
         {items_file, armoured(R"({"item_count": 3})")},
         {items_file, armoured(mistyped_item.dump())},
         {items_file, armoured(late_modifier.dump())},
         {settings_file, "%%%"},
-        {settings_file, armoured(R"([{}, {"game_filecurrent": "0"}, {}, {}])")},
+        {settings_file, armoured(R"([{}, {"game_filecurrent": "0"}, {"vol_bm": "abc"}, {}])")},
         {dialog_file, R"({"current_statement": 1})"},
         {dialog_file, "{"},
     };
@@ -226,6 +226,72 @@ TEST_F(save_files_test, a_file_not_taken_whole_is_kept_aside_before_it_is_saved_
         EXPECT_EQ(rt::disk::read(folder.path() + "/" + file + ".damaged"), bytes);
         EXPECT_FALSE(rt::disk::read(folder.path() + "/" + file + ".damaged2")) << bytes;
     }
+}
+
+// A file written before a field was added lacks it. The field takes its default, the rest is kept, and the
+// file is no damage: an update that adds a field must not greet every player with a box for every file.
+TEST_F(save_files_test, a_field_that_an_older_file_lacks_takes_its_default_quietly) {
+    constexpr speaker who = speaker::bed_brom;
+    const std::string dialog_file = "txt_jf_dia_bed/txt_jf_dia_bed_brom_0.json";
+    records played;
+    played.volume.vol_bm = 0.25;
+    played.volume.vol_se = 0.75;
+    played.thoughts.cost[thought::aerial] = 99;
+    played.stats.player_stars = 12;
+    played.stats.player_playtime = 60;
+    played.items.equipment[item_kind::body].add({.item_qualitytier = 2, .item_qualitylevel = 7});
+    played.npc = {.current_statement = 2, .unlocked_statement = 3};
+    played.npc.statement_settings = {{0}};
+    played.npc.statement_details = {{.message_text = "Hi"}};
+
+    const auto armour = [](const json& file) { return armoured(file.dump()); };
+    const auto unarmour = [](const std::string& bytes) {
+        return json::parse(rt::from_base64(bytes.substr(0, bytes.size() - 1)).value());
+    };
+    json settings = unarmour(encode_settings(played));
+    settings[2].erase("vol_bm");
+    json player = unarmour(encode_player(played));
+    player[4].erase("cost_aerial");
+    json items = unarmour(encode_items(played.items));
+    items.erase("body_unviewed");
+    items["body_equipment"][0].erase("item_qualitytier");
+    json dialog = json::parse(encode_dialog(played.npc).substr(0, encode_dialog(played.npc).size() - 1));
+    dialog.erase("unlocked_statement");
+    dialog["statement_details"][0].erase("message_text");
+
+    playtest::temporary_folder folder;
+    for (const auto& [file, bytes] : {std::pair{std::string(settings_file), armour(settings)},
+                                      {std::string(save_file), armour(player)},
+                                      {std::string(items_file), armour(items)},
+                                      {dialog_file, dialog.dump() + '\0'}})
+        rt::disk::replace(folder.path() + "/" + file, bytes);
+    rt::file_store store(folder.path(), shipped.path());
+    records loaded;
+    save_files own(loaded, store);
+    own.load_settings();
+    own.load_player();
+    static_cast<void>(own.load_items(random));
+    own.load_dialog(who);
+    own.save_settings();
+    own.save_player();
+    own.save_items();
+    own.save_dialog(who);
+    store.flush();
+
+    EXPECT_THAT(store.take_notices(), ::testing::IsEmpty());
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
+        EXPECT_EQ(entry.path().string().find(".damaged"), std::string::npos) << entry.path();
+    const records fresh;
+    EXPECT_EQ(loaded.volume.vol_bm, fresh.volume.vol_bm);
+    EXPECT_EQ(loaded.volume.vol_se, 0.75);
+    EXPECT_EQ(loaded.thoughts.cost[thought::aerial], fresh.thoughts.cost[thought::aerial]);
+    EXPECT_EQ(loaded.stats.player_stars, 12);
+    const item_record& body = loaded.items.equipment[item_kind::body][0];
+    EXPECT_EQ(body.item_qualitytier, item_record().item_qualitytier);
+    EXPECT_EQ(body.item_qualitylevel, 7);
+    EXPECT_EQ(loaded.npc.unlocked_statement, npc_record().unlocked_statement);
+    EXPECT_EQ(loaded.npc.current_statement, 2);
+    EXPECT_EQ(loaded.npc.statement_details.size(), 1U);
 }
 
 TEST_F(save_files_test, unreadable_settings_and_dialogs_are_moved_aside_before_they_are_saved_over) {

@@ -55,10 +55,11 @@ private:
     }
 
     void pass_on_notices() {
-        for (const std::string& notice : files_.take_notices()) {
-            files_.flush();
+        if (!files_.has_notices()) return;
+        // The writes still on their way join the same box, so that a disk that fails them all is told once.
+        files_.flush();
+        for (const std::string& notice : files_.take_notices())
             platform::report_warning(title, notice, window_);
-        }
     }
 
     // First, so that a second copy of the game stops before it has touched anything.

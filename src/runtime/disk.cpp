@@ -99,10 +99,14 @@ bool replace(const fs::path& file, std::string_view bytes) {
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
 
-    const fs::path draft = file.string() + ".tmp";
+    const fs::path draft = draft_of(file);
     if (write_draft(draft, bytes) && disk::rename(draft, file)) return true;
     ::unlink(draft.c_str());
     return false;
+}
+
+fs::path draft_of(const fs::path& file) {
+    return file.string() + ".tmp";
 }
 
 bool remove(const fs::path& file) {
@@ -113,13 +117,19 @@ bool remove(const fs::path& file) {
 
 std::optional<fs::path> rename_aside(const fs::path& file) {
     return to_free_name(file, [&](const fs::path& aside) {
-        if (may_exist(aside)) return placing::taken;
+        // A name that can't even be looked at (one too long, say) is no better for a number after it.
+        std::error_code unknown;
+        if (fs::symlink_status(aside, unknown).type() != fs::file_type::not_found)
+            return unknown ? placing::failed : placing::taken;
         return disk::rename(file, aside) ? placing::done : placing::failed;
     });
 }
 
 std::optional<fs::path> copy_aside(const fs::path& file) {
-    const std::optional<std::string> bytes = read(file);
+    // A link is kept as it is, and nothing is read through it.
+    std::error_code unknown;
+    const std::optional<std::string> bytes =
+        fs::is_symlink(fs::symlink_status(file, unknown)) ? std::nullopt : read(file);
     if (!bytes) return rename_aside(file);
     return to_free_name(file, [&](const fs::path& aside) {
         // A second name needs no room on the disk, and nothing here changes a file in place: it is replaced.

@@ -18,6 +18,9 @@ bool may_exist(const std::filesystem::path& file);
 /// to a draft beside the file that is made afresh, so no link and no other program's file is written through.
 bool replace(const std::filesystem::path& file, std::string_view bytes);
 
+/// Where `replace` makes the file's new bytes before it renames them over the file.
+std::filesystem::path draft_of(const std::filesystem::path& file);
+
 /// Removing what isn't there succeeds.
 bool remove(const std::filesystem::path& file);
 
@@ -25,7 +28,7 @@ bool remove(const std::filesystem::path& file);
 std::optional<std::filesystem::path> rename_aside(const std::filesystem::path& file);
 
 /// Keeps the file's bytes under the name that `rename_aside` would give, and leaves the file where it is.
-/// What can't be read, such as a folder in a file's place, is renamed instead.
+/// What can't be read, such as a folder in a file's place, is renamed instead, and so is a link.
 std::optional<std::filesystem::path> copy_aside(const std::filesystem::path& file);
 
 } // namespace rt::disk

@@ -65,6 +65,32 @@ struct change {
     std::optional<fs::path> leader;   ///< Waits while a change to this file is failing.
 };
 
+/// True if the file, or a folder on the way to it inside `folder`, is a link: whatever it leads to is no file
+/// of the game's own, and the game reads and writes nothing through it.
+bool through_link(const fs::path& folder, const fs::path& file) {
+    fs::path step = folder;
+    for (const fs::path& name : file.lexically_relative(folder)) {
+        step /= name;
+        std::error_code unknown;
+        if (fs::is_symlink(fs::symlink_status(step, unknown))) return true;
+    }
+    return false;
+}
+
+/// The box that names the files that could not be written, the first few of them if there are many.
+std::string failure_notice(const std::vector<fs::path>& files) {
+    constexpr std::size_t most_named = 4;
+    constexpr std::string_view again = "The game will try again at the next save.";
+    if (files.size() == 1)
+        return "Your progress could not be saved to " + files[0].string() + ".\n" + std::string(again);
+    std::string text =
+        "Your progress could not be saved to these " + std::to_string(files.size()) + " files:\n";
+    for (std::size_t each = 0; each < std::min(files.size(), most_named); ++each)
+        text += files[each].string() + "\n";
+    if (files.size() > most_named) text += "and " + std::to_string(files.size() - most_named) + " more.\n";
+    return text + std::string(again);
+}
+
 /// A file that was found damaged is copied aside by the first change to it.
 aside copy_first(std::set<fs::path>& to_copy, const fs::path& file) {
     return to_copy.erase(file) > 0 ? aside::copied : aside::none;
@@ -112,9 +138,21 @@ public:
         stirred_.wait(lock, [this] { return asked_.empty() && !busy_; });
     }
 
+    /// True if the player has something to be told.
+    bool has_notices() {
+        const std::lock_guard lock(mutex_);
+        return !notices_.empty() || !unsaved_.empty();
+    }
+
     std::vector<std::string> take_notices() {
         const std::lock_guard lock(mutex_);
-        return std::exchange(notices_, {});
+        std::vector<std::string> taken = std::exchange(notices_, {});
+        if (!unsaved_.empty()) {
+            taken.push_back(failure_notice(unsaved_));
+            told_.insert(unsaved_.begin(), unsaved_.end());
+            unsaved_.clear();
+        }
+        return taken;
     }
 
 private:
@@ -148,7 +186,7 @@ private:
         }
         // Once everything has been saved, the next failure is news again.
         const std::lock_guard lock(mutex_);
-        if (begun_.empty()) failure_told_ = false;
+        if (begun_.empty()) told_.clear();
     }
 
     /// True if a change that waited for its leader may go now, the leader having reached the disk.
@@ -156,20 +194,37 @@ private:
         bool any_done = false;
         bool any_waiting = false;
         for (auto each = begun_.begin(); each != begun_.end();) {
-            if (waits_for_leader(*each)) {
-                any_waiting = true;
-                ++each;
-                continue;
-            }
-            const bool done = own_folders(each->file) && make_way(*each) && carry_out(*each);
+            const bool waiting = waits_for_leader(*each);
+            any_waiting = any_waiting || waiting;
+            const bool done = !waiting && own_folders(each->file) && make_way(*each) && clear_place(*each) &&
+                              carry_out(*each);
             any_done = any_done || done;
             const std::lock_guard lock(mutex_);
-            if (!done && !std::exchange(failure_told_, true))
-                notices_.push_back("Your progress could not be saved to " + each->file.string() +
-                                   ".\nThe game will try again at the next save.");
+            // One held back by a leader that failed has not reached the disk either.
+            if (!done) tell_unsaved(each->file);
             each = done ? begun_.erase(each) : each + 1;
         }
         return any_done && any_waiting;
+    }
+
+    /// Each file that could not be written is named once, until everything has been saved again. Called with
+    /// the lock held.
+    void tell_unsaved(const fs::path& file) {
+        if (!told_.contains(file) && std::find(unsaved_.begin(), unsaved_.end(), file) == unsaved_.end())
+            unsaved_.push_back(file);
+    }
+
+    /// Moves aside something that is not the game's own but stands where the game must write, so that it
+    /// never blocks a save for good and nothing of it is lost.
+    bool move_obstacle(const fs::path& obstacle) {
+        const std::optional<fs::path> kept = disk::rename_aside(obstacle);
+        if (!kept) return false;
+        const std::lock_guard lock(mutex_);
+        notices_.push_back(
+            "Something that stood in the way of a save was found in the game's folder.\nIt has "
+            "been kept as " +
+            kept->string() + ".");
+        return true;
     }
 
     bool waits_for_leader(const change& wanted) const {
@@ -177,18 +232,34 @@ private:
         return wanted.leader && std::any_of(begun_.begin(), begun_.end(), is_leader);
     }
 
-    /// A folder of the game's own inside the user's that is a link is moved aside, link and all, and a folder
-    /// of our own made in its place, so that nothing is written or removed in whatever it points to.
-    bool own_folders(const fs::path& file) const {
+    /// A folder of the game's own inside the user's that is a link, or anything else that is not a folder, is
+    /// moved aside, link and all, and a folder of our own made in its place, so that nothing is written or
+    /// removed in whatever a link points to.
+    bool own_folders(const fs::path& file) {
         const fs::path relative = file.lexically_relative(folder_);
         fs::path step = folder_;
         for (auto name = relative.begin(); name != relative.end() && std::next(name) != relative.end();
              ++name) {
             step /= *name;
             std::error_code unknown;
-            if (fs::is_symlink(fs::symlink_status(step, unknown)) && !disk::rename_aside(step)) return false;
+            const fs::file_status status = fs::symlink_status(step, unknown);
+            const bool in_the_way = fs::exists(status) && !fs::is_directory(status);
+            if (in_the_way && !move_obstacle(step)) return false;
         }
         return true;
+    }
+
+    /// A folder where the file, or the draft of a write, belongs can't be removed to make way, so it is moved
+    /// aside. Files and links there need no such care: the draft's own removal, or the rename over them,
+    /// deals with them.
+    bool clear_place(const change& wanted) {
+        const auto is_folder = [](const fs::path& place) {
+            std::error_code unknown;
+            return fs::is_directory(fs::symlink_status(place, unknown));
+        };
+        if (is_folder(wanted.file) && !move_obstacle(wanted.file)) return false;
+        const fs::path draft = disk::draft_of(wanted.file);
+        return !wanted.bytes || !is_folder(draft) || move_obstacle(draft);
     }
 
     bool make_way(change& wanted) {
@@ -218,9 +289,12 @@ private:
     /// so it reads it without the lock.
     std::deque<change> begun_;
     std::vector<std::string> notices_;
+    /// Files that could not be written and that the player has yet to hear of, in the order they failed.
+    std::vector<fs::path> unsaved_;
+    /// Those named already since everything was last saved.
+    std::set<fs::path> told_;
     bool busy_ = false;
     bool closing_ = false;
-    bool failure_told_ = false;
     std::thread thread_; // Last, so that it starts with everything else in place.
 };
 
@@ -239,7 +313,8 @@ std::optional<std::string> file_store::read_own(std::string_view path) const {
     const std::optional<fs::path> file = inside(user_folder_, path);
     if (!file) return std::nullopt;
     std::optional<change> coming = writer_->unfinished(*file);
-    return coming ? std::move(coming->bytes) : disk::read(*file);
+    if (coming) return std::move(coming->bytes);
+    return through_link(user_folder_, *file) ? std::nullopt : disk::read(*file);
 }
 
 std::optional<std::string> file_store::read_shipped(std::string_view path) const {
@@ -293,6 +368,10 @@ void file_store::keep_copy(std::string_view path) {
 
 void file_store::flush() {
     writer_->flush();
+}
+
+bool file_store::has_notices() const {
+    return writer_->has_notices();
 }
 
 std::vector<std::string> file_store::take_notices() {

@@ -27,7 +27,8 @@ public:
     /// The user's copy, else the shipped one. Nothing if neither can be read.
     std::optional<std::string> read(std::string_view path) const;
     std::optional<std::string> read_shipped(std::string_view path) const;
-    /// The user's copy alone.
+    /// The user's copy alone. Nothing is read through a link: a file that is one, or lies in a folder that is
+    /// one, can't be read.
     std::optional<std::string> read_own(std::string_view path) const;
     /// The file:// address by which a browser opens a shipped file; nothing if there is no such file. It is
     /// made from the shipped folder's own place, every byte but a path's plain ones escaped.
@@ -48,7 +49,10 @@ public:
 
     /// Returns once every change so far has been tried, or waits for a leader that failed.
     void flush();
-    /// What the player has yet to be told about failed writes and damaged files.
+    /// True if `take_notices` has something to give.
+    bool has_notices() const;
+    /// What the player has yet to be told about failed writes, damaged files and what stood in the way of a
+    /// write. The files that could not be written since the last call are named together, in one notice.
     std::vector<std::string> take_notices();
 
 private:

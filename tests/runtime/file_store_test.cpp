@@ -4,12 +4,26 @@
 #include "runtime/disk.h"
 #include "support/scratch_folder.h"
 
-#include <gtest/gtest.h>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace rt {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+/// A name whose draft fits the file system but whose draft kept aside would not: a folder in its draft's
+/// place can't be moved, and so blocks every write of the file, whatever the user's rights, until it is taken
+/// away.
+std::string blocked_name(char letter) {
+    constexpr std::size_t length = 248;
+    return std::string(length, letter);
+}
 
 class file_store_test : public ::testing::Test {
 protected:
@@ -71,28 +85,30 @@ TEST_F(file_store_test, a_shipped_file_has_an_address_that_can_name_only_that_fi
 }
 
 TEST_F(file_store_test, a_failed_write_keeps_the_old_file_is_told_once_and_is_tried_again) {
-    disk::replace(user / "save", "old");
-    fs::create_directory(user / "save.tmp"); // Blocks the draft, whatever the user's rights.
+    const std::string save = blocked_name('s');
+    disk::replace(user / save, "old");
+    fs::create_directory(disk::draft_of(user / save));
     for (const char* bytes : {"new", "newer"}) {
-        files.write("save", bytes);
+        files.write(save, bytes);
         files.flush();
     }
-    EXPECT_EQ(disk::read(user / "save"), "old");
-    EXPECT_EQ(files.read("save"), "newer");
+    EXPECT_EQ(disk::read(user / save), "old");
+    EXPECT_EQ(files.read(save), "newer");
     EXPECT_EQ(files.take_notices().size(), 1U);
 
-    fs::remove(user / "save.tmp");
+    fs::remove(disk::draft_of(user / save));
     files.write("items", "anything");
     files.flush();
-    EXPECT_EQ(disk::read(user / "save"), "newer");
+    EXPECT_EQ(disk::read(user / save), "newer");
     EXPECT_TRUE(files.take_notices().empty());
 }
 
 TEST_F(file_store_test, a_write_behind_a_failing_one_waits_for_it_and_no_other_does) {
+    const std::string items = blocked_name('i');
     disk::replace(user / "save", "old save");
-    fs::create_directory(user / "items.tmp");
-    files.write("items", "new items");
-    files.write("save", "new save", "items");
+    fs::create_directory(disk::draft_of(user / items));
+    files.write(items, "new items");
+    files.write("save", "new save", items);
     files.write("settings", "settings");
     files.flush();
     EXPECT_EQ(disk::read(user / "save"), "old save");
@@ -101,12 +117,44 @@ TEST_F(file_store_test, a_write_behind_a_failing_one_waits_for_it_and_no_other_d
     EXPECT_EQ(files.take_notices().size(), 1U);
 
     // The leader's next write is tried after the one that waits for it, which then goes too.
-    fs::remove(user / "items.tmp");
-    files.write("items", "newer items");
+    fs::remove(disk::draft_of(user / items));
+    files.write(items, "newer items");
     files.flush();
-    EXPECT_EQ(disk::read(user / "items"), "newer items");
+    EXPECT_EQ(disk::read(user / items), "newer items");
     EXPECT_EQ(disk::read(user / "save"), "new save");
     EXPECT_TRUE(files.take_notices().empty());
+}
+
+// The box names every file that did not reach the disk, and each of them once, until everything is saved.
+TEST_F(file_store_test, one_box_names_every_file_that_could_not_be_written) {
+    std::vector<std::string> blocked;
+    for (const char letter : std::string_view("abcdefgh")) {
+        blocked.push_back(blocked_name(letter));
+        fs::create_directories(disk::draft_of(user / blocked.back()));
+    }
+    const auto write = [&](std::size_t from, std::size_t to) {
+        for (std::size_t each = from; each < to; ++each) files.write(blocked[each], "bytes");
+        files.write("settings", "fine");
+        files.flush();
+        return files.take_notices();
+    };
+    const struct {
+        std::size_t from;
+        std::size_t to;
+        std::vector<std::size_t> named;
+        std::size_t counted; ///< Those beyond the first few.
+    } cases[] = {{0, 2, {0, 1}, 0}, {0, 3, {2}, 0}, {3, 8, {3, 4, 5, 6}, 1}, {0, 8, {}, 0}};
+    for (const auto& [from, to, named, counted] : cases) {
+        SCOPED_TRACE(fmt::format("{} to {}", from, to));
+        const std::vector<std::string> notices = write(from, to);
+        ASSERT_EQ(notices.size(), named.empty() ? 0U : 1U);
+        if (named.empty()) continue;
+        for (std::size_t each = 0; each < blocked.size(); ++each)
+            EXPECT_EQ(notices[0].find(blocked[each]) != std::string::npos,
+                      std::ranges::count(named, each) > 0)
+                << each;
+        EXPECT_EQ(notices[0].find(fmt::format("and {} more", counted)) != std::string::npos, counted > 0);
+    }
 }
 
 TEST_F(file_store_test, files_set_aside_never_replace_each_other) {
@@ -173,7 +221,58 @@ TEST_F(file_store_test, a_folder_that_is_a_link_is_moved_aside_and_never_written
     EXPECT_EQ(fs::read_symlink(user / "dia.damaged"), outside);
     EXPECT_EQ(fs::symlink_status(user / "dia").type(), fs::file_type::directory);
     EXPECT_EQ(disk::read(user / "dia/talk.json"), "ours");
-    EXPECT_TRUE(files.take_notices().empty());
+    EXPECT_THAT(files.take_notices(), ElementsAre(HasSubstr((user / "dia.damaged").string())));
+}
+
+// Nor is anything read through a link: the file is the shipped one until the game writes its own.
+TEST_F(file_store_test, nothing_is_read_through_a_link) {
+    const fs::path outside = folder.path() / "outside";
+    disk::replace(outside / "talk.json", "theirs");
+    disk::replace(shipped / "dia/talk.json", "shipped");
+    disk::replace(shipped / "save", "shipped save");
+    fs::create_directories(user);
+    fs::create_directory_symlink(outside, user / "dia");
+    fs::create_symlink(outside / "talk.json", user / "save");
+    for (const char* path : {"dia/talk.json", "save"}) {
+        EXPECT_FALSE(files.read_own(path)) << path;
+        EXPECT_EQ(files.read(path), disk::read(shipped / path)) << path;
+    }
+}
+
+// Something that is not the game's own, where the game must write, is kept aside and told of once; the
+// write goes on.
+TEST_F(file_store_test, an_obstacle_in_a_files_way_is_kept_aside_and_the_file_written) {
+    const struct {
+        const char* what;
+        const char* path;
+        const char* obstacle;
+        bool folder; ///< Else a file.
+    } cases[] = {
+        {"a folder in the draft's place", "save", "save.tmp", true},
+        {"a file in a folder's place", "dia/talk.json", "dia", false},
+        {"a folder in the file's place", "items", "items", true},
+        {"a file in a folder's place deeper in", "dia/deep/talk.json", "dia/deep", false},
+    };
+    for (const auto& [what, path, obstacle, folder] : cases) {
+        SCOPED_TRACE(what);
+        const scratch_folder own;
+        const std::string theirs = folder ? "/theirs" : "";
+        own.write(obstacle + theirs, "theirs");
+        file_store store(own.path().string(), shipped.string());
+        const fs::path kept = own.path() / (std::string(obstacle) + ".damaged");
+        for (int save = 0; save < 2; ++save) {
+            store.write(path, "ours " + std::to_string(save));
+            store.flush();
+            const std::vector<std::string> notices = store.take_notices();
+            if (save == 0) {
+                EXPECT_THAT(notices, ElementsAre(HasSubstr(kept.string() + ".")));
+            } else {
+                EXPECT_THAT(notices, IsEmpty());
+            }
+        }
+        EXPECT_EQ(disk::read(own.path() / path), "ours 1");
+        EXPECT_EQ(disk::read(kept.string() + theirs), "theirs");
+    }
 }
 
 TEST_F(file_store_test, a_damaged_file_is_copied_by_the_first_change_to_it_and_by_no_other) {

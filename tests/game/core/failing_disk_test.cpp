@@ -112,7 +112,9 @@ TEST_F(nearly_full_disk_test, a_save_waits_for_the_items_before_it_and_nothing_e
         game().saves.save_settings();
         frames(2);
     }
-    EXPECT_THAT(notices(), ElementsAre(HasSubstr("txt_sf_dat_items_0.sav")));
+    // The box names the save held back too: neither reached the disk.
+    EXPECT_THAT(notices(),
+                ElementsAre(AllOf(HasSubstr("txt_sf_dat_items_0.sav"), HasSubstr("txt_sf_dat_save_0.sav"))));
     std::map<std::string, std::string> expected = saved;
     expected["txt_jf_dia_all/txt_jf_dia_all_conscience_0.json"] = encode_dialog(data().npc);
     expected[game().saves.settings_path()] = encode_settings(data());

@@ -294,6 +294,62 @@ TEST_F(save_files_test, a_field_that_an_older_file_lacks_takes_its_default_quiet
     EXPECT_EQ(loaded.npc.statement_details.size(), 1U);
 }
 
+// Someone made a speaker's folder a link elsewhere: the game reads the shipped talk, never theirs, and keeps
+// the link aside, telling the player once.
+TEST_F(save_files_test, a_dialog_folder_that_is_a_link_is_not_read_and_is_told_of) {
+    constexpr speaker who = speaker::bed_brom;
+    const std::string dialog_file = "txt_jf_dia_bed/txt_jf_dia_bed_brom_0.json";
+    playtest::temporary_folder elsewhere;
+    const std::string theirs = R"({"current_statement": 5, "statement_settings": [], "statement_details": [],
+        "repeatable_settings": [], "repeatable_details": []})";
+    rt::disk::replace(elsewhere.path() + "/txt_jf_dia_bed_brom_0.json", theirs);
+    rt::disk::replace(shipped.path() + "/" + dialog_file, R"({"current_statement": 3})");
+    std::filesystem::create_directory_symlink(elsewhere.path(), user.path() + "/txt_jf_dia_bed");
+
+    for (int boot = 0; boot < 2; ++boot) {
+        saves.load_dialog(who);
+        EXPECT_EQ(all.npc.current_statement, 3) << boot;
+        saves.save_dialog(who);
+        files.flush();
+        EXPECT_EQ(files.take_notices().size(), boot == 0 ? 1U : 0U) << boot;
+    }
+    EXPECT_EQ(rt::disk::read(elsewhere.path() + "/txt_jf_dia_bed_brom_0.json"), theirs);
+    EXPECT_TRUE(std::filesystem::is_symlink(user.path() + "/txt_jf_dia_bed.damaged"));
+    EXPECT_TRUE(on_disk(dialog_file));
+}
+
+// A file of the game's that someone made a link to another is read as unusable: the link is kept aside, link
+// and all, and what it points to is never read nor written.
+TEST_F(save_files_test, a_file_that_is_a_link_is_kept_aside_unread) {
+    records theirs;
+    theirs.volume.vol_bm = 0.25;
+    theirs.stats.player_stars = 12;
+    theirs.stats.player_playtime = 60;
+    const std::pair<std::string, std::string> cases[] = {{settings_file, encode_settings(theirs)},
+                                                         {save_file, encode_player(theirs)}};
+    for (const auto& [file, bytes] : cases) {
+        SCOPED_TRACE(file);
+        playtest::temporary_folder folder;
+        playtest::temporary_folder elsewhere;
+        const std::string target = elsewhere.path() + "/" + file;
+        rt::disk::replace(target, bytes);
+        std::filesystem::create_symlink(target, folder.path() + "/" + file);
+        rt::file_store store(folder.path(), shipped.path());
+        records loaded;
+        save_files own(loaded, store);
+        own.load_settings();
+        own.load_player();
+        own.save_settings();
+        own.save_player();
+        store.flush();
+        EXPECT_EQ(loaded.volume.vol_bm, volume_record().vol_bm);
+        EXPECT_EQ(loaded.stats.player_stars, stats_record().player_stars);
+        EXPECT_EQ(rt::disk::read(target), bytes);
+        EXPECT_TRUE(std::filesystem::is_symlink(folder.path() + "/" + file + ".damaged"));
+        EXPECT_EQ(store.take_notices().size(), 1U);
+    }
+}
+
 TEST_F(save_files_test, unreadable_settings_and_dialogs_are_moved_aside_before_they_are_saved_over) {
     constexpr speaker who = speaker::bed_brom;
     const std::string dialog_file = "txt_jf_dia_bed/txt_jf_dia_bed_brom_0.json";

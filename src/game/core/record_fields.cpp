@@ -7,7 +7,11 @@ namespace {
 // dividing by zero or driving a loop that never ends.
 constexpr between amount{0, 1e12};
 constexpr between signed_amount{-1e12, 1e12};
+/// Also bounds whatever is shown as a whole number, so that its text stays true and fits its box.
 constexpr between tally{0, 1e8};
+/// A race time in tenths of a second: "999.9s" is the widest that the race box has room for beside "Best:".
+/// Only a win faster than the record replaces it, so honest play never goes above the first one, 54.0 s.
+constexpr between race_tenths{0, 9999};
 constexpr between signed_tally{-1e8, 1e8};
 constexpr between dreamer_level{1, 1e6};
 constexpr between item_level{0, 1e7};
@@ -167,11 +171,11 @@ const field_table<progress_record>& fields_of(const progress_record&) {
                                   .family("beat_*stage", &record::beat_stage, tally)
                                   .family("beat_*game", &record::beat_game, tally)
                                   .add("record_concepts", &record::record_concepts, tally)
-                                  .family("record_*time", &record::record_time, amount)
-                                  .add("record_ractime", &record::record_ractime, amount)
+                                  .family("record_*time", &record::record_time, tally)
+                                  .add("record_ractime", &record::record_ractime, race_tenths)
                                   .add("record_conboss", &record::record_conboss, tally)
                                   .add("record_conenemy", &record::record_conenemy, tally)
-                                  .family("record_*score", &record::record_score, amount, is_scored);
+                                  .family("record_*score", &record::record_score, tally, is_scored);
     return table;
 }
 
@@ -181,7 +185,7 @@ const field_table<stats_record>& fields_of(const stats_record&) {
         field_table<record>()
             .add("player_level", &record::player_level, dreamer_level)
             .add("player_name", &record::player_name, short_text)
-            .add("player_playtime", &record::player_playtime, between{record::never_played, amount.high})
+            .add("player_playtime", &record::player_playtime, between{record::never_played, tally.high})
             .add("player_totalxp", &record::player_totalxp, amount)
             .add("player_unspent", &record::player_unspent, tally)
             .add("player_title", &record::player_title, as_word{names_of<dream_title>})

@@ -19,6 +19,7 @@
 namespace nilo {
 namespace {
 
+using ::testing::AnyOf;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -84,6 +85,15 @@ TEST_F(startup_test, boot_summarises_every_slot_and_rewinds_an_unfinished_prolog
     EXPECT_THAT(texts(), HasSubstr("3x\t0\t1:05\t0\tLevel 1: slot 1"));
     EXPECT_THAT(texts(), HasSubstr("3x\t0\t_:__\t0\tLevel 1: \t"));
     EXPECT_EQ(data().gameplay.game_filecurrent, 1);
+}
+
+// A play time that the file may hold shows as it is, or is refused as damage and shows as 0 minutes.
+TEST_F(startup_test, a_slots_play_time_shows_as_it_is_or_not_at_all) {
+    save_slot(0, 2);
+    data().stats.player_playtime = 999999999999;
+    game().saves.save_player();
+    open_file_select();
+    EXPECT_THAT(texts(), AnyOf(HasSubstr("\t16666666666:39\t"), HasSubstr("\t0:00\t")));
 }
 
 TEST_F(startup_test, a_missing_settings_file_wipes_the_slots_until_the_tenth_frame_has_saved_one) {

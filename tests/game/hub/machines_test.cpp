@@ -1,3 +1,4 @@
+#include "game/core/named_fields.h"
 #include "game/hub/dream_entries.h"
 #include "game/hub/star_offer.h"
 #include "game/presentation/music_box.h"
@@ -5,6 +6,8 @@
 #include "runtime/canvas.h"
 #include "runtime/draw_list.h"
 #include "support/playing.h"
+
+#include <fmt/core.h>
 
 #include <numeric>
 #include <span>
@@ -103,6 +106,36 @@ TEST_F(machines, records_are_written_in_each_entrys_own_form) {
         EXPECT_EQ(bonus_entry(data(), bonus_game::con).record_text, each.shown);
     }
     EXPECT_EQ(bonus_entry(data(), std::nullopt).record_text, "Best: _'__");
+}
+
+// A file may hold any record that its loader takes. Each shows as it is, or is refused and shows its default.
+TEST_F(machines, every_record_that_loads_shows_as_it_is) {
+    const auto story = [](const records& all) { return story_entry(all, 1).record_text; };
+    const auto race = [](const records& all) { return bonus_entry(all, bonus_game::rac).record_text; };
+    const auto quiz = [](const records& all) { return bonus_entry(all, bonus_game::qvt).record_text; };
+    const auto waves = [](const records& all) { return bonus_entry(all, bonus_game::con).record_text; };
+    const struct {
+        const char* field;
+        std::string (*shown)(const records&);
+        std::string (*exact)(long long);
+    } cases[] = {
+        {"record_airtime", story,
+         [](long long seconds) { return fmt::format("Best: {}'{:02}", seconds / 60, seconds % 60); }},
+        {"record_ractime", race,
+         [](long long tenths) { return fmt::format("Best: {}.{} s", tenths / 10, tenths % 10); }},
+        {"record_qvtscore", quiz, [](long long score) { return fmt::format("Best: {} Correct", score); }},
+        {"record_conboss", waves, [](long long wave) { return fmt::format("Best: Boss Wave {}", wave); }},
+    };
+    for (const auto& [field, shown, exact] : cases) {
+        for (const double stored : {1234.0, 99999.0, 1e8, 1e10, 999999999999.0}) {
+            records all = data();
+            all.progress.beat_stage[story_zone::air] = 1;
+            const double before = std::get<double>(get_field(all, "progress_struct", field).value());
+            const bool taken = set_field(all, "progress_struct", field, stored);
+            EXPECT_EQ(shown(all), exact(static_cast<long long>(taken ? stored : before)))
+                << field << " " << stored;
+        }
+    }
 }
 
 TEST_F(machines, the_exchange_pays_only_on_confirm) {

@@ -1,5 +1,6 @@
 #include "game/bonus/round_end.h"
 
+#include "game/core/bonus_rounds.h"
 #include "game/core/capitals.h"
 #include "game/player/player.h"
 #include "game/presentation/banner.h"
@@ -30,24 +31,6 @@ constexpr int prizes_per_cloud = 4;
 constexpr int prizes_per_kitty = 4;
 constexpr double kitty_drop = 26;
 constexpr double kitty_scale = 2;
-
-struct unlock_row {
-    bonus_game game;
-    rankup_lines lines;
-};
-
-// Each message is broken where it fits the box.
-const std::array unlock_rows{
-    unlock_row{bonus_game::con,
-               {"Colosseum of Nightmares Minigame Unlocked! You can now select",
-                "it at the Somnivex machine to play it at any time."}},
-    unlock_row{bonus_game::rac,
-               {"Race Against The Clock Minigame Unlocked! You can now select it",
-                "at the Somnivex machine to play it at any time."}},
-    unlock_row{bonus_game::qvt,
-               {"Aldro Vremo Time Minigame Unlocked! You can now select it at",
-                "the Somnivex machine to play it at any time."}},
-};
 
 bool endless(const actor& owner) {
     const ui_all_nilo* shell = find_shell(owner.world());
@@ -102,9 +85,10 @@ void round_end::count_win(actor& owner, bonus_game game) {
     if (endless(owner)) return;
     int& wins = owner.data().progress.beat_game[game];
     if (++wins != 1) return;
-    const auto row = std::ranges::find(unlock_rows, game, &unlock_row::game);
-    if (row != unlock_rows.end())
-        show_rankup(owner.world(), row->lines, snd::se_all_rankup).wait_for_next_room();
+    const auto& [first, second] = bonus_rounds[game].unlock;
+    if (!first.empty())
+        show_rankup(owner.world(), {std::string(first), std::string(second)}, snd::se_all_rankup)
+            .wait_for_next_room();
 }
 
 void round_end::leave(actor& owner, bool start_again) {

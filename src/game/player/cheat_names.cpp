@@ -1,5 +1,6 @@
 #include "game/player/cheat_names.h"
 
+#include "game/core/bonus_rounds.h"
 #include "game/core/starter_items.h"
 #include "game/game.h"
 #include "game/presentation/rankup_banner.h"
@@ -42,8 +43,8 @@ void grant_everything(game& host) {
 
     all.concepts.level.fill(top_concept_level);
     all.concepts.active_level = top_concept_level;
-    for (const bonus_game won : {bonus_game::con, bonus_game::rac, bonus_game::qvt})
-        all.progress.beat_game[won] = 1;
+    for (const bonus_game won : every<bonus_game>)
+        if (is_playable(won)) all.progress.beat_game[won] = 1;
 
     all.stats.player_maxspell = count_of<thought> - 1;
     for (const thought each : every<thought>)

@@ -1,5 +1,6 @@
 #include "game/shell/teleporter.h"
 
+#include "game/core/bonus_rounds.h"
 #include "game/core/enemy_scaling.h"
 #include "game/player/player.h"
 #include "game/presentation/headline_banners.h"
@@ -18,11 +19,6 @@ namespace nilo {
 namespace {
 
 constexpr int fewest_starting_lives = 3;
-
-rt::room_id room_of(bonus_game minigame) {
-    if (minigame == bonus_game::con) return rm::con_a_00_00;
-    return minigame == bonus_game::rac ? rm::rac_a_00_00 : rm::qvt_a_00_00;
-}
 
 void top_up_lives(stats_record& stats) {
     stats.player_lives = std::max(stats.player_lives, fewest_starting_lives);
@@ -150,8 +146,9 @@ void teleporter::steady_player() {
 }
 
 void teleporter::roll_next_minigame() {
-    std::vector<bonus_game> choices{bonus_game::con, bonus_game::rac, bonus_game::qvt};
-    std::erase_if(choices, [&](bonus_game each) { return index_of(each) == shell_.common().dwad_last; });
+    std::vector<bonus_game> choices;
+    for (const bonus_game each : every<bonus_game>)
+        if (is_playable(each) && index_of(each) != shell_.common().dwad_last) choices.push_back(each);
 
     dwad_state& dwad = shell_.dwad;
     dwad.dwad_location = shell_.random().integer(0, dwad_state::bed_spots - 1);

@@ -1,5 +1,6 @@
 #include "game/world/room_setup.h"
 
+#include "game/core/bonus_rounds.h"
 #include "game/core/room_grid.h"
 #include "game/player/player.h"
 #include "game/presentation/music_box.h"
@@ -37,31 +38,29 @@ struct zone_row {
 constexpr std::string_view highway = "The Interdream Highway";
 
 using enum arrival;
-/// The places that aren't dreams on the machine's list.
+/// The places that are neither dreams on the machine's list nor bonus games.
 constexpr auto places = std::to_array<zone_row>({
     {"bed", "The Between Dream", snd::bm_gui_hub, {by_teleport, {640, 863}, -1}, highway},
     {"ift", highway, {}, {never}},
     {"tut", "The Dream World", snd::bm_tut_level, {by_teleport, {768, 895}, -1}},
-    {"rac", "Race Against The Clock", snd::bm_rac_level, {by_teleport, {640, 543}}, "Race To The Finish"},
-    {"qvt", "Aldro Vremo Time", snd::bm_gui_bonus, {by_teleport, {752, 543}, -1}},
-    {"con", "Colosseum of Nightmares", snd::bm_con_level, {by_teleport, {1186, 1151}, -1}},
-    {"fmt", "Flurry's Maze O' Treasure", snd::bm_unk_level},
-    {"dtt", "Destroy The Targets", snd::bm_unk_level},
-    {"sbb", "Smash Boom-Boom Bad", snd::bm_unk_level},
-    {"ffr", "Freshwater Fishing Reservoir", snd::bm_unk_level},
-    {"bbb", "Balloon Breaker Bonanza", snd::bm_unk_level},
-    {"rrr", "Raging Rocket Rider", snd::bm_unk_level},
-    {"fop", "Fields Of Plenty", snd::bm_unk_level},
-    {"bof", "Battle Of The Frogs", snd::bm_unk_level},
-    {"tod", "Trial Of Dreams", snd::bm_unk_level},
 });
 
-/// Every dream is entered from the hub, where its row in the dream table puts the dreamer.
+/// Every dream is entered from the hub, where its row in the dream table puts the dreamer, and every bonus
+/// round by the bed's teleport, where its row puts him. A game with no round yet is entered as a dream is.
 constexpr auto zones = [] {
-    std::array<zone_row, places.size() + dreams.size()> all{};
+    std::array<zone_row, places.size() + dreams.size() + count_of<bonus_game>> all{};
     auto* next = std::ranges::copy(places, all.begin()).out;
     for (const dream_row& dream : dreams)
         *next++ = {name_of(dream.zone), dream.name, dream.track, {from_hub, dream.entry_feet}};
+    for (const bonus_game game : every<bonus_game>) {
+        const round_row& round = bonus_rounds[game];
+        const arrival when = is_playable(game) ? by_teleport : from_hub;
+        *next++ = {name_of(game),
+                   round.name,
+                   round.track,
+                   {when, round.entry_feet, round.facing},
+                   round.name_further_on};
+    }
     return all;
 }();
 

@@ -1,3 +1,4 @@
+#include "game/core/bonus_rounds.h"
 #include "game/core/room_grid.h"
 #include "game/presentation/music_box.h"
 #include "game/world/block_path.h"
@@ -128,6 +129,19 @@ TEST_F(rooms, each_first_room_starts_a_journey_only_on_its_own_way_in) {
         }
     }
     common().transition_active = false;
+}
+
+// A round's row says where the bed leads and what the round's rooms are called and play, so the bed must lead
+// into the first room of the round's own zone.
+TEST_F(rooms, each_bonus_round_leads_into_the_first_room_of_its_zone) {
+    for (const bonus_game game : every<bonus_game>) {
+        if (!is_playable(game)) continue;
+        const rt::room_asset* first = assets().find(room_of(game));
+        ASSERT_TRUE(first) << name_of(game);
+        const room_cell cell = cell_of_room(first->name);
+        EXPECT_EQ(cell.zone, name_of(game)) << first->name;
+        EXPECT_TRUE(cell.starts_zone) << first->name;
+    }
 }
 
 // One row says where a dream's gate leads and what its rooms are called, so the two must agree. A choice

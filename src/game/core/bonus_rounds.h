@@ -12,8 +12,8 @@
 
 // Every game that a dream within a dream can be: where the bed leads, what its rooms are called and play,
 // what the bedroom's machine shows of it and what its first win tells. A round that can be played has a room;
-// the other games are names that saves and the machine already know. A new round is its row here and its
-// folder.
+// the other games are names that saves and the machine already know. A new round is its row here, its folder
+// under bonus/ and its map (docs/adding.md).
 namespace nilo {
 
 struct progress_record;

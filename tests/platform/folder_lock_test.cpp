@@ -119,12 +119,14 @@ TEST(folder_lock, is_neither_kept_by_a_forked_child_nor_outlived_by_it) {
     if (game == 0) {
         end_children_with_us();
         const folder_lock held(path);
-        const pid_t box = ::fork();
-        if (box == 0) {
+        if (::fork() == 0) {
+            // The box says it is there only once its own start is behind it, since that start is where it
+            // lets go of the lock.
+            const pid_t box = ::getpid();
+            ::write(ready[1], &box, sizeof box);
             ::pause();
             ::_exit(0);
         }
-        ::write(ready[1], &box, sizeof box);
         ::pause();
         ::_exit(0);
     }

@@ -8,6 +8,12 @@
 namespace nilo::psy {
 namespace {
 
+// Headings, in degrees counterclockwise from the right.
+constexpr double upward = 90;
+constexpr double leftward = 180;
+constexpr double downward = 270;
+constexpr double full_turn = 360;
+
 constexpr enemy_row ball_row = psy_row({.sprite = spr::ao_psy_ball,
                                         .scaling = {},
                                         .cr_value = 0,
@@ -43,6 +49,10 @@ private:
     static constexpr double launch_speed = 12;
     static constexpr double drag = 0.05;
     static constexpr double bending_below = 10;
+    static constexpr double bend_step = 1; ///< Degrees a frame.
+    /// Heading within this many degrees of a wall's face, it meets that wall alone; between two such
+    /// headings, it meets the corner.
+    static constexpr double square_on = 30;
 
     double move_speed_ = launch_speed;
     bool moving_ = true;
@@ -62,12 +72,12 @@ private:
         y += step.y;
     }
 
-    /// A degree a frame toward straight down, the shorter way round.
+    /// Toward straight down, the shorter way round.
     void bend() {
-        if (current_angle > 270 || current_angle < 90)
-            current_angle = std::fmod(current_angle + 359, 360);
-        else if (current_angle > 90 && current_angle < 270)
-            current_angle += 1;
+        if (current_angle > downward || current_angle < upward)
+            current_angle = std::fmod(current_angle + (full_turn - bend_step), full_turn);
+        else if (current_angle > upward && current_angle < downward)
+            current_angle += bend_step;
     }
 
     /// Heading along a diagonal it stops only where both of its sides are blocked.
@@ -77,13 +87,13 @@ private:
         const auto left = [&] { return body.check_side(body.left_bb + std::floor(step.x)); };
         const auto up = [&] { return body.check_above(body.top_bb + std::floor(step.y)); };
         const auto down = [&] { return body.check_below(body.bottom_bb + std::ceil(step.y)); };
-        if (a <= 30 || a > 330) return right();
-        if (a <= 60) return right() && up();
-        if (a <= 120) return up();
-        if (a <= 150) return left() && up();
-        if (a <= 210) return left();
-        if (a <= 240) return left() && down();
-        if (a <= 300) return down();
+        if (a <= square_on || a > full_turn - square_on) return right();
+        if (a <= upward - square_on) return right() && up();
+        if (a <= upward + square_on) return up();
+        if (a <= leftward - square_on) return left() && up();
+        if (a <= leftward + square_on) return left();
+        if (a <= downward - square_on) return left() && down();
+        if (a <= downward + square_on) return down();
         return right() && down();
     }
 
@@ -130,7 +140,8 @@ private:
     static constexpr int feed_rise = 18;
     static constexpr double fed_from = 49; ///< Below the middle, where a new ball appears.
     static constexpr double arm_reach = 31;
-    static constexpr double cup_lead = 5; ///< Degrees by which the cup runs ahead of the arm.
+    static constexpr double cup_lead = 5;          ///< Degrees by which the cup runs ahead of the arm.
+    static constexpr double cup_picture_turn = 90; ///< The cup's picture lies a quarter turn from the arm.
     static constexpr int rest_frames = 60;
 
     phase phase_ = phase::feeding;
@@ -229,7 +240,7 @@ private:
             target.sprite(spr::ao_psy_ball, 0, {x, y + fed_from - ball_offset_},
                           {.tint = ball_blend_, .alpha = alpha});
         } else if (phase_ == phase::spinning) {
-            const double cup = scooper_angle_ - cup_lead * facing() + 90;
+            const double cup = scooper_angle_ - cup_lead * facing() + cup_picture_turn;
             target.sprite(spr::ao_psy_ball, 0,
                           {x - arm_reach * rt::cos_degrees(cup), y + arm_reach * rt::sin_degrees(cup)},
                           {.tint = ball_blend_, .alpha = alpha});

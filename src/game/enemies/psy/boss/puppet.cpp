@@ -14,6 +14,23 @@ constexpr double puppet_appears = 5; ///< The head's scale at which the body sta
 constexpr double lowered = 30;
 constexpr double lowering_step = 3;
 
+// How far neck and arms turn, in degrees, and how fast. Guarding, it barely trembles.
+constexpr sway_span guard_tremble{-2, 2, 0.2};
+// Biting, it thrashes: the neck swings wide, and the arms lopsidedly, each the mirror of the other.
+constexpr sway_span bite_neck{-20, 20, 2};
+constexpr sway_span bite_left_arm{-10, 20, 2};
+constexpr sway_span bite_right_arm{-20, 10, 2};
+// At rest it sways slowly.
+constexpr sway_span rest_neck{-10, 10, 0.1};
+constexpr sway_span rest_arm{-5, 5, 0.1};
+
+/// How much bigger the body grows for each step of the head's scale beyond `puppet_appears`.
+constexpr double body_growth = 0.5;
+/// The head bobs this many times as far as the torso.
+constexpr double head_bob = 2;
+/// From this face on the mouth is open, and hides the tongue.
+constexpr int mouth_open_face = 2;
+
 // Where the parts hang from the torso's origin, in unscaled pixels.
 constexpr double left_shoulder = -79;
 constexpr double right_shoulder = 78;
@@ -22,14 +39,14 @@ constexpr double tongue_root = -43;
 
 } // namespace
 
-void sway_value::sway(double low, double high, double step) {
+void sway_value::sway(const sway_span& span) {
     if (dir > 0) {
-        if (value < high)
-            value = std::min(value + step, high);
+        if (value < span.high)
+            value = std::min(value + span.step, span.high);
         else
             dir = -1;
-    } else if (value > low) {
-        value = std::max(value - step, low);
+    } else if (value > span.low) {
+        value = std::max(value - span.step, span.low);
     } else {
         dir = 1;
     }
@@ -39,21 +56,21 @@ void puppet::sway(sway_mode mode) {
     switch (mode) {
     case sway_mode::guard:
         head.value = std::min(head.value + lowering_step, lowered);
-        neck.sway(-2, 2, 0.2);
-        left_arm.sway(-2, 2, 0.2);
-        right_arm.sway(-2, 2, 0.2);
+        neck.sway(guard_tremble);
+        left_arm.sway(guard_tremble);
+        right_arm.sway(guard_tremble);
         break;
     case sway_mode::bite:
-        head.sway(0, lowered, lowering_step);
-        neck.sway(-20, 20, 2);
-        left_arm.sway(-10, 20, 2);
-        right_arm.sway(-20, 10, 2);
+        head.sway({0, lowered, lowering_step});
+        neck.sway(bite_neck);
+        left_arm.sway(bite_left_arm);
+        right_arm.sway(bite_right_arm);
         break;
     case sway_mode::rest:
         head.value = std::max(head.value - lowering_step, 0.0);
-        neck.sway(-10, 10, 0.1);
-        left_arm.sway(-5, 5, 0.1);
-        right_arm.sway(-5, 5, 0.1);
+        neck.sway(rest_neck);
+        left_arm.sway(rest_arm);
+        right_arm.sway(rest_arm);
         break;
     }
 }
@@ -90,12 +107,12 @@ void draw_puppet(rt::canvas& target, const puppet& shown, rt::vec2 at, const pup
         const auto untinted = target.shade(rt::no_shader{});
         target.sprite(head_shadow, look.beat, at, {.scale = {look.scale, look.scale}, .alpha = look.alpha});
     }
-    const double s = std::max(0.5 * (look.scale - puppet_appears), 0.0);
+    const double s = std::max(body_growth * (look.scale - puppet_appears), 0.0);
     if (s <= 0) return;
     const double bob = shown.body.value;
     const double neck = shown.neck.value;
     const double jaw = shown.jaw_offset;
-    const double head_y = 2 * bob + shown.head.value;
+    const double head_y = head_bob * bob + shown.head.value;
     target.sprite(spr::ao_psy_boss_torso, 0, {at.x, at.y + bob * s}, {.scale = {s, s}});
     target.sprite(spr::ao_psy_boss_swiping, shown.leftarm_index, {at.x + left_shoulder * s, at.y + bob * s},
                   {.scale = {s, s}, .angle = shown.left_arm.value});
@@ -105,7 +122,7 @@ void draw_puppet(rt::canvas& target, const puppet& shown, rt::vec2 at, const pup
     const double jaw_drop = jaw * rt::cos_degrees(neck);
     target.sprite(spr::ao_psy_boss_jaw, shown.head_index, {jaw_x, at.y + (head_y + jaw_drop + jaw_hinge) * s},
                   {.scale = {s, s}, .angle = neck});
-    if (shown.head_index < 2) {
+    if (shown.head_index < mouth_open_face) {
         const rt::vec2 tongue_at{jaw_x, at.y + (head_y + jaw_drop + tongue_root) * s};
         if (look.panting)
             target.sprite(spr::ao_psy_boss_panting, look.frame, tongue_at, {.scale = {s, s}, .angle = neck});

@@ -11,13 +11,20 @@ class canvas;
 // few numbers that its timers and attacks move.
 namespace nilo::psy {
 
+/// The bounds that a number swings between, and how far it moves a tick.
+struct sway_span {
+    double low;
+    double high;
+    double step;
+};
+
 /// A number that swings between two bounds and rests a frame at each. Left outside them by other bounds, it
 /// heads back in at the new pace.
 struct sway_value {
     double value = 0;
     int dir = 1;
 
-    void sway(double low, double high, double step);
+    void sway(const sway_span& span);
 };
 
 /// How the neck and arms sway: guarding, biting, or at rest.
@@ -26,6 +33,8 @@ enum class sway_mode { guard, bite, rest };
 struct puppet {
     static constexpr double jaw_open = 15;
     static constexpr int arm_frames = 10;
+    /// The slow bob of the body, in unscaled pixels.
+    static constexpr sway_span bob_span{-10, 10, 1};
 
     sway_value body{};          ///< Bob of the body, in unscaled pixels.
     sway_value head{};          ///< How far head and jaw are lowered.
@@ -40,7 +49,7 @@ struct puppet {
     double jaw_speed = 1;
 
     /// One tick of the slow bob.
-    void bob() { body.sway(-10, 10, 1); }
+    void bob() { body.sway(bob_span); }
     void sway(sway_mode mode);
     /// One frame of a jaw snap. False once the jaw is shut again.
     bool snap();

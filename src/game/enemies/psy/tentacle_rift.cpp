@@ -51,6 +51,8 @@ public:
 
 private:
     enum slot { summoning = 0 };
+    /// It opens, then watches for a missing creature, then winds up to call it.
+    enum class phase { opening, watching, winding_up };
 
     static constexpr int deciding_frames = 60;
     static constexpr int wind_up_frames = 240;
@@ -63,9 +65,8 @@ private:
     static constexpr double open_until = 30;
     static constexpr int explosion_frames = 200;
 
-    bool spawning_ = true;
+    phase phase_ = phase::opening;
     bool brain_spawn_ = false; ///< What it calls up next.
-    bool spawn_delay_ = false; ///< Winding up.
     int spawn_dir_ = 1;
     triangle_wave bob_{.low = -10, .high = 10, .step = 1};
     double swipe_speed_ = 0;
@@ -79,7 +80,7 @@ private:
     }
 
     void open() {
-        spawning_ = false;
+        phase_ = phase::watching;
         swipe_speed_ = open_speed;
         angle = 0;
         scale = {1, 1};
@@ -95,11 +96,13 @@ private:
 
     void act() override {
         if (asleep) return;
-        if (spawning_) {
-            grow();
-        } else if (spawn_delay_) {
+        switch (phase_) {
+        case phase::opening: grow(); break;
+        case phase::winding_up:
             spawn_dir_ = side_of_player();
             bob_.advance();
+            break;
+        case phase::watching: break;
         }
     }
 
@@ -140,10 +143,10 @@ private:
     // Whether a kind is missing is asked when a wind-up starts, not when it ends.
     void on_own_timer(int /*summoning*/) override {
         timers.arm(summoning, deciding_frames);
-        if (spawning_ || common().enemy_paused) return;
-        if (spawn_delay_) {
+        if (phase_ == phase::opening || common().enemy_paused) return;
+        if (phase_ == phase::winding_up) {
             summon();
-            spawn_delay_ = false;
+            phase_ = phase::watching;
             brain_spawn_ = !brain_spawn_;
             return;
         }
@@ -151,7 +154,7 @@ private:
             if (any(other_kind())) return;
             brain_spawn_ = !brain_spawn_;
         }
-        spawn_delay_ = true;
+        phase_ = phase::winding_up;
         timers.arm(summoning, wind_up_frames);
     }
 
@@ -187,7 +190,7 @@ private:
 
 void tentacle_rift::draw_body(rt::canvas& target) {
     const double beat = music_box_frame(world());
-    const bool open = !spawning_ && timers.idle(removal_timer);
+    const bool open = phase_ != phase::opening && timers.idle(removal_timer);
     const rt::vec2 shown = open ? rt::vec2{1, 1} : scale;
     {
         const auto untinted = target.shade(rt::no_shader{});
@@ -217,7 +220,7 @@ void tentacle_rift::draw_body(rt::canvas& target) {
 
 void tentacle_rift::draw_preview(rt::canvas& target, double beat) const {
     const int left = timers[summoning];
-    if (!spawn_delay_ || left <= 0) return;
+    if (phase_ != phase::winding_up || left <= 0) return;
     const double wound = static_cast<double>(wind_up_frames - left) / wind_up_frames;
     draw_summon_preview(target, next_look(), beat, position(), bob_.value, spawn_dir_, wound);
 }

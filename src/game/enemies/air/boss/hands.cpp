@@ -13,31 +13,31 @@ constexpr int hand_depth = 1000;
 
 /// Shared by a hand and its fingers. Only the fingers show the turns.
 constexpr auto hand_moves = std::to_array<limb_move>({
-    {left_slam, 0, 6, {6, -12}},
-    {left_slam, 7, 45, {0, -12}},
-    {left_slam, 60, 82, {0, 24}},
-    {left_slam, 83, 96, {-3, 0}},
+    {left_slam, {0, 6}, {{6, -12}}},
+    {left_slam, {7, 45}, {{0, -12}}},
+    {left_slam, {60, 82}, {{0, 24}}},
+    {left_slam, {83, 96}, {{-3, 0}}},
 
-    {finger_pokes, 0, 6, {3, -2}, -1},
-    {finger_pokes, 7, 19, {0, -2}, -1},
-    {finger_pokes, 20, 149, {0, -2}},
-    {finger_pokes, 300, 306, {-3, 2}},
-    {finger_pokes, 307, 429, {0, 2}},
-    {finger_pokes, 430, 449, {0, 2}, 1},
+    {finger_pokes, {0, 6}, {{3, -2}, -1}},
+    {finger_pokes, {7, 19}, {{0, -2}, -1}},
+    {finger_pokes, {20, 149}, {{0, -2}}},
+    {finger_pokes, {300, 306}, {{-3, 2}}},
+    {finger_pokes, {307, 429}, {{0, 2}}},
+    {finger_pokes, {430, 449}, {{0, 2}, 1}},
 
-    {cloud_call, 0, 59, {2, 0}, 1},
-    {cloud_call, 165, 224, {-2, 0}, -1},
+    {cloud_call, {0, 59}, {{2, 0}, 1}},
+    {cloud_call, {165, 224}, {{-2, 0}, -1}},
 
-    {big_tornado, 0, 59, {2, 0}, 1},
-    {big_tornado, 420, 479, {-2, 0}, -1},
+    {big_tornado, {0, 59}, {{2, 0}, 1}},
+    {big_tornado, {420, 479}, {{-2, 0}, -1}},
 });
 
 /// A finger's stab and withdrawal, which go the same way on both hands.
 constexpr std::array<limb_move, 2> poke(int from_step, rt::vec2 speed) {
     constexpr int steps = 30;
     constexpr int withdrawal = 270;
-    return {{{finger_pokes, from_step, from_step + steps - 1, speed, 0, false},
-             {finger_pokes, withdrawal, withdrawal + steps - 1, speed * -1, 0, false}}};
+    return {{{finger_pokes, {from_step, from_step + steps - 1}, {speed, 0, false}},
+             {finger_pokes, {withdrawal, withdrawal + steps - 1}, {speed * -1, 0, false}}}};
 }
 
 struct finger_row {
@@ -141,7 +141,7 @@ private:
         arm.make(finger_.poke, attack, step);
         point();
         for (const limb_move& move : finger_.poke)
-            if (attack == move.attack && step == move.first) sound_off(snd::se_air_bosspoke);
+            if (attack == move.attack && step == move.steps.first) sound_off(snd::se_air_bosspoke);
     }
 
     const finger_row& finger_;

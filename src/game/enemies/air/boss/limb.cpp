@@ -14,13 +14,12 @@ int limb::own_view_of(int attack) const {
     return attack == right_slam ? left_slam : attack;
 }
 
-void limb::make(std::span<const limb_move> moves, int attack, int step) {
-    for (const limb_move& move : moves) {
-        if (move.attack != attack || step < move.first || step > move.last) continue;
+void limb::make(const limb_moves& moves, int attack, int step) {
+    moves.play(attack, step, [&](const limb_shift& move) {
         const double across = move.mirrored ? mirror().x : 1;
         offset_ += {across * move.shift.x, move.shift.y};
         turn_ += across * move.turn;
-    }
+    });
 }
 
 void limb_ending::tick(rt::instance& owner) {

@@ -2,8 +2,7 @@
 
 #include "game/enemies/air/boss/anatomy.h"
 #include "game/enemies/boss/boss_part.h"
-
-#include <span>
+#include "game/enemies/boss/cue_timeline.h"
 
 namespace nilo::air {
 
@@ -22,23 +21,23 @@ constexpr kind_pair both_sides(std::string_view left, std::string_view right, co
     return {{{{left, &family}, left_side}, {{right, &family}, right_side}}};
 }
 
-/// A stretch of an attack in which a left limb moves by the same amount every step. The right one mirrors it,
-/// and takes `left_slam` to mean its own slam.
-struct limb_move {
-    boss_move attack;
-    int first;
-    int last;
+/// How a limb moves in each step of a stretch of an attack.
+struct limb_shift {
     rt::vec2 shift;
     double turn = 0;
     bool mirrored = true;
 };
+/// Moves are written for the left limb. The right one mirrors them, and takes `left_slam` to mean its own
+/// slam.
+using limb_move = timed_cue<limb_shift>;
+using limb_moves = cue_timeline<limb_shift>;
 
 /// Where a part of the air boss is: at a place beside the head, from which its moves take it and to which
 /// they bring it back.
 class limb {
 public:
     /// `rest` is the right limb's offset from the head. The moves must be constants.
-    limb(int side, rt::vec2 rest, std::span<const limb_move> moves)
+    limb(int side, rt::vec2 rest, limb_moves moves)
         : side_(side), offset_{side * rest.x, rest.y}, moves_(moves) {}
 
     int side() const { return side_; }
@@ -62,7 +61,7 @@ public:
         follow(head, [](int /*attack*/, int /*step*/) {});
     }
     /// Makes one step of further moves.
-    void make(std::span<const limb_move> moves, int attack, int step);
+    void make(const limb_moves& moves, int attack, int step);
 
 private:
     int own_view_of(int attack) const;
@@ -70,7 +69,7 @@ private:
     int side_;
     rt::vec2 offset_;
     double turn_ = 0;
-    std::span<const limb_move> moves_;
+    limb_moves moves_;
     step_reader steps_;
 };
 

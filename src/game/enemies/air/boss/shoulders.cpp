@@ -12,12 +12,12 @@ namespace {
 
 /// Shared by a shoulder, its thunder cloud and their lightning.
 constexpr auto shoulder_moves = std::to_array<limb_move>({
-    {left_slam, 22, 45, {0, -12}},
-    {left_slam, 60, 71, {0, 24}},
-    {finger_pokes, 114, 138, {0, -2}},
-    {finger_pokes, 312, 336, {0, 2}},
-    {big_tornado, 0, 29, {2, 0}},
-    {big_tornado, 450, 479, {-2, 0}},
+    {left_slam, {22, 45}, {{0, -12}}},
+    {left_slam, {60, 71}, {{0, 24}}},
+    {finger_pokes, {114, 138}, {{0, -2}}},
+    {finger_pokes, {312, 336}, {{0, 2}}},
+    {big_tornado, {0, 29}, {{2, 0}}},
+    {big_tornado, {450, 479}, {{-2, 0}}},
 });
 
 constexpr kind_pair columns =

@@ -1,6 +1,7 @@
-// The howling head's five attacks. Each is a table of cues by step; a few rules of the growl's bite sit
-// beside them in code.
+// The howling head's five attacks. They are one timeline of cues; a few rules of the growl's bite sit
+// beside it in code.
 
+#include "game/enemies/boss/cue_timeline.h"
 #include "game/enemies/psy/boss/head.h"
 #include "game/enemies/psy/boss/parts.h"
 #include "game/player/player.h"
@@ -16,72 +17,97 @@ enum class cue_act { face, snap, open_jaw, servants, ring, near_player, near_hea
 /// Some cues of the growl hold only while it guards, or only after it has bitten.
 enum class when { always, guarding, bitten };
 
-struct cue {
-    int step;
+struct head_cue {
     cue_act what;
     double value = 0;
     when only = when::always;
-    int through = 0; ///< A cue that repeats up to this step.
 };
+
+using enum ao_psy_boss_head::attack;
+constexpr auto head_cues = std::to_array<timed_cue<head_cue>>({
+    {woof, 0, {cue_act::snap, 2}},
+    {woof, 30, {cue_act::servants}},
+    {woof, 40, {cue_act::snap, 2}},
+    {woof, 60, {cue_act::snap, 2}},
+    {woof, 100, {cue_act::snap, 2}},
+
+    {howl, 0, {cue_act::face, 2}},
+    {howl, 6, {cue_act::face, 3}},
+    {howl, 12, {cue_act::face, 4}},
+    {howl, 18, {cue_act::face, 5}},
+    {howl, 30, {cue_act::ring}},
+    {howl, 180, {cue_act::face, 4}},
+    {howl, 186, {cue_act::face, 3}},
+    {howl, 190, {cue_act::ring}},
+    {howl, 192, {cue_act::face, 2}},
+    {howl, 198, {cue_act::face, 0}},
+    {howl, 350, {cue_act::ring}},
+
+    {cry, 0, {cue_act::face, 2}},
+    {cry, 6, {cue_act::face, 3}},
+    {cry, 12, {cue_act::face, 4}},
+    {cry, 18, {cue_act::face, 3}},
+    {cry, 24, {cue_act::face, 4}},
+    {cry, 30, {cue_act::face, 3}},
+    {cry, 30, {cue_act::near_player}},
+    {cry, 36, {cue_act::face, 4}},
+    {cry, 42, {cue_act::face, 3}},
+    {cry, 48, {cue_act::face, 4}},
+    {cry, 54, {cue_act::face, 5}},
+    {cry, 60, {cue_act::near_player}},
+    {cry, 90, {cue_act::near_player}},
+    {cry, 120, {cue_act::near_player}},
+    {cry, 132, {cue_act::face, 4}},
+    {cry, 138, {cue_act::face, 3}},
+    {cry, 144, {cue_act::face, 2}},
+    {cry, 150, {cue_act::face, 0}},
+    {cry, 150, {cue_act::near_player}},
+    {cry, 180, {cue_act::near_player}},
+
+    {growl, 0, {cue_act::guard}},
+    {growl, 0, {cue_act::face, 1}},
+    {growl, 60, {cue_act::snap, 2, when::guarding}},
+    {growl, 126, {cue_act::snap, 5, when::bitten}},
+    {growl, 135, {cue_act::snap, 5, when::bitten}},
+    {growl, 144, {cue_act::snap, 5, when::bitten}},
+    {growl, 156, {cue_act::snap, 5, when::bitten}},
+    {growl, 172, {cue_act::snap, 5, when::bitten}},
+    {growl, 188, {cue_act::snap, 5, when::bitten}},
+    {growl, 198, {cue_act::snap, 5, when::bitten}},
+    {growl, 208, {cue_act::snap, 5, when::bitten}},
+    {growl, 210, {cue_act::snap, 2, when::guarding}},
+    {growl, 218, {cue_act::snap, 5, when::bitten}},
+    {growl, 234, {cue_act::snap, 5, when::bitten}},
+    {growl, 252, {cue_act::snap, 5, when::bitten}},
+    {growl, 266, {cue_act::snap, 5, when::bitten}},
+    {growl, 288, {cue_act::snap, 5, when::bitten}},
+    {growl, 304, {cue_act::snap, 5, when::bitten}},
+    {growl, 330, {cue_act::unarm, 0, when::bitten}},
+    {growl, 340, {cue_act::snap, 2}},
+    {growl, 420, {cue_act::snap, 2}},
+    {growl, 480, {cue_act::calm, 0, when::guarding}},
+
+    {pant, {0, 14}, {cue_act::open_jaw, 1}},
+    {pant, 30, {cue_act::near_head}},
+    {pant, 60, {cue_act::near_head}},
+    {pant, 90, {cue_act::near_head}},
+    {pant, 120, {cue_act::near_head}},
+    {pant, 150, {cue_act::near_head}},
+    {pant, 180, {cue_act::near_head}},
+    {pant, 220, {cue_act::snap, 1}},
+});
+constexpr cue_timeline<head_cue> timeline{head_cues};
 
 struct attack_plan {
     rt::sound_id voice;
     int frames;
-    std::span<const cue> cues;
 };
 
-constexpr std::array woof_cues{cue{0, cue_act::snap, 2}, cue{30, cue_act::servants},
-                               cue{40, cue_act::snap, 2}, cue{60, cue_act::snap, 2},
-                               cue{100, cue_act::snap, 2}};
-constexpr std::array howl_cues{
-    cue{0, cue_act::face, 2},   cue{6, cue_act::face, 3}, cue{12, cue_act::face, 4},
-    cue{18, cue_act::face, 5},  cue{30, cue_act::ring},   cue{180, cue_act::face, 4},
-    cue{186, cue_act::face, 3}, cue{190, cue_act::ring},  cue{192, cue_act::face, 2},
-    cue{198, cue_act::face, 0}, cue{350, cue_act::ring}};
-constexpr std::array cry_cues{
-    cue{0, cue_act::face, 2},       cue{6, cue_act::face, 3},       cue{12, cue_act::face, 4},
-    cue{18, cue_act::face, 3},      cue{24, cue_act::face, 4},      cue{30, cue_act::face, 3},
-    cue{30, cue_act::near_player},  cue{36, cue_act::face, 4},      cue{42, cue_act::face, 3},
-    cue{48, cue_act::face, 4},      cue{54, cue_act::face, 5},      cue{60, cue_act::near_player},
-    cue{90, cue_act::near_player},  cue{120, cue_act::near_player}, cue{132, cue_act::face, 4},
-    cue{138, cue_act::face, 3},     cue{144, cue_act::face, 2},     cue{150, cue_act::face, 0},
-    cue{150, cue_act::near_player}, cue{180, cue_act::near_player}};
-constexpr std::array growl_cues{cue{0, cue_act::guard},
-                                cue{0, cue_act::face, 1},
-                                cue{60, cue_act::snap, 2, when::guarding},
-                                cue{126, cue_act::snap, 5, when::bitten},
-                                cue{135, cue_act::snap, 5, when::bitten},
-                                cue{144, cue_act::snap, 5, when::bitten},
-                                cue{156, cue_act::snap, 5, when::bitten},
-                                cue{172, cue_act::snap, 5, when::bitten},
-                                cue{188, cue_act::snap, 5, when::bitten},
-                                cue{198, cue_act::snap, 5, when::bitten},
-                                cue{208, cue_act::snap, 5, when::bitten},
-                                cue{210, cue_act::snap, 2, when::guarding},
-                                cue{218, cue_act::snap, 5, when::bitten},
-                                cue{234, cue_act::snap, 5, when::bitten},
-                                cue{252, cue_act::snap, 5, when::bitten},
-                                cue{266, cue_act::snap, 5, when::bitten},
-                                cue{288, cue_act::snap, 5, when::bitten},
-                                cue{304, cue_act::snap, 5, when::bitten},
-                                cue{330, cue_act::unarm, 0, when::bitten},
-                                cue{340, cue_act::snap, 2},
-                                cue{420, cue_act::snap, 2},
-                                cue{480, cue_act::calm, 0, when::guarding}};
-constexpr std::array pant_cues{cue{0, cue_act::open_jaw, 1, when::always, 14},
-                               cue{30, cue_act::near_head},
-                               cue{60, cue_act::near_head},
-                               cue{90, cue_act::near_head},
-                               cue{120, cue_act::near_head},
-                               cue{150, cue_act::near_head},
-                               cue{180, cue_act::near_head},
-                               cue{220, cue_act::snap, 1}};
-
-const std::array<attack_plan, 5> plans{{{snd::se_psy_woof, 180, woof_cues},
-                                        {snd::se_psy_howl, 570, howl_cues},
-                                        {snd::se_psy_cry, 270, cry_cues},
-                                        {snd::se_psy_growl, 500, growl_cues},
-                                        {snd::se_psy_pant, 270, pant_cues}}};
+const std::array<attack_plan, 5> plans{{{snd::se_psy_woof, 180},
+                                        {snd::se_psy_howl, 570},
+                                        {snd::se_psy_cry, 270},
+                                        {snd::se_psy_growl, 500},
+                                        {snd::se_psy_pant, 270}}};
 
 // The growl's bite.
 constexpr int bite_from = 120;
@@ -133,12 +159,11 @@ void ao_psy_boss_head::play_step() {
     // It gives voice with its first step, not at the pick: a pause in between would silence it for good.
     if (boss_step == 0) boss_sfx = play_sound(plan.voice);
     const bool guarding = boss_guard;
-    for (const cue& each : plan.cues) {
-        if (boss_step < each.step || boss_step > std::max(each.step, each.through)) continue;
-        if (each.only == when::guarding && !guarding) continue;
-        if (each.only == when::bitten && guarding) continue;
-        run_cue(static_cast<int>(each.what), each.value);
-    }
+    timeline.play(boss_attack, boss_step, [&](const head_cue& cue) {
+        if (cue.only == when::guarding && !guarding) return;
+        if (cue.only == when::bitten && guarding) return;
+        run_cue(static_cast<int>(cue.what), cue.value);
+    });
     const bool bite_due =
         boss_attack == growl && boss_guard && boss_step >= bite_from && boss_step < bite_until;
     if (bite_due) {

@@ -1,7 +1,7 @@
 // The cats concept: cats that fly at enemies and scuffle with them, and Cat Companionship.
 
+#include "game/attacks/cat_shots.h"
 #include "game/attacks/families.h"
-#include "game/attacks/shots.h"
 #include "game/attacks/stacking_buff.h"
 #include "game/attacks/trigger.h"
 #include "game/enemies/enemy.h"

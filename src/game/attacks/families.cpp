@@ -1,7 +1,10 @@
 #include "game/attacks/families.h"
 
-#include "game/attacks/shots.h"
+#include "game/attacks/cat_shots.h"
+#include "game/attacks/light_shots.h"
+#include "game/attacks/sword_shots.h"
 #include "game/attacks/sword_swings.h"
+#include "game/attacks/wind_shots.h"
 #include "game/player/player.h"
 
 #include <algorithm>

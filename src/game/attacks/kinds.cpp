@@ -2,7 +2,7 @@
 
 #include "game/attacks/families.h"
 #include "game/attacks/projectile.h"
-#include "game/attacks/shots.h"
+#include "game/attacks/steed_shots.h"
 
 namespace nilo {
 namespace {

@@ -2,7 +2,7 @@
 // Sun.
 
 #include "game/attacks/families.h"
-#include "game/attacks/shots.h"
+#include "game/attacks/light_shots.h"
 #include "game/attacks/stacking_buff.h"
 #include "game/attacks/trigger.h"
 #include "game/enemies/families.h"

@@ -2,8 +2,8 @@
 // attacks a moment after the one before.
 
 #include "game/attacks/families.h"
-#include "game/attacks/shots.h"
 #include "game/attacks/stacking_buff.h"
+#include "game/attacks/sword_shots.h"
 #include "game/attacks/sword_swings.h"
 #include "game/player/player.h"
 #include "runtime/numbers.h"

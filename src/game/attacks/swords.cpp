@@ -2,7 +2,7 @@
 
 #include "game/attacks/escort.h"
 #include "game/attacks/families.h"
-#include "game/attacks/shots.h"
+#include "game/attacks/sword_shots.h"
 #include "game/attacks/sword_swings.h"
 #include "game/attacks/trigger.h"
 #include "game/player/figure.h"

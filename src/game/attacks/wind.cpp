@@ -1,9 +1,9 @@
 // The wind concept: fans of tornadoes, and the Hurricane.
 
 #include "game/attacks/families.h"
-#include "game/attacks/shots.h"
 #include "game/attacks/stacking_buff.h"
 #include "game/attacks/trigger.h"
+#include "game/attacks/wind_shots.h"
 #include "game/player/player.h"
 
 namespace nilo {

@@ -1,7 +1,7 @@
 #include "game/attacks/arena.h"
 #include "game/attacks/concept_key.h"
-#include "game/attacks/shots.h"
 #include "game/attacks/stacking_buff.h"
+#include "game/attacks/wind_shots.h"
 #include "game/presentation/rankup_banner.h"
 
 #include <gmock/gmock.h>

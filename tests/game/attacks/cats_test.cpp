@@ -1,6 +1,6 @@
 #include "game/attacks/arena.h"
+#include "game/attacks/cat_shots.h"
 #include "game/attacks/concept_growth.h"
-#include "game/attacks/shots.h"
 #include "game/attacks/stacking_buff.h"
 #include "game/presentation/rankup_banner.h"
 

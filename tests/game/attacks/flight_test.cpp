@@ -1,4 +1,4 @@
-#include "game/attacks/shots.h"
+#include "game/attacks/sword_shots.h"
 #include "game/player/stage.h"
 #include "game/progression/thought_rules.h"
 #include "runtime/numbers.h"

@@ -1,5 +1,5 @@
 #include "game/attacks/arena.h"
-#include "game/attacks/shots.h"
+#include "game/attacks/light_shots.h"
 #include "game/attacks/stacking_buff.h"
 #include "runtime/numbers.h"
 

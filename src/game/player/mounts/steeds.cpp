@@ -1,6 +1,6 @@
 #include "game/player/mounts/steeds.h"
 
-#include "game/attacks/shots.h"
+#include "game/attacks/steed_shots.h"
 #include "game/player/mounts/mount_form.h"
 #include "game/player/mounts/parked_mount.h"
 #include "ids/art_mounts.h"

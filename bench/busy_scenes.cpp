@@ -25,6 +25,9 @@ constexpr int longest_strike = 3000;
 constexpr int longest_mounting = 60;
 /// Enemies that are this much tougher outlast the measurement.
 constexpr double lasting_growth = 1000;
+/// From boot, the story's first god is about to pour out its deed, which the timed frames then show, and the
+/// next god's after it.
+constexpr int story_lead_in = 2050;
 
 void require(bool holds, const char* what) {
     if (!holds) throw std::runtime_error(what);
@@ -118,26 +121,33 @@ void keep_howling(playtest::driver& game) {
         head->perform(nilo::psy::ao_psy_boss_head::howl);
 }
 
+/// The title is left alone from boot, so that the story runs as a new player first sees it.
+void tell_the_story(playtest::driver& game) {
+    game.frames(story_lead_in);
+}
+
 /// How the attack button is worked. Held down, every swing is plain; tapped, the charge builds between taps,
-/// so that a charged attack (a hurricane, a long volley) goes off now and then.
-enum class attack_hands { held, tapped };
+/// so that a charged attack (a hurricane, a long volley) goes off now and then. On the title nothing is
+/// pressed, as a press would skip the story.
+enum class attack_hands { held, tapped, none };
 
 struct scene_row {
     scene which;
     std::string_view name;
     void (*set_up)(playtest::driver&);
-    std::string_view quarry; ///< The family that the pilot keeps at.
+    std::string_view quarry; ///< The family that the pilot keeps at; none on the title.
     attack_hands hands;
     void (*each_frame)(playtest::driver&) = nullptr;
 };
 
-constexpr std::array<scene_row, 5> scenes{{
+constexpr std::array<scene_row, 6> scenes{{
     {scene::arena, "arena", strike_the_gong, "ao_largeenemy_parent", attack_hands::held},
     {scene::boss, "boss", meet_the_boss, "ao_air_boss_head", attack_hands::tapped},
     {scene::psy_boss, "psy_boss", meet_the_howling_head, "ao_psy_boss_head", attack_hands::tapped,
      keep_howling},
     {scene::colosseum, "colosseum", face_both_heads, "ao_largeenemy_parent", attack_hands::held},
     {scene::ufo, "ufo", ride_the_ufo_into_the_gong, "ao_largeenemy_parent", attack_hands::tapped},
+    {scene::story, "story", tell_the_story, {}, attack_hands::none},
 }};
 
 const scene_row& row_of(scene which) {
@@ -147,6 +157,7 @@ const scene_row& row_of(scene which) {
 void work_the_attack(playtest::driver& game, attack_hands hands, int frame) {
     constexpr int period = 60;
     constexpr int tap = 8;
+    if (hands == attack_hands::none) return;
     if (hands == attack_hands::held || frame % period < tap)
         game.hold(nilo::button::x);
     else
@@ -166,9 +177,14 @@ void once_in_each_scene(benchmark::internal::Benchmark* run) {
 }
 
 void set_up(playtest::driver& game, scene which) {
-    game.play();
-    game.data().common.enemy_growth = lasting_growth;
-    row_of(which).set_up(game);
+    const scene_row& row = row_of(which);
+    if (row.quarry.empty()) {
+        game.boot();
+    } else {
+        game.play();
+        game.data().common.enemy_growth = lasting_growth;
+    }
+    row.set_up(game);
 }
 
 crowd play(playtest::driver& game, scene which, int frames, frame_times& times,
@@ -193,9 +209,14 @@ crowd play(playtest::driver& game, scene which, int frames, frame_times& times,
         seen.attacks += game.world().count(attacks);
     };
 
-    playtest::pilot hands(game);
-    const bool played = hands.chase(
-        game.kind_named(row.quarry), [&] { return seen.frames >= frames; }, frames + frames);
+    bool played = true;
+    if (row.quarry.empty()) {
+        game.frames(frames);
+    } else {
+        playtest::pilot hands(game);
+        played = hands.chase(
+            game.kind_named(row.quarry), [&] { return seen.frames >= frames; }, frames + frames);
+    }
     game.before_frame = nullptr;
     game.after_frame = nullptr;
     require(played, "the scene ended early");

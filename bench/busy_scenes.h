@@ -22,6 +22,9 @@ enum class scene {
     colosseum,
     /// The ufo ridden into the air dream's struck gong, its laser sweeping beside level-4 light.
     ufo,
+    /// The opening story on the title screen, left alone: the rippling sky, the moon, the dreamer, the gods'
+    /// star streams and the deeds pouring from them.
+    story,
 };
 
 std::string name_of(scene which);
@@ -29,8 +32,8 @@ std::string name_of(scene which);
 /// For a benchmark that sets up a scene by its argument and plays it once, timing its frames by hand.
 void once_in_each_scene(benchmark::internal::Benchmark* run);
 
-/// Plays a new slot up to the scene. The dreamer cannot be hurt and the enemies are tough, so that the scene
-/// lasts.
+/// Plays a new slot up to the scene, or boots to the title for the story. The dreamer cannot be hurt and the
+/// enemies are tough, so that the scene lasts.
 void set_up(playtest::driver& game, scene which);
 
 /// What stood in the room, on average over the frames played.
@@ -44,8 +47,9 @@ struct crowd {
     int frames = 0;
 };
 
-/// Plays on, as a player would: the pilot keeps at the enemies while the attack button is worked. Each frame,
-/// with `after_each` (drawing it, say), is timed into `times`; the pilot's thinking between frames is not.
+/// Plays on, as a player would: the pilot keeps at the enemies while the attack button is worked; the story
+/// is left to tell itself. Each frame, with `after_each` (drawing it, say), is timed into `times`; the
+/// pilot's thinking between frames is not.
 crowd play(playtest::driver& game, scene which, int frames, frame_times& times,
            const std::function<void()>& after_each = {});
 

@@ -1,8 +1,12 @@
 #include "platform/cpu_fill.h"
 
 #include <algorithm>
+#ifdef __SSE2__
+#include <immintrin.h>
+#endif
 #include <cmath>
 #include <variant>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -65,6 +69,19 @@ constexpr float per_level = 1.0F / 255;
 [[gnu::always_inline]] inline float mix(float from, float to, float part) {
     return from + (to - from) * part;
 }
+
+/// What is interpolated over a triangle.
+enum attribute { u, v, red, green, blue, alpha, place_x, place_y, attribute_count };
+
+/// The attributes at the first pixel of a row, and their steps from one pixel to the next.
+struct row_start {
+    const std::array<float, attribute_count>& base;
+    const std::array<float, attribute_count>& step;
+
+    [[gnu::always_inline]] float at(attribute which, float offset) const {
+        return base[which] + step[which] * offset;
+    }
+};
 
 /// What a pixel's centre has of the quad.
 struct fragment {
@@ -169,22 +186,87 @@ struct rainbow_fill {
     }
 };
 
-struct ripple_fill {
+/// How far the ripple sways the picture along its rings, by distance from its centre, a table a frame: worked
+/// out for every pixel, the wave's sine and the distance in double precision were most of the title's
+/// drawing. Between two steps the sway is taken on a straight line, which is off by a ten-thousandth of a
+/// texel.
+class sway_table {
+public:
     static constexpr double texels_per_amplitude = 2048;
-    const fill_state& state;
-    rt::ripple_shader ripple;
+    static constexpr float steps_per_pixel = 4;
 
-    [[gnu::always_inline]] rgba operator()(const fragment& at) const {
-        const double outward_x = at.place_x - ripple.centre.x;
-        const double outward_y = at.place_y - ripple.centre.y;
-        const double reach = std::max(std::hypot(outward_x, outward_y), 1.0);
-        const double sway = std::sin(reach * ripple.frequency * 8 - ripple.phase * 0.06) * ripple.amplitude *
-                            texels_per_amplitude / reach;
-        const rt::rect& area = state.limits;
-        const double u = std::clamp(at.u + outward_x * sway, area.left + 0.5, area.right - 0.5);
-        const double v = std::clamp(at.v + outward_y * sway, area.top + 0.5, area.bottom - 0.5);
-        return sample(state.source, static_cast<float>(u), static_cast<float>(v), state.smooth) * at.colour;
+    /// Ready for `ripple` out to `farthest` pixels from its centre.
+    void cover(const rt::ripple_shader& ripple, double farthest) {
+        if (ripple != made_for_) {
+            made_for_ = ripple;
+            sway_.clear();
+        }
+        // One step beyond the farthest, and one more for rounding.
+        const auto wanted = static_cast<std::size_t>(std::ceil(farthest * steps_per_pixel)) + 2;
+        for (std::size_t step = sway_.size(); step < wanted; ++step) {
+            const double reach = static_cast<double>(step) / steps_per_pixel;
+            sway_.push_back(static_cast<float>(std::sin(reach * ripple.frequency * 8 - ripple.phase * 0.06) *
+                                               ripple.amplitude * texels_per_amplitude));
+        }
     }
+
+    /// In texels, outwards, at `reach` pixels from the centre.
+    [[gnu::always_inline]] float at(float reach) const {
+        const float place = reach * steps_per_pixel;
+        const auto step = std::min(static_cast<std::size_t>(place), sway_.size() - 2);
+        const float part = place - static_cast<float>(step);
+        return mix(sway_[step], sway_[step + 1], part);
+    }
+#ifdef __SSE2__
+    /// The same for four reaches at once.
+    [[gnu::always_inline]] __m128 at(__m128 reach) const {
+        const __m128 place = _mm_mul_ps(reach, _mm_set1_ps(steps_per_pixel));
+        const __m128i step =
+            _mm_cvttps_epi32(_mm_min_ps(place, _mm_set1_ps(static_cast<float>(sway_.size() - 2))));
+        alignas(16) std::array<std::int32_t, 4> steps{};
+        _mm_store_si128(reinterpret_cast<__m128i*>(steps.data()), step);
+        const auto entry = [&](std::size_t lane, std::size_t ahead) {
+            return sway_[static_cast<std::size_t>(steps[lane]) + ahead];
+        };
+        const __m128 from = _mm_setr_ps(entry(0, 0), entry(1, 0), entry(2, 0), entry(3, 0));
+        const __m128 to = _mm_setr_ps(entry(0, 1), entry(1, 1), entry(2, 1), entry(3, 1));
+        const __m128 part = _mm_sub_ps(place, _mm_cvtepi32_ps(step));
+        return _mm_add_ps(from, _mm_mul_ps(_mm_sub_ps(to, from), part));
+    }
+#endif
+
+private:
+    rt::ripple_shader made_for_;
+    std::vector<float> sway_;
+};
+
+/// Each thread keeps its own table, made again when the ripple moves on.
+sway_table& sway_for(const rt::ripple_shader& ripple, const std::array<fill_corner, 4>& corners) {
+    thread_local sway_table table;
+    // A quad's pixels lie no farther from the centre than its farthest corner.
+    double farthest = 1;
+    for (const fill_corner& corner : corners)
+        farthest = std::max(farthest,
+                            std::hypot(corner.place_x - ripple.centre.x, corner.place_y - ripple.centre.y));
+    table.cover(ripple, farthest);
+    return table;
+}
+
+struct ripple_fill {
+    const fill_state& state;
+    const sway_table& sway;
+    float centre_x;
+    float centre_y;
+
+    ripple_fill(const fill_state& state, const rt::ripple_shader& ripple, const sway_table& sway)
+        : state(state), sway(sway), centre_x(static_cast<float>(ripple.centre.x)),
+          centre_y(static_cast<float>(ripple.centre.y)) {}
+
+    /// `count` pixels of a row at a time: the sway's arithmetic first, in runs that have no branches, then
+    /// the texels.
+    void fill_row(const row_start& row, int count, std::uint32_t* pixel, rt::blend_mode blend) const;
+    /// Where `length` pixels from `first` on read their texels.
+    void sway_run(const row_start& row, int first, int length, float* us, float* vs) const;
 };
 
 struct pattern_fill {
@@ -217,8 +299,86 @@ struct pattern_fill {
     }
 }
 
-/// What is interpolated over a triangle.
-enum attribute { u, v, red, green, blue, alpha, place_x, place_y, attribute_count };
+/// Nothing drawn leaves the pixel as it was, except where the drawing replaces it.
+[[gnu::always_inline]] inline void draw_into(std::uint32_t& pixel, const rgba& shaded, rt::blend_mode blend) {
+    if (blend != rt::blend_mode::replace && shaded.a <= 0 && shaded.r <= 0 && shaded.g <= 0 && shaded.b <= 0)
+        return;
+    blend_into(pixel, shaded, blend);
+}
+
+void ripple_fill::sway_run(const row_start& row, int first, int length, float* us, float* vs) const {
+    const rt::rect& area = state.limits;
+    const auto left = static_cast<float>(area.left + 0.5);
+    const auto right = static_cast<float>(area.right - 0.5);
+    const auto top = static_cast<float>(area.top + 0.5);
+    const auto bottom = static_cast<float>(area.bottom - 0.5);
+    int each = 0;
+#ifdef __SSE2__
+    // Four at a time, in the same steps and order as one at a time below, so that the sums are the same.
+    const auto across = [&](attribute which, __m128 offset) {
+        return _mm_add_ps(_mm_set1_ps(row.base[which]), _mm_mul_ps(_mm_set1_ps(row.step[which]), offset));
+    };
+    for (; each + 4 <= length; each += 4) {
+        const auto at = static_cast<float>(first + each);
+        const __m128 offset = _mm_add_ps(_mm_set1_ps(at), _mm_setr_ps(0, 1, 2, 3));
+        const __m128 outward_x = _mm_sub_ps(across(place_x, offset), _mm_set1_ps(centre_x));
+        const __m128 outward_y = _mm_sub_ps(across(place_y, offset), _mm_set1_ps(centre_y));
+        const __m128 reach = _mm_sqrt_ps(_mm_max_ps(
+            _mm_add_ps(_mm_mul_ps(outward_x, outward_x), _mm_mul_ps(outward_y, outward_y)), _mm_set1_ps(1)));
+        const __m128 along = _mm_div_ps(sway.at(reach), reach);
+        const __m128 swayed_u = _mm_add_ps(across(u, offset), _mm_mul_ps(outward_x, along));
+        const __m128 swayed_v = _mm_add_ps(across(v, offset), _mm_mul_ps(outward_y, along));
+        _mm_storeu_ps(us + each, _mm_min_ps(_mm_max_ps(swayed_u, _mm_set1_ps(left)), _mm_set1_ps(right)));
+        _mm_storeu_ps(vs + each, _mm_min_ps(_mm_max_ps(swayed_v, _mm_set1_ps(top)), _mm_set1_ps(bottom)));
+    }
+#endif
+    for (; each < length; ++each) {
+        const auto offset = static_cast<float>(first + each);
+        const float outward_x = row.at(place_x, offset) - centre_x;
+        const float outward_y = row.at(place_y, offset) - centre_y;
+        // The same as the distance held at 1, as the root of 1 is 1.
+        const float reach = std::sqrt(std::max(outward_x * outward_x + outward_y * outward_y, 1.0F));
+        const float along = sway.at(reach) / reach;
+        us[each] = std::clamp(row.at(u, offset) + outward_x * along, left, right);
+        vs[each] = std::clamp(row.at(v, offset) + outward_y * along, top, bottom);
+    }
+}
+
+void ripple_fill::fill_row(const row_start& row, int count, std::uint32_t* pixel,
+                           rt::blend_mode blend) const {
+    constexpr int run = 64;
+    const bool one_colour =
+        row.step[red] == 0 && row.step[green] == 0 && row.step[blue] == 0 && row.step[alpha] == 0;
+    const bool plain = one_colour && !state.smooth && blend == rt::blend_mode::normal && row.base[red] == 1 &&
+                       row.base[green] == 1 && row.base[blue] == 1 && row.base[alpha] == 1;
+    // Each run writes them before it reads them; clearing them cost as much as the texels.
+    std::array<float, run> us;
+    std::array<float, run> vs;
+    for (int done = 0; done < count; done += run, pixel += run) {
+        const int length = std::min(run, count - done);
+        sway_run(row, done, length, us.data(), vs.data());
+        const pixel_view& source = state.source;
+        if (plain) {
+            // An opaque texel of a picture drawn as it is replaces the pixel, as blending it would.
+            for (int each = 0; each < length; ++each) {
+                const std::uint32_t texel = source.row(
+                    std::min(static_cast<int>(vs[each]),
+                             source.height - 1))[std::min(static_cast<int>(us[each]), source.width - 1)];
+                if (texel >> 24 == 0xFF)
+                    pixel[each] = texel;
+                else if (texel != 0)
+                    blend_into(pixel[each], unpack(texel), blend);
+            }
+            continue;
+        }
+        for (int each = 0; each < length; ++each) {
+            const auto offset = static_cast<float>(done + each);
+            const rgba colour{row.at(red, offset), row.at(green, offset), row.at(blue, offset),
+                              row.at(alpha, offset)};
+            draw_into(pixel[each], sample(source, us[each], vs[each], state.smooth) * colour, blend);
+        }
+    }
+}
 
 /// A value that varies linearly over the target's pixels: across * x + down * y + start.
 struct plane {
@@ -334,20 +494,20 @@ void fill_triangle(const Shade& shade, rt::blend_mode blend, std::array<const fi
             base[which] = static_cast<float>(planes[which].start + planes[which].across * centre_x +
                                              planes[which].down * centre_y);
         std::uint32_t* pixel = target.row(static_cast<int>(row)) + first;
-        for (std::int64_t column = first; column <= last; ++column, ++pixel) {
-            const auto offset = static_cast<float>(column - first);
-            const auto value = [&](attribute which) { return base[which] + step[which] * offset; };
-            const fragment at{value(u),
-                              value(v),
-                              {value(red), value(green), value(blue), value(alpha)},
-                              value(place_x),
-                              value(place_y)};
-            const rgba shaded = shade(at);
-            // Nothing drawn leaves the pixel as it was, except where the drawing replaces it.
-            if (blend != rt::blend_mode::replace && shaded.a <= 0 && shaded.r <= 0 && shaded.g <= 0 &&
-                shaded.b <= 0)
-                continue;
-            blend_into(*pixel, shaded, blend);
+        const row_start starts{base, step};
+        if constexpr (requires { shade.fill_row(starts, 0, pixel, blend); }) {
+            shade.fill_row(starts, static_cast<int>(last - first + 1), pixel, blend);
+        } else {
+            for (std::int64_t column = first; column <= last; ++column, ++pixel) {
+                const auto offset = static_cast<float>(column - first);
+                const auto value = [&](attribute which) { return starts.at(which, offset); };
+                const fragment at{value(u),
+                                  value(v),
+                                  {value(red), value(green), value(blue), value(alpha)},
+                                  value(place_x),
+                                  value(place_y)};
+                draw_into(*pixel, shade(at), blend);
+            }
         }
     }
 }
@@ -378,7 +538,7 @@ void fill_quad(const fill_state& state, const std::array<fill_corner, 4>& corner
             else if constexpr (std::is_same_v<kind, rt::rainbow_shader>)
                 fill(rainbow_fill{state, effect});
             else if constexpr (std::is_same_v<kind, rt::ripple_shader>)
-                fill(ripple_fill{state, effect});
+                fill(ripple_fill(state, effect, sway_for(effect, corners)));
             else
                 fill(pattern_fill{state, effect});
         },

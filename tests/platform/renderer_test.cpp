@@ -221,6 +221,37 @@ TEST_P(renderer_test, effects_change_colour_and_keep_shape) {
     EXPECT_EQ(rippled.at(0, 4), green) << "swayed to the picture's edge, but not into its neighbour";
 }
 
+TEST_P(renderer_test, a_ripple_sways_the_picture_along_its_rings_by_its_wave) {
+    // The tile eight times as large: each texel is eight pixels, red up to x 40 and green from there.
+    // An amplitude of 1/2048 sways by a whole texel at the top of the wave.
+    struct ripple_case {
+        const char* what;
+        rt::ripple_shader ripple;
+        int x;
+        rt::colour seen;
+    };
+    constexpr double one_texel = 1.0 / 2048;
+    constexpr double wave_top = 1.5707963;
+    const std::array cases{
+        // Without rings, the phase alone sets the wave, here at its top. Left of the centre, outwards is to
+        // the left: each pixel shows the texel to its right, the first green column red.
+        ripple_case{"away from the centre", {one_texel, 0, -wave_top / 0.06, {1100, 32.5}}, 44, red},
+        ripple_case{"by one texel, not two", {one_texel, 0, -wave_top / 0.06, {1100, 32.5}}, 52, green},
+        // Rings of 0.01 are 78.5 pixels apart; here one is at its top a hundred pixels out, where a column
+        // a fifth of the way into the last red texel shows green, and its trough is 39.3 pixels further.
+        ripple_case{"a ring at its top", {one_texel, 0.01, (8 - wave_top) / 0.06, {933.5, 32.5}}, 33, green},
+        ripple_case{
+            "and in its trough, inwards", {one_texel, 0.01, (8 - wave_top) / 0.06, {905.23, 32.5}}, 44, red},
+    };
+    for (const ripple_case& each : cases) {
+        const auto shot = show([&] {
+            const auto shading = canvas.shade(each.ripple);
+            canvas.sprite(tile, 0, {1040, 32}, {.scale = {8, 8}});
+        });
+        EXPECT_EQ(shot.at(each.x, 32), each.seen) << each.what;
+    }
+}
+
 TEST_P(renderer_test, filtering_smooths_the_scaled_image) {
     const auto scene = [&] { canvas.sprite(tile, 0, {1004, 4}); };
     EXPECT_EQ(show(scene, 2).at(7, 4), red);

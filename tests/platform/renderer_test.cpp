@@ -250,6 +250,14 @@ TEST_P(renderer_test, a_ripple_sways_the_picture_along_its_rings_by_its_wave) {
         });
         EXPECT_EQ(shot.at(each.x, 32), each.seen) << each.what;
     }
+
+    // Smoothed, half a texel's sway takes a column inside the last red texel to its edge with the green.
+    canvas.set_filtering(true);
+    const auto smoothed = show([&] {
+        const auto shading = canvas.shade(rt::ripple_shader{one_texel / 2, 0, -wave_top / 0.06, {900, 32.5}});
+        canvas.sprite(tile, 0, {1040, 32}, {.scale = {8, 8}});
+    });
+    EXPECT_THAT(smoothed.at(35, 32), is_about(0x8F7000));
 }
 
 TEST_P(renderer_test, filtering_smooths_the_scaled_image) {

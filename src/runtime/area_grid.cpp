@@ -6,43 +6,123 @@
 namespace rt {
 namespace {
 
-constexpr double cell_size = 64;
-constexpr double longest_side = 8 * cell_size;
+constexpr double smallest_cell = 64;
+constexpr double longest_side_in_cells = 8;
 constexpr double farthest = 1 << 24;
-constexpr std::size_t cells_per_area = 4;
-
-std::uint32_t cell_of(double coordinate) {
-    return static_cast<std::uint32_t>((coordinate + farthest) / cell_size);
-}
+// Room for the cells that a crowd spread thinly over a wide room would need: past it, cells grow.
+constexpr std::int64_t cells_per_area = 4;
+constexpr std::int64_t fewest_cells = 1024;
+/// The number of a packed entry whose area has moved on: below every `first`.
+constexpr int blank = -1;
 
 } // namespace
 
-template <class Action>
-bool area_grid::for_cells(const rect& area, Action action) const {
+bool area_grid::cells_of(const rect& area, cells& spanned) const {
     constexpr rect known{-farthest, -farthest, farthest, farthest};
+    const double longest_side = longest_side_in_cells * cell_size_;
     if (!(area.width() <= longest_side && area.height() <= longest_side &&
           known.contains({area.left, area.top})))
         return false;
-    constexpr std::uint32_t row_stride = 181;
-    for (std::uint32_t row = cell_of(area.top); row <= cell_of(area.bottom); ++row)
-        for (std::uint32_t column = cell_of(area.left); column <= cell_of(area.right); ++column)
-            action((row * row_stride + column) & (heads_.size() - 1));
+    // Cells are a power of two wide, so the product is exactly the quotient.
+    const auto cell_of = [this](double coordinate) {
+        return static_cast<std::int64_t>((coordinate + farthest) * per_cell_);
+    };
+    spanned = {cell_of(area.left), cell_of(area.top), cell_of(area.right), cell_of(area.bottom)};
     return true;
 }
 
-void area_grid::reset(std::size_t expected) {
-    areas_.assign(expected, {});
-    heads_.assign(std::bit_ceil(expected * cells_per_area + 1), -1);
-    links_.clear();
-    links_.reserve(expected * cells_per_area);
-    oversized_.clear();
+std::size_t area_grid::packed_cell(std::int64_t column, std::int64_t row) const {
+    return static_cast<std::size_t>((row - box_.top) * (box_.right - box_.left + 1) + column - box_.left);
 }
 
-void area_grid::insert(int number, const rect& area) {
-    if (number >= std::ssize(areas_)) areas_.resize(number + 1);
-    areas_[number] = area;
-    // The links of an earlier area stay behind; `find` checks each against the present one.
-    const bool fits = for_cells(area, [&](std::size_t cell) {
+void area_grid::file(std::span<const rect> areas) {
+    areas_.assign(areas.begin(), areas.end());
+    moved_.assign(areas_.size(), 0);
+    oversized_.clear();
+    heads_.clear();
+    links_.clear();
+    pack(areas);
+}
+
+void area_grid::pack(std::span<const rect> areas) {
+    const std::int64_t most_cells = std::max(fewest_cells, cells_per_area * std::ssize(areas));
+    for (cell_size_ = smallest_cell;; cell_size_ *= 2) {
+        per_cell_ = 1 / cell_size_;
+        bool any = false;
+        for (const rect& each : areas) {
+            cells spanned;
+            if (!cells_of(each, spanned)) continue;
+            box_ = any ? cells{std::min(box_.left, spanned.left), std::min(box_.top, spanned.top),
+                               std::max(box_.right, spanned.right), std::max(box_.bottom, spanned.bottom)}
+                       : spanned;
+            any = true;
+        }
+        if (!any) box_ = {};
+        if (box_.count() <= most_cells) break;
+    }
+
+    // Counted cell by cell, then filed from the last number down into the end of each cell's run, so that
+    // every run comes out in rising order.
+    const auto cell_count = static_cast<std::size_t>(box_.count());
+    starts_.assign(cell_count + 1, 0);
+    const auto for_each_cell = [this](const cells& spanned, auto action) {
+        for (std::int64_t row = spanned.top; row <= spanned.bottom; ++row)
+            for (std::int64_t column = spanned.left; column <= spanned.right; ++column)
+                action(packed_cell(column, row));
+    };
+    for (const rect& each : areas) {
+        cells spanned;
+        if (cells_of(each, spanned)) for_each_cell(spanned, [this](std::size_t cell) { ++starts_[cell]; });
+    }
+    for (std::size_t cell = 1; cell < cell_count; ++cell) starts_[cell] += starts_[cell - 1];
+    if (cell_count > 0) starts_[cell_count] = starts_[cell_count - 1];
+    entries_.resize(static_cast<std::size_t>(starts_[cell_count]));
+    for (auto number = static_cast<int>(areas.size()) - 1; number >= 0; --number) {
+        const rect& each = areas[static_cast<std::size_t>(number)];
+        cells spanned;
+        if (!cells_of(each, spanned)) {
+            oversized_.push_back(number);
+            continue;
+        }
+        for_each_cell(spanned, [&](std::size_t cell) {
+            entries_[static_cast<std::size_t>(--starts_[cell])] = {each, number};
+        });
+    }
+}
+
+template <class Action>
+bool area_grid::for_moved_cells(const rect& area, Action action) const {
+    cells spanned;
+    if (!cells_of(area, spanned)) return false;
+    constexpr std::uint64_t row_stride = 181;
+    for (std::int64_t row = spanned.top; row <= spanned.bottom; ++row)
+        for (std::int64_t column = spanned.left; column <= spanned.right; ++column)
+            action((static_cast<std::uint64_t>(row) * row_stride + static_cast<std::uint64_t>(column)) &
+                   (heads_.size() - 1));
+    return true;
+}
+
+void area_grid::move(int number, const rect& area) {
+    const auto place = static_cast<std::size_t>(number);
+    cells spanned;
+    if (moved_[place] == 0 && cells_of(areas_[place], spanned)) {
+        // Its packed entries go blank, and from now on it is found among the moved.
+        for (std::int64_t row = spanned.top; row <= spanned.bottom; ++row) {
+            for (std::int64_t column = spanned.left; column <= spanned.right; ++column) {
+                const std::size_t cell = packed_cell(column, row);
+                const auto run =
+                    std::span(entries_).subspan(static_cast<std::size_t>(starts_[cell]),
+                                                static_cast<std::size_t>(starts_[cell + 1] - starts_[cell]));
+                for (entry& each : run)
+                    if (each.number == number) each.number = blank;
+            }
+        }
+    }
+    areas_[place] = area;
+    moved_[place] = 1;
+    if (heads_.empty())
+        heads_.assign(std::bit_ceil(static_cast<std::size_t>(cells_per_area) * areas_.size() + 1), -1);
+    const bool fits = for_moved_cells(area, [&](std::size_t cell) {
         links_.push_back({number, heads_[cell]});
         heads_[cell] = static_cast<int>(links_.size()) - 1;
     });
@@ -52,14 +132,41 @@ void area_grid::insert(int number, const rect& area) {
 void area_grid::find(const rect& area, int first, std::vector<int>& numbers) const {
     numbers.clear();
     const auto consider = [&](int number) {
-        if (number >= first && areas_[number].overlaps(area)) numbers.push_back(number);
+        if (number >= first && areas_[static_cast<std::size_t>(number)].overlaps(area))
+            numbers.push_back(number);
     };
-    const bool fits = for_cells(area, [&](std::size_t cell) {
-        for (int at = heads_[cell]; at >= 0; at = links_[at].next) consider(links_[at].number);
-    });
-    if (!fits) {
+    cells wanted;
+    if (!cells_of(area, wanted)) {
         for (int number = 0; number < std::ssize(areas_); ++number) consider(number);
         return;
+    }
+
+    const cells searched{std::max(wanted.left, box_.left), std::max(wanted.top, box_.top),
+                         std::min(wanted.right, box_.right), std::min(wanted.bottom, box_.bottom)};
+    for (std::int64_t row = searched.top; row <= searched.bottom; ++row) {
+        for (std::int64_t column = searched.left; column <= searched.right; ++column) {
+            // Without branches: whether an entry overlaps is as likely as not, and guessing wrong costs
+            // more than the test.
+            const std::size_t cell = packed_cell(column, row);
+            const auto begin = static_cast<std::size_t>(starts_[cell]);
+            const auto end = static_cast<std::size_t>(starts_[cell + 1]);
+            std::size_t found = numbers.size();
+            numbers.resize(found + end - begin);
+            for (std::size_t at = begin; at < end; ++at) {
+                const entry& each = entries_[at];
+                numbers[found] = each.number;
+                found += static_cast<std::size_t>(
+                    (each.area.left < area.right) & (area.left < each.area.right) &
+                    (each.area.top < area.bottom) & (area.top < each.area.bottom) & (each.number >= first));
+            }
+            numbers.resize(found);
+        }
+    }
+    if (!heads_.empty()) {
+        for_moved_cells(area, [&](std::size_t cell) {
+            for (int at = heads_[cell]; at >= 0; at = links_[static_cast<std::size_t>(at)].next)
+                consider(links_[static_cast<std::size_t>(at)].number);
+        });
     }
     for (const int number : oversized_) consider(number);
     std::sort(numbers.begin(), numbers.end());

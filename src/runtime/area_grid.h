@@ -3,34 +3,64 @@
 #include "runtime/geometry.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace rt {
 
 /// Numbered areas, sorted into cells so that those near a place are found without looking at the rest.
+///
+/// The areas filed together lie packed cell by cell, so that a search reads one short run of memory a cell;
+/// the few that move afterwards are kept in linked cells of their own.
 class area_grid {
 public:
-    /// Forgets every area and prepares for about `expected` new ones.
-    void reset(std::size_t expected);
-    /// Numbers count from 0. One that is inserted again has moved.
-    void insert(int number, const rect& area);
+    /// Forgets every area, and files each of `areas` under its place in the list.
+    void file(std::span<const rect> areas);
+    /// One that has moved, numbered as when it was filed.
+    void move(int number, const rect& area);
     /// Fills `numbers` with those from `first` on whose areas overlap `area`, in rising order.
     void find(const rect& area, int first, std::vector<int>& numbers) const;
 
 private:
+    /// A range of cells, both ends included.
+    struct cells {
+        std::int64_t left = 0;
+        std::int64_t top = 0;
+        std::int64_t right = -1;
+        std::int64_t bottom = -1;
+
+        std::int64_t count() const { return (right - left + 1) * (bottom - top + 1); }
+    };
+    struct entry {
+        rect area;
+        int number;
+    };
     struct link {
         int number;
         int next;
     };
 
-    /// False, having done nothing, for an area that spans too many cells to be worth it.
+    /// False for an area that spans too many cells to be filed in each, or lies beyond the known world.
+    bool cells_of(const rect& area, cells& spanned) const;
+    std::size_t packed_cell(std::int64_t column, std::int64_t row) const;
+    void pack(std::span<const rect> areas);
+    /// Calls `action` with the hashed cell of each cell that `area` spans; false, having done nothing, for an
+    /// area that spans too many.
     template <class Action>
-    bool for_cells(const rect& area, Action action) const;
+    bool for_moved_cells(const rect& area, Action action) const;
 
-    std::vector<rect> areas_;
-    std::vector<int> heads_; ///< Per hashed cell, its first link or -1.
-    std::vector<link> links_;
+    double cell_size_ = 0;
+    double per_cell_ = 0;
+    std::vector<rect> areas_;         ///< As they stand, moved or not.
+    std::vector<std::uint8_t> moved_; ///< Their packed entries are blank.
+    cells box_;                       ///< The packed cells.
+    std::vector<int> starts_;         ///< Per packed cell, its first entry; one more at the end.
+    std::vector<entry> entries_;
     std::vector<int> oversized_;
+    // The moved: per hashed cell, its latest link or -1. Each link of an area that moved on is checked
+    // against where the area stands now.
+    std::vector<int> heads_;
+    std::vector<link> links_;
 };
 
 } // namespace rt

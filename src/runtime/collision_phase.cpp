@@ -44,9 +44,17 @@ void collision_phase::prepare(const population& instances) {
         each.gridded = each.size >= fewest_members_for_grid && each.askers >= fewest_askers_for_grid;
         if (!each.gridded) continue;
         any_gridded_ = true;
-        each.grid.reset(each.size);
-        for (int number = 0; number < each.size; ++number)
-            each.grid.insert(number, (*each.members)[number]->shape().bounds());
+        const auto size = static_cast<std::size_t>(each.size);
+        each.placements.resize(size);
+        each.shapes.resize(size);
+        bounds_.resize(size);
+        for (std::size_t number = 0; number < size; ++number) {
+            const instance& member = *(*each.members)[number];
+            each.placements[number] = placement_of(member);
+            each.shapes[number] = member.shape();
+            bounds_[number] = each.shapes[number].bounds();
+        }
+        each.grid.file(bounds_);
     }
 }
 
@@ -67,11 +75,13 @@ void collision_phase::meet_each(instance& self, std::size_t handler, const searc
 
 void collision_phase::meet_nearby(instance& self, std::size_t handler, const search& among) {
     hit_shape own = self.shape();
+    hit_shape fresh;
     among.grid.find(own.bounds(), 0, nearby_);
     for (std::size_t next = 0; next < nearby_.size() && self.alive();) {
         const int number = nearby_[next++];
         instance& other = *(*among.members)[number];
-        if (&other == &self || !other.alive() || !own.overlaps(other.shape())) continue;
+        if (&other == &self || !other.alive() || !own.overlaps(among.shape_of(number, other, fresh)))
+            continue;
         if (!meet(self, handler, other)) continue;
         const rect before = own.bounds();
         own = self.shape();
@@ -102,9 +112,24 @@ void collision_phase::follow(const instance& moved) {
         const auto found =
             std::lower_bound(first, last, moved.birth_,
                              [](const instance* member, auto birth) { return member->birth_ < birth; });
-        if (found != last && *found == &moved)
-            each.grid.insert(static_cast<int>(found - first), moved.shape().bounds());
+        if (found != last && *found == &moved) file(each, static_cast<int>(found - first), moved);
     }
+}
+
+void collision_phase::file(search& among, int number, const instance& member) {
+    const auto place = static_cast<std::size_t>(number);
+    among.placements[place] = placement_of(member);
+    among.shapes[place] = member.shape();
+    among.grid.move(number, among.shapes[place].bounds());
+}
+
+const hit_shape& collision_phase::search::shape_of(int number, const instance& member,
+                                                   hit_shape& fresh) const {
+    // A handler may have moved it without the grid knowing: then its shape is worked out where it stands.
+    const auto place = static_cast<std::size_t>(number);
+    if (placement_of(member) == placements[place]) return shapes[place];
+    fresh = member.shape();
+    return fresh;
 }
 
 } // namespace rt

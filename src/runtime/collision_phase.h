@@ -17,15 +17,6 @@ public:
     void run(const population& instances);
 
 private:
-    struct search {
-        const kind* family = nullptr;
-        const std::vector<instance*>* members = nullptr;
-        int size = 0; ///< Those who join during the phase wait for the next.
-        int askers = 0;
-        bool gridded = false;
-        area_grid grid;
-    };
-
     /// What an instance's hit shape is made of: while it stays the same, so does the shape, which saves
     /// working the shape out again after every handler.
     struct placement {
@@ -38,6 +29,20 @@ private:
     };
     static placement placement_of(const instance& each);
 
+    struct search {
+        const kind* family = nullptr;
+        const std::vector<instance*>* members = nullptr;
+        int size = 0; ///< Those who join during the phase wait for the next.
+        int askers = 0;
+        bool gridded = false;
+        area_grid grid;
+        /// Per member, where the grid last filed it and its shape there.
+        std::vector<placement> placements;
+        std::vector<hit_shape> shapes;
+
+        const hit_shape& shape_of(int number, const instance& member, hit_shape& fresh) const;
+    };
+
     void prepare(const population& instances);
     search* search_for(const kind& family);
     void meet_each(instance& self, std::size_t handler, const search& among);
@@ -45,8 +50,10 @@ private:
     /// True if the handler changed what the instance's own shape is made of.
     bool meet(instance& self, std::size_t handler, instance& other);
     void follow(const instance& moved);
+    static void file(search& among, int number, const instance& member);
 
     std::vector<search> searches_;
+    std::vector<rect> bounds_; ///< Of a family's members, to file them.
     std::vector<int> nearby_;
     bool any_gridded_ = false;
 };

@@ -48,7 +48,7 @@ void drawing_phases::line_up(instance_range<instance> instances, const room& pla
         for (const auto& system : each.particle_systems_)
             if (system->drawing) add(system->depth, static_cast<const particle_system*>(system.get()));
     }
-    std::ranges::sort(ranks_);
+    sort_ranks();
 
     queue_.clear();
     instances_.clear();
@@ -56,6 +56,26 @@ void drawing_phases::line_up(instance_range<instance> instances, const room& pla
         const subject& each = queue_.emplace_back(lined_up_[static_cast<std::uint32_t>(rank)]);
         if (instance* const* drawn = std::get_if<instance*>(&each)) instances_.push_back(*drawn);
     }
+}
+
+void drawing_phases::sort_ranks() {
+    if (ranks_.empty()) return;
+    const auto depth_of = [](std::uint64_t rank) { return rank >> 32; };
+    const auto [front, back] = std::ranges::minmax(ranks_, {}, depth_of);
+    const std::uint64_t spread = depth_of(back) - depth_of(front);
+    if (spread > ranks_.size() * depths_per_subject_for_counting) {
+        std::ranges::sort(ranks_);
+        return;
+    }
+    // Few depths: counted, and each subject put after those of lesser rank. The lining-up order is kept
+    // within a depth, as the full sort would keep it.
+    const std::uint64_t nearest = depth_of(front);
+    places_.assign(spread + 2, 0);
+    for (const std::uint64_t rank : ranks_) ++places_[depth_of(rank) - nearest + 1];
+    for (std::size_t depth = 1; depth < places_.size(); ++depth) places_[depth] += places_[depth - 1];
+    sorted_.resize(ranks_.size());
+    for (const std::uint64_t rank : ranks_) sorted_[places_[depth_of(rank) - nearest]++] = rank;
+    ranks_.swap(sorted_);
 }
 
 void drawing_phases::for_visible(canvas& target, void (instance::*handler)(canvas&)) const {

@@ -9,6 +9,7 @@
 #include "runtime/timers.h"
 
 #include <cassert>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -33,6 +34,12 @@ T* instance_cast(instance* any) {
 ///
 /// Constructors only take what the creator hands over; position, id and world are there from `on_create` on.
 class instance {
+    // Every phase looks at every instance, most of them only to call a handler that does nothing, so what
+    // each look needs shares the first bytes of the object with the table of handlers.
+    enum class life : std::uint8_t { living, dying, gone };
+    life life_ = life::living;
+    rt::world* world_ = nullptr;
+
 public:
     static constexpr rt::kind class_kind{"instance"};
 
@@ -40,6 +47,8 @@ public:
     instance(const instance&) = delete;
     instance& operator=(const instance&) = delete;
 
+    bool visible = true;     ///< No drawing handler runs while it is false.
+    bool persistent = false; ///< Set when the room ends, the instance goes on to the next one.
     double x = 0;
     double y = 0;
     int depth = 0; ///< Greater is further back.
@@ -51,8 +60,6 @@ public:
     double angle = 0;
     colour tint = white;
     double alpha = 1;
-    bool visible = true;     ///< No drawing handler runs while it is false.
-    bool persistent = false; ///< Set when the room ends, the instance goes on to the next one.
     timer_bank timers;
 
     instance_id id() const { return id_; }
@@ -166,7 +173,6 @@ private:
     friend class population;
     friend class world;
 
-    enum class life { living, dying, gone };
     struct collision_handler {
         const rt::kind* family;
         std::function<void(instance&)> run;
@@ -178,8 +184,6 @@ private:
     void travel();
     void check_outside();
 
-    life life_ = life::living;
-    rt::world* world_ = nullptr;
     const rt::kind* kind_ = nullptr;
     instance_id id_ = instance_id::none;
     std::uint64_t birth_ = 0; ///< Its place in the order of creation.

@@ -5,10 +5,13 @@
 namespace {
 
 /// One whole frame without the renderer: every instance moves, collides with every other and is drawn.
+/// The room stays the same size, so the more instances, the more of them overlap; the fit at the end tells
+/// how far the cost still grows in step with their number.
 void frame_of_instances(benchmark::State& state) {
     rt::testing::sandbox box;
     rt::testing::release_swarm(box, static_cast<int>(state.range(0)));
     for ([[maybe_unused]] auto each : state) box.run();
+    state.SetComplexityN(state.range(0));
 }
 
 BENCHMARK(frame_of_instances)
@@ -17,6 +20,7 @@ BENCHMARK(frame_of_instances)
     ->Arg(1000)
     ->Arg(2000)
     ->Arg(4000)
+    ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -147,9 +147,12 @@ bool read_item(const json& object, item_kind kind, item_record& item) {
         if (!read_number(potencies[place], {0, 1}, item.item_modpotency[place])) break;
         item.item_modtype[place] = type;
     }
-    // Whatever came after an empty place, or in the last one, was not kept.
-    return fields_whole && holds(object, "item_modtype", item.item_modtype) &&
-           holds(object, "item_modpotency", item.item_modpotency);
+    // Whatever came after an empty place, or in the last one, was not kept. A list that is missing is empty.
+    const auto kept = [&object](const std::string& name, const auto& list) {
+        return !object.contains(name) || holds(object, name, list);
+    };
+    return fields_whole && kept("item_modtype", item.item_modtype) &&
+           kept("item_modpotency", item.item_modpotency);
 }
 
 // Dialogs.
@@ -298,9 +301,13 @@ decoded decode_items(std::string_view bytes, items_record& items) {
 
     items = {};
     bool whole = read_fields(file, items, fields_of(items));
+    // A file written before a kind of item was added lacks its list, which is empty. One that lacks them all
+    // is no items file of any version, and the items it held are lost.
+    bool any_list = false;
     for (const item_kind kind : every<item_kind>) {
         const std::optional<std::span<const json>> list = stored_list(file, list_name(kind));
-        if (!list) whole = false;
+        if (!list && file.contains(list_name(kind))) whole = false;
+        any_list = any_list || list.has_value();
         for (const json& entry : list.value_or(std::span<const json>())) {
             if (!entry.is_object()) {
                 if (entry != nothing) whole = false;
@@ -311,7 +318,7 @@ decoded decode_items(std::string_view bytes, items_record& items) {
             if (!items.equipment[kind].add(item)) whole = false;
         }
     }
-    return judged(whole);
+    return judged(whole && any_list);
 }
 
 std::string encode_dialog(const npc_record& npc) {

@@ -255,6 +255,10 @@ TEST_F(save_files_test, a_field_that_an_older_file_lacks_takes_its_default_quiet
     json items = unarmour(encode_items(played.items));
     items.erase("body_unviewed");
     items["body_equipment"][0].erase("item_qualitytier");
+    // A kind of item added since: its list is missing, and is empty. So are an item's modifiers.
+    items.erase("everything_equipment");
+    items["body_equipment"][0].erase("item_modtype");
+    items["body_equipment"][0].erase("item_modpotency");
     json dialog = json::parse(encode_dialog(played.npc).substr(0, encode_dialog(played.npc).size() - 1));
     dialog.erase("unlocked_statement");
     dialog["statement_details"][0].erase("message_text");

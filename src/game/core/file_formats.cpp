@@ -207,11 +207,13 @@ void write_conversations(json_writer& out, const npc_record& npc, const conversa
     });
 }
 
-/// False if some of them took their defaults.
+/// False if some of them took their defaults. A list that is missing is empty.
 bool read_conversations(const json& file, npc_record& npc, const conversation_lists& lists) {
-    const std::optional<std::span<const json>> lines = stored_list(file, lists.prefix + "_details");
-    const std::optional<std::span<const json>> openings = stored_list(file, lists.prefix + "_settings");
-    bool whole = lines && openings;
+    const std::string lines_name = lists.prefix + "_details";
+    const std::string openings_name = lists.prefix + "_settings";
+    const std::optional<std::span<const json>> lines = stored_list(file, lines_name);
+    const std::optional<std::span<const json>> openings = stored_list(file, openings_name);
+    bool whole = (lines || !file.contains(lines_name)) && (openings || !file.contains(openings_name));
     const std::size_t line_count = lines ? lines->size() : 0;
     for (const json& object : lines.value_or(std::span<const json>())) {
         dialog_line& line = (npc.*lists.details).emplace_back();
@@ -336,12 +338,15 @@ decoded decode_dialog(std::string_view bytes, npc_record& npc) {
 
     npc_record read;
     bool whole = read_fields(file, read, fields_of(read));
+    // A speaker's file that holds no lines at all is no dialog of any version.
+    bool any_lines = false;
     for (const conversation_lists& lists : both_lists()) {
+        any_lines = any_lines || file.contains(lists.prefix + "_details");
         if (!read_conversations(file, read, lists)) whole = false;
         if (!every_line_can_end(read.*lists.details)) return decoded::unusable;
     }
     npc = std::move(read);
-    return judged(whole);
+    return judged(whole && any_lines);
 }
 
 } // namespace nilo

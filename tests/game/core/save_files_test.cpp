@@ -262,6 +262,8 @@ TEST_F(save_files_test, a_field_that_an_older_file_lacks_takes_its_default_quiet
     json dialog = json::parse(encode_dialog(played.npc).substr(0, encode_dialog(played.npc).size() - 1));
     dialog.erase("unlocked_statement");
     dialog["statement_details"][0].erase("message_text");
+    dialog.erase("repeatable_settings");
+    dialog.erase("repeatable_details");
 
     playtest::temporary_folder folder;
     for (const auto& [file, bytes] : {std::pair{std::string(settings_file), armour(settings)},
@@ -403,12 +405,12 @@ TEST_F(save_files_test, a_dialog_that_could_never_end_gives_way_to_the_shipped_o
         {"a line that leads to itself", R"([{"next_ids": [0]}])", decoded::unusable},
         {"two lines that lead to each other", R"([{"next_ids": [1]}, {"next_ids": [0]}, {"next_ids": -1}])",
          decoded::unusable},
-        {"a choice of itself or the end", R"([{"next_ids": [0, 1]}, {"next_ids": -1}])", decoded::damaged},
-        {"an end", R"([{"next_ids": -1}])", decoded::damaged},
+        {"a choice of itself or the end", R"([{"next_ids": [0, 1]}, {"next_ids": -1}])", decoded::whole},
+        {"an end", R"([{"next_ids": -1}])", decoded::whole},
         {"a chain that ends only at its last line",
-         R"([{"next_ids": [1]}, {"next_ids": [2]}, {"next_ids": -1}])", decoded::damaged},
+         R"([{"next_ids": [1]}, {"next_ids": [2]}, {"next_ids": -1}])", decoded::whole},
         {"a way back to the start beside the way out",
-         R"([{"next_ids": [1]}, {"next_ids": [0, 2]}, {"next_ids": -1}])", decoded::damaged},
+         R"([{"next_ids": [1]}, {"next_ids": [0, 2]}, {"next_ids": -1}])", decoded::whole},
         {"a loop off to the side of a way out",
          R"([{"next_ids": [3]}, {"next_ids": [2]}, {"next_ids": [1]}, {"next_ids": -1}])", decoded::unusable},
     };

@@ -104,18 +104,21 @@ std::string encode_records(const Record&... each) {
     return armoured(out);
 }
 
-/// Calls `reset` once the file has proved readable, then lays its fields over the records.
+/// Calls `reset` once the file has proved readable, then lays its fields over the records. A file written
+/// before a record was added ends before it, and that record keeps its defaults.
 template <class Reset, class... Record>
 decoded decode_records(std::string_view bytes, Reset reset, Record&... each) {
     const json file = parse_armoured(bytes);
     const auto is_object = [](const json& node) { return node.is_object(); };
-    if (!file.is_array() || file.size() != sizeof...(each) ||
+    if (!file.is_array() || file.empty() || file.size() > sizeof...(each) ||
         !std::all_of(file.begin(), file.end(), is_object))
         return decoded::unusable;
 
     reset();
-    auto object = file.begin();
-    const std::array whole{read_fields(*object++, each, fields_of(each))...};
+    const json absent = json::object();
+    std::size_t at = 0;
+    const auto next = [&]() -> const json& { return at < file.size() ? file[at++] : absent; };
+    const std::array whole{read_fields(next(), each, fields_of(each))...};
     return judged(std::ranges::all_of(whole, std::identity()));
 }
 

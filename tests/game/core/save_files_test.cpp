@@ -236,6 +236,7 @@ TEST_F(save_files_test, a_field_that_an_older_file_lacks_takes_its_default_quiet
     records played;
     played.volume.vol_bm = 0.25;
     played.volume.vol_se = 0.75;
+    played.window.win_alpha = 0.8;
     played.thoughts.cost[thought::aerial] = 99;
     played.stats.player_stars = 12;
     played.stats.player_playtime = 60;
@@ -250,6 +251,7 @@ TEST_F(save_files_test, a_field_that_an_older_file_lacks_takes_its_default_quiet
     };
     json settings = unarmour(encode_settings(played));
     settings[2].erase("vol_bm");
+    settings.erase(3); // A record added since, at the end.
     json player = unarmour(encode_player(played));
     player[4].erase("cost_aerial");
     json items = unarmour(encode_items(played.items));
@@ -290,6 +292,7 @@ TEST_F(save_files_test, a_field_that_an_older_file_lacks_takes_its_default_quiet
     const records fresh;
     EXPECT_EQ(loaded.volume.vol_bm, fresh.volume.vol_bm);
     EXPECT_EQ(loaded.volume.vol_se, 0.75);
+    EXPECT_EQ(loaded.window.win_alpha, fresh.window.win_alpha);
     EXPECT_EQ(loaded.thoughts.cost[thought::aerial], fresh.thoughts.cost[thought::aerial]);
     EXPECT_EQ(loaded.stats.player_stars, 12);
     const item_record& body = loaded.items.equipment[item_kind::body][0];

@@ -3,20 +3,30 @@
 #include "platform/children.h"
 #include "platform/window.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
 namespace platform {
-namespace {
 
-/// A message box doesn't break its lines, and a path can make one wider than the display.
 std::string in_lines(std::string message) {
     constexpr std::size_t line_length = 72;
-    for (std::size_t space = 0; (space = message.find(' ', space + line_length)) != std::string::npos;)
+    // Each line is measured from the start of its own: one that the message breaks itself starts afresh.
+    for (std::size_t start = 0; start < message.size();) {
+        const std::size_t end = std::min(message.find('\n', start), message.size());
+        const std::size_t space = end - start > line_length ? message.find(' ', start + line_length) : end;
+        if (space >= end) {
+            start = end + 1;
+            continue;
+        }
         message[space] = '\n';
+        start = space + 1;
+    }
     return message;
 }
+
+namespace {
 
 void report(Uint32 severity, const char* title, const std::string& message, SDL_Window* parent) {
     std::fprintf(stderr, "%s: %s\n", title, message.c_str());

@@ -62,9 +62,10 @@ folder_lock::folder_lock(const std::string& folder) {
     // Two locks, each taken where it can be: one on a file in the folder, which needs no right to read the
     // folder, and one on the folder itself, which needs no file made on a full or read-only disk. Another
     // holder of either keeps us out.
+    // Whatever stands in the file's place is opened without waiting: a pipe there would wait for a writer.
     const std::string file = folder + "/" + lock_file_name;
     const int opened[] = {
-        ::open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, lock_file_mode),
+        ::open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, lock_file_mode),
         ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC),
     };
     int why_not = opened[0] < 0 ? errno : 0;

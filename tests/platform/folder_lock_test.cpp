@@ -177,5 +177,20 @@ TEST(folder_lock, needs_no_right_to_read_the_folder_and_fails_safe_without_any) 
     }
 }
 
+// A pipe where the lock's file belongs, which nothing ever writes to, must not hold the start up for good.
+TEST(folder_lock, is_taken_at_once_whatever_stands_where_its_file_belongs) {
+    const scratch_folder folder;
+    const std::string path = folder.path().string();
+    ASSERT_EQ(::mkfifo((folder.path() / "nilo.lock").c_str(), 0600), 0);
+    const pid_t starter = ::fork();
+    if (starter == 0) {
+        const folder_lock first(path);
+        ::_exit(0);
+    }
+    ASSERT_TRUE(ends_by_itself(starter));
+    const folder_lock first(path);
+    EXPECT_FALSE(free_to_lock(path));
+}
+
 } // namespace
 } // namespace platform

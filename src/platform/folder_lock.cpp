@@ -72,12 +72,16 @@ folder_lock::folder_lock(const std::string& folder) {
     bool held_elsewhere = false;
     for (const int descriptor : opened) {
         if (descriptor < 0) continue;
-        if (take(descriptor)) {
+        // Once kept out, we take nothing more, not even for a moment: a copy started with us could meet that
+        // and stop too, and then neither would play.
+        if (!held_elsewhere && take(descriptor)) {
             descriptors_.push_back(descriptor);
             continue;
         }
-        held_elsewhere = held_elsewhere || errno == EWOULDBLOCK;
-        if (why_not == 0) why_not = errno;
+        if (!held_elsewhere) {
+            held_elsewhere = errno == EWOULDBLOCK;
+            if (why_not == 0) why_not = errno;
+        }
         ::close(descriptor);
     }
     if (held_elsewhere || descriptors_.empty()) {

@@ -5,13 +5,16 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
 #include <linux/capability.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <functional>
@@ -190,6 +193,36 @@ TEST(folder_lock, is_taken_at_once_whatever_stands_where_its_file_belongs) {
     ASSERT_TRUE(ends_by_itself(starter));
     const folder_lock first(path);
     EXPECT_FALSE(free_to_lock(path));
+}
+
+// Two copies started at once: the one that finds the first lock taken must not take the second even for a
+// moment, or the first could meet it there and both would stop, neither of them playing.
+TEST(folder_lock, a_copy_kept_out_by_one_lock_never_takes_the_other) {
+    const scratch_folder folder;
+    const std::string path = folder.path().string();
+    const int file_holder =
+        ::open((folder.path() / "nilo.lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_EQ(::flock(file_holder, LOCK_EX | LOCK_NB), 0);
+    const int watcher = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(watcher, 0);
+
+    std::atomic<bool> done = false;
+    std::thread second([&] {
+        constexpr int tries = 2000;
+        for (int each = 0; each < tries; ++each) static_cast<void>(try_to_lock(path));
+        done = true;
+    });
+    int met_the_folder_taken = 0;
+    while (!done) {
+        if (::flock(watcher, LOCK_EX | LOCK_NB) == 0)
+            ::flock(watcher, LOCK_UN);
+        else if (errno == EWOULDBLOCK)
+            ++met_the_folder_taken;
+    }
+    second.join();
+    EXPECT_EQ(met_the_folder_taken, 0);
+    ::close(watcher);
+    ::close(file_holder);
 }
 
 } // namespace

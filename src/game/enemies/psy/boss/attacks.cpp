@@ -82,10 +82,10 @@ constexpr auto head_cues = std::to_array<timed_cue<head_cue>>({
     {growl, 266, {cue_act::snap, 5, when::bitten}},
     {growl, 288, {cue_act::snap, 5, when::bitten}},
     {growl, 304, {cue_act::snap, 5, when::bitten}},
-    {growl, 330, {cue_act::unarm, 0, when::bitten}},
+    {growl, ao_psy_boss_head::bite_over, {cue_act::unarm, 0, when::bitten}},
     {growl, 340, {cue_act::snap, 2}},
     {growl, 420, {cue_act::snap, 2}},
-    {growl, 480, {cue_act::calm, 0, when::guarding}},
+    {growl, ao_psy_boss_head::bite_until, {cue_act::calm, 0, when::guarding}},
 
     {pant, {0, 14}, {cue_act::open_jaw, 1}},
     {pant, 30, {cue_act::near_head}},
@@ -94,7 +94,7 @@ constexpr auto head_cues = std::to_array<timed_cue<head_cue>>({
     {pant, 120, {cue_act::near_head}},
     {pant, 150, {cue_act::near_head}},
     {pant, 180, {cue_act::near_head}},
-    {pant, 220, {cue_act::snap, 1}},
+    {pant, ao_psy_boss_head::pant_over, {cue_act::snap, 1}},
 });
 constexpr cue_timeline<head_cue> timeline{head_cues};
 
@@ -111,8 +111,6 @@ const std::array<attack_plan, 5> plans{{{snd::se_psy_woof, 180},
 
 // The growl's bite.
 constexpr int bite_from = 120;
-constexpr int bite_until = 480;
-constexpr int bite_over = 330;
 constexpr int bite_frames = 230;
 constexpr int right_arm_joins = 135;
 constexpr double growl_fade_ms = 500;

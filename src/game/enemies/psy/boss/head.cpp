@@ -117,9 +117,9 @@ void ao_psy_boss_head::on_own_timer(int slot) {
 
 void ao_psy_boss_head::sway() {
     if (paused()) return;
-    if (boss_guard && boss_step < 480)
+    if (boss_guard && boss_step < bite_until)
         puppet_.sway(sway_mode::guard);
-    else if (boss_attack == growl && boss_step < 330)
+    else if (boss_attack == growl && boss_step < bite_over)
         puppet_.sway(sway_mode::bite);
     else
         puppet_.sway(sway_mode::rest);
@@ -203,7 +203,7 @@ void ao_psy_boss_head::on_clean_up() {
 }
 
 void ao_psy_boss_head::draw_body(rt::canvas& target) {
-    const bool panting = boss_attack == pant && boss_step < 220;
+    const bool panting = boss_attack == pant && boss_step < pant_over;
     draw_puppet(target, puppet_, position(),
                 {.scale = scale.y,
                  .alpha = alpha,

@@ -20,6 +20,10 @@ public:
     enum attack { woof, howl, cry, growl, pant };
     static constexpr double full_size = 7;
     static constexpr double hidden_size = 2;
+    // Steps that both its cues and its posture go by.
+    static constexpr int bite_until = 480; ///< Of the growl: it guards, and bites, no longer.
+    static constexpr int bite_over = 330;  ///< Of the growl: a bite lets go.
+    static constexpr int pant_over = 220;  ///< Of the pant: it pants no longer.
 
     explicit ao_psy_boss_head(const anchor_grid& grid);
 

@@ -2,6 +2,7 @@
 
 #include "game/enemies/air/boss/anatomy.h"
 #include "game/enemies/air/boss/parts.h"
+#include "game/enemies/boss/cue_timeline.h"
 #include "game/player/player.h"
 #include "ids/art_air_boss.h"
 
@@ -111,22 +112,32 @@ void ao_air_boss_head::laugh() {
 }
 
 void ao_air_boss_head::cue_suction(const pc_all_nilo& player) {
-    if (boss_attack != suction) return;
-    switch (boss_step) {
-    case 0:
-        play_sound(snd::se_air_bosssuction);
-        suction_dir_ = player.x < world().room().width() / 2 ? 1 : -1;
-        set_off(-suction_dir_);
-        face_.mouth_offset = gaping;
-        boss_laugh_ = 0;
-        timers.stop(voice_timer);
-        break;
-    case tornado_step:
-        release_tornado(*this);
-        face_.mouth_offset = grinning;
-        break;
-    case out_of_breath_step: face_.mouth_offset = 0; break;
-    }
+    using deed = void (ao_air_boss_head::*)(const pc_all_nilo&);
+    static constexpr auto rows = std::to_array<timed_cue<deed>>({
+        {suction, 0, &ao_air_boss_head::breathe_in},
+        {suction, tornado_step, &ao_air_boss_head::let_tornado_go},
+        {suction, out_of_breath_step, &ao_air_boss_head::run_out_of_breath},
+    });
+    static constexpr cue_timeline<deed> cues{rows};
+    cues.play(boss_attack, boss_step, [&](deed cue) { (this->*cue)(player); });
+}
+
+void ao_air_boss_head::breathe_in(const pc_all_nilo& player) {
+    play_sound(snd::se_air_bosssuction);
+    suction_dir_ = player.x < world().room().width() / 2 ? 1 : -1;
+    set_off(-suction_dir_);
+    face_.mouth_offset = gaping;
+    boss_laugh_ = 0;
+    timers.stop(voice_timer);
+}
+
+void ao_air_boss_head::let_tornado_go(const pc_all_nilo& /*player*/) {
+    release_tornado(*this);
+    face_.mouth_offset = grinning;
+}
+
+void ao_air_boss_head::run_out_of_breath(const pc_all_nilo& /*player*/) {
+    face_.mouth_offset = 0;
 }
 
 void ao_air_boss_head::on_death() {

@@ -37,7 +37,11 @@ private:
     void wait_out_pause();
     void gloat();
     void laugh();
+    /// Plays the suction's rows: it breathes in, lets the tornado go, and runs out of breath.
     void cue_suction(const pc_all_nilo& player);
+    void breathe_in(const pc_all_nilo& player);
+    void let_tornado_go(const pc_all_nilo& player);
+    void run_out_of_breath(const pc_all_nilo& player);
     bool inhaling() const;
 
     void rise();

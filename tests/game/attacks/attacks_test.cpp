@@ -1,5 +1,6 @@
 #include "game/attacks/arena.h"
 #include "game/attacks/concept_key.h"
+#include "game/attacks/families.h"
 #include "game/attacks/stacking_buff.h"
 #include "game/attacks/wind_shots.h"
 #include "game/presentation/rankup_banner.h"
@@ -333,6 +334,20 @@ TEST_F(attacks, kills_raise_the_concept_of_the_attack) {
 TEST_F(attacks, the_everything_attack_grows_with_its_own_level) {
     concepts().level[concept_kind::wind] = 1000;
     EXPECT_LT(rt::instance_cast<attack>(&spawn("pa_all_everything_placeholder", start))->base_damage, 9);
+}
+
+// A shot that is made from another's row and gets a picture of its own must give its echo one too.
+TEST(concept_shots, no_echo_shows_the_picture_of_another_shot) {
+    std::vector<const concept_shot*> rows;
+    for (const concept_family& family : concept_families())
+        rows.insert(rows.end(), family.shots.begin(), family.shots.end());
+    for (const concept_shot* row : rows)
+        for (const concept_shot* other : rows)
+            if (other->sprite != row->sprite) {
+                EXPECT_NE(row->echo_sprite, other->sprite) << row->kind.name << " and " << other->kind.name;
+                EXPECT_NE(row->echo_sprite, other->echo_sprite)
+                    << row->kind.name << " and " << other->kind.name;
+            }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "playtest/distance_field.h"
 
-#include "game/player/tile_probes.h"
+#include "game/bodies/tile_probes.h"
 
 #include <array>
 #include <deque>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/bodies/tile_probes.h"
 #include "game/npcs/ao_interaction_parent.h"
-#include "game/player/tile_probes.h"
 
 #include <array>
 #include <cstdint>

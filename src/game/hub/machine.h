@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/bodies/tile_body.h"
 #include "game/npcs/ao_interaction_parent.h"
-#include "game/player/tile_body.h"
 
 #include <span>
 

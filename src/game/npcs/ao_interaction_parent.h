@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/actor.h"
+#include "game/bodies/tile_body.h"
 #include "game/core/speakers.h"
-#include "game/player/tile_body.h"
 
 namespace nilo {
 

@@ -1,6 +1,6 @@
 #include "game/kinds.h"
 
-#include "game/player/platform_parent.h"
+#include "game/bodies/platform_parent.h"
 #include "game/player/player.h"
 
 namespace nilo {

@@ -1,4 +1,4 @@
-#include "game/player/platform_parent.h"
+#include "game/bodies/platform_parent.h"
 
 #include "game/player/player.h"
 

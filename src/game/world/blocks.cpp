@@ -1,4 +1,4 @@
-#include "game/player/platform_parent.h"
+#include "game/bodies/platform_parent.h"
 #include "game/presentation/splatter.h"
 #include "game/world/block_path.h"
 #include "game/world/level_objects.h"

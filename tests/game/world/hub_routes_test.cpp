@@ -1,5 +1,5 @@
+#include "game/bodies/tile_probes.h"
 #include "game/enemies/enemy.h"
-#include "game/player/tile_probes.h"
 #include "game/world/blockade.h"
 #include "game/world/breakables.h"
 #include "game/world/checkpoint.h"

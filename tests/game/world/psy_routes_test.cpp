@@ -1,4 +1,4 @@
-#include "game/player/tile_probes.h"
+#include "game/bodies/tile_probes.h"
 #include "routes.h"
 
 namespace nilo {

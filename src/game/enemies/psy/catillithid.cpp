@@ -1,6 +1,6 @@
+#include "game/bodies/tile_probes.h"
 #include "game/enemies/psy/psy_enemies.h"
 #include "game/enemies/walker.h"
-#include "game/player/tile_probes.h"
 #include "ids/art_psy_enemies.h"
 #include "runtime/numbers.h"
 

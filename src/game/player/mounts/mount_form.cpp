@@ -1,12 +1,12 @@
 #include "game/player/mounts/mount_form.h"
 
 #include "game/attacks/projectile.h"
+#include "game/bodies/platform_parent.h"
 #include "game/npcs/prompt.h"
 #include "game/player/figure.h"
 #include "game/player/mounts/parked_mount.h"
 #include "game/player/mounts/rider_state.h"
 #include "game/player/mounts/steeds.h"
-#include "game/player/platform_parent.h"
 #include "game/shell/ui_all_nilo.h"
 #include "ids/rooms.h"
 #include "ids/sounds.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/player/tile_body.h"
+#include "game/bodies/tile_body.h"
 #include "game/progression/pickups/pickup.h"
 
 namespace nilo {

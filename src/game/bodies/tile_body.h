@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/player/tile_probes.h"
+#include "game/bodies/tile_probes.h"
 
 namespace rt {
 class instance;

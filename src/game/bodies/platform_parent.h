@@ -6,7 +6,9 @@
 
 namespace nilo {
 
-/// An instance that can be stood on and dropped through. Feet find it by its hit shape.
+/// An instance that can be stood on and dropped through. Feet find it by its hit shape, so it lives with the
+/// bodies; what it does for the dreamer who stands on it is written beside him, in
+/// `player/platform_parent.cpp`.
 class ao_platform_parent : public actor {
 public:
     static constexpr rt::kind class_kind{"ao_platform_parent"};

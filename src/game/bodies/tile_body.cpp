@@ -1,6 +1,6 @@
-#include "game/player/tile_body.h"
+#include "game/bodies/tile_body.h"
 
-#include "game/player/platform_parent.h"
+#include "game/bodies/platform_parent.h"
 
 #include <cmath>
 

@@ -2,11 +2,11 @@
 
 #include "game/bonus/colosseum/bosses.h"
 #include "game/core/records.h"
-#include "game/enemies/families.h"
 #include "game/enemies/psy/boss/head.h"
+#include "game/families/enemy_families.h"
 #include "game/player/cheat_names.h"
 #include "game/player/player.h"
-#include "game/progression/thought_rules.h"
+#include "game/rules/thought_rules.h"
 #include "game/shell/ui_all_nilo.h"
 #include "ids/rooms.h"
 #include "playtest/pilot.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/attacks/damage.h"
-#include "game/attacks/element.h"
-#include "game/attacks/pa_parent.h"
+#include "game/families/pa_parent.h"
+#include "game/rules/element.h"
 
 #include <optional>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "game/attacks/flight.h"
 
-#include "game/enemies/families.h"
+#include "game/families/enemy_families.h"
 #include "runtime/numbers.h"
 #include "runtime/random.h"
 #include "runtime/world.h"

@@ -5,7 +5,7 @@
 #include "game/attacks/light_shots.h"
 #include "game/attacks/stacking_buff.h"
 #include "game/attacks/trigger.h"
-#include "game/enemies/families.h"
+#include "game/families/enemy_families.h"
 #include "game/player/player.h"
 #include "runtime/canvas.h"
 #include "runtime/numbers.h"

@@ -1,7 +1,7 @@
 #include "game/attacks/projectile.h"
 
 #include "game/player/player.h"
-#include "game/progression/thought_rules.h"
+#include "game/rules/thought_rules.h"
 #include "game/thoughts/thought_credit.h"
 #include "runtime/numbers.h"
 

@@ -3,7 +3,7 @@
 #include "game/actor.h"
 #include "game/core/spawn_map.h"
 #include "game/enemies/enemy_row.h"
-#include "game/enemies/families.h"
+#include "game/families/enemy_families.h"
 
 namespace nilo {
 

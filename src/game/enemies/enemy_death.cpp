@@ -5,7 +5,7 @@
 #include "game/presentation/corpse.h"
 #include "game/presentation/splatter.h"
 #include "game/progression/rewards.h"
-#include "game/progression/thought_rules.h"
+#include "game/rules/thought_rules.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/attacks/element.h"
 #include "game/bodies/tile_body.h"
+#include "game/rules/element.h"
 #include "ids/art_effects.h"
 #include "ids/sounds.h"
 #include "runtime/shaders.h"

@@ -1,7 +1,7 @@
 #include "game/enemies/hit_rolls.h"
 
 #include "game/core/records.h"
-#include "game/progression/thought_rules.h"
+#include "game/rules/thought_rules.h"
 #include "runtime/numbers.h"
 #include "runtime/random.h"
 

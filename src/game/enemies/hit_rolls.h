@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/attacks/element.h"
 #include "game/core/vocabulary.h"
+#include "game/rules/element.h"
 
 namespace rt {
 class random_source;

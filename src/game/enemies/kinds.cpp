@@ -1,7 +1,7 @@
 #include "game/kinds.h"
 
-#include "game/enemies/families.h"
 #include "game/enemies/kicking_bag.h"
+#include "game/families/enemy_families.h"
 #include "runtime/registry.h"
 
 namespace nilo {

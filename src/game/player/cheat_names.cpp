@@ -5,7 +5,7 @@
 #include "game/game.h"
 #include "game/presentation/rankup_banner.h"
 #include "game/progression/rewards.h"
-#include "game/progression/thought_rules.h"
+#include "game/rules/thought_rules.h"
 #include "ids/sounds.h"
 
 namespace nilo {

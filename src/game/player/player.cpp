@@ -7,7 +7,7 @@
 #include "game/player/movement.h"
 #include "game/player/wardrobe.h"
 #include "game/progression/equipment.h"
-#include "game/progression/thought_rules.h"
+#include "game/rules/thought_rules.h"
 #include "game/thoughts/casting.h"
 #include "game/thoughts/thought_tick.h"
 #include "ids/sounds.h"

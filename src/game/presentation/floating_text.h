@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/attacks/pa_parent.h"
+#include "game/families/pa_parent.h"
 #include "game/presentation/palette.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "game/core/records.h"
 #include "game/progression/modifiers.h"
-#include "game/progression/thought_rules.h"
+#include "game/rules/thought_rules.h"
 #include "runtime/numbers.h"
 
 #include <algorithm>

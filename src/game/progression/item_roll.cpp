@@ -5,7 +5,7 @@
 #include "game/progression/fusion.h"
 #include "game/progression/item_kinds.h"
 #include "game/progression/modifiers.h"
-#include "game/progression/thought_rules.h"
+#include "game/rules/thought_rules.h"
 #include "runtime/random.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "game/player/player.h"
 #include "game/progression/rewards.h"
-#include "game/progression/thought_rules.h"
+#include "game/rules/thought_rules.h"
 #include "game/thoughts/anchored_icon.h"
 #include "ids/art_items.h"
 #include "ids/sounds.h"

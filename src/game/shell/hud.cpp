@@ -5,7 +5,7 @@
 #include "game/presentation/palette.h"
 #include "game/presentation/pip_bar.h"
 #include "game/progression/levels.h"
-#include "game/progression/thought_rules.h"
+#include "game/rules/thought_rules.h"
 #include "game/shell/shell_state.h"
 #include "ids/art_interface.h"
 #include "ids/fonts.h"

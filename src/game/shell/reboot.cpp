@@ -1,6 +1,6 @@
 #include "game/shell/reboot.h"
 
-#include "game/attacks/pa_parent.h"
+#include "game/families/pa_parent.h"
 #include "game/player/player.h"
 #include "game/presentation/music_box.h"
 #include "game/shell/run_clocks.h"

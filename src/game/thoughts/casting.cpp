@@ -1,7 +1,7 @@
 #include "game/thoughts/casting.h"
 
 #include "game/player/player.h"
-#include "game/progression/thought_rules.h"
+#include "game/rules/thought_rules.h"
 #include "game/thoughts/anchored_icon.h"
 #include "game/thoughts/cosmic_beam.h"
 #include "game/thoughts/lasting_spells.h"

@@ -1,7 +1,7 @@
 #include "game/thoughts/flying_spells.h"
 
 #include "game/player/player.h"
-#include "game/progression/thought_rules.h"
+#include "game/rules/thought_rules.h"
 #include "game/thoughts/spells.h"
 #include "ids/art_pickups.h"
 #include "ids/art_thoughts.h"

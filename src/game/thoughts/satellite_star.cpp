@@ -4,7 +4,7 @@
 #include "game/player/figure.h"
 #include "game/player/hurt.h"
 #include "game/player/player.h"
-#include "game/progression/thought_rules.h"
+#include "game/rules/thought_rules.h"
 #include "game/thoughts/spells.h"
 #include "ids/art_thoughts.h"
 #include "runtime/canvas.h"

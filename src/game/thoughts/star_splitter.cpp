@@ -1,6 +1,6 @@
 #include "game/thoughts/star_splitter.h"
 
-#include "game/progression/thought_rules.h"
+#include "game/rules/thought_rules.h"
 #include "game/thoughts/spells.h"
 #include "ids/art_pickups.h"
 #include "ids/art_thoughts.h"

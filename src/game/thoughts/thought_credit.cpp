@@ -3,7 +3,7 @@
 #include "game/player/player.h"
 #include "game/presentation/floating_text.h"
 #include "game/presentation/rankup_banner.h"
-#include "game/progression/thought_rules.h"
+#include "game/rules/thought_rules.h"
 #include "ids/sounds.h"
 
 #include <fmt/core.h>

@@ -1,7 +1,7 @@
 #include "game/thoughts/thought_tick.h"
 
 #include "game/player/player.h"
-#include "game/progression/thought_rules.h"
+#include "game/rules/thought_rules.h"
 #include "game/thoughts/spell_figures.h"
 #include "runtime/frame_rate.h"
 

@@ -1,4 +1,4 @@
-#include "game/attacks/pa_parent.h"
+#include "game/families/pa_parent.h"
 #include "game/player/player.h"
 #include "game/presentation/headline_banners.h"
 #include "game/shell/ui_all_nilo.h"

@@ -1,6 +1,6 @@
-#include "game/attacks/pa_parent.h"
 #include "game/core/room_grid.h"
-#include "game/enemies/families.h"
+#include "game/families/enemy_families.h"
+#include "game/families/pa_parent.h"
 #include "game/player/player.h"
 #include "game/progression/pickups/pickup.h"
 #include "game/world/level_objects.h"

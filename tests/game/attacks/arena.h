@@ -2,7 +2,7 @@
 
 #include "game/attacks/attack.h"
 #include "game/player/stage.h"
-#include "game/progression/thought_rules.h"
+#include "game/rules/thought_rules.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #include "game/attacks/sword_shots.h"
 #include "game/player/stage.h"
-#include "game/progression/thought_rules.h"
+#include "game/rules/thought_rules.h"
 #include "runtime/numbers.h"
 
 #include <set>

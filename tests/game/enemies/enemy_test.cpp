@@ -2,7 +2,7 @@
 #include "game/enemies/drop_table.h"
 #include "game/enemies/walker.h"
 #include "game/player/stage.h"
-#include "game/progression/thought_rules.h"
+#include "game/rules/thought_rules.h"
 #include "ids/art_world.h"
 
 #include <gmock/gmock.h>

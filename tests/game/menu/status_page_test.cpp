@@ -1,5 +1,5 @@
 #include "game/progression/equipment.h"
-#include "game/progression/thought_rules.h"
+#include "game/rules/thought_rules.h"
 #include "ids/sounds.h"
 #include "paused.h"
 

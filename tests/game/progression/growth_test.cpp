@@ -1,7 +1,7 @@
 #include "game/core/records.h"
 #include "game/progression/levels.h"
 #include "game/progression/rotation.h"
-#include "game/progression/thought_rules.h"
+#include "game/rules/thought_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/attacks/pa_parent.h"
+#include "game/families/pa_parent.h"
 #include "game/world/checkpoint.h"
 #include "ids/sounds.h"
 #include "level.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/enemies/boss/boss_arrival.h"
-#include "game/enemies/families.h"
 #include "game/enemies/psy/boss/anchor_grid.h"
+#include "game/families/enemy_families.h"
 
 #include <array>
 

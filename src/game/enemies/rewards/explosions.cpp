@@ -1,6 +1,6 @@
 #include "game/enemies/rewards/explosions.h"
 
-#include "game/attacks/pa_parent.h"
+#include "game/families/pa_parent.h"
 #include "ids/art_effects.h"
 #include "ids/sounds.h"
 #include "runtime/canvas.h"

@@ -10,7 +10,7 @@
 #include "game/menu/vault/slot_panel.h"
 #include "game/progression/equipment.h"
 #include "game/progression/rewards.h"
-#include "game/progression/thought_rules.h"
+#include "game/rules/thought_rules.h"
 #include "ids/sounds.h"
 
 #include <algorithm>

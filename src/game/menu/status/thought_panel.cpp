@@ -6,7 +6,7 @@
 #include "game/menu/menu_text.h"
 #include "game/menu/status/row_panels.h"
 #include "game/progression/equipment.h"
-#include "game/progression/thought_rules.h"
+#include "game/rules/thought_rules.h"
 #include "game/thoughts/spell.h"
 #include "game/thoughts/spell_figures.h"
 #include "runtime/frame_rate.h"

@@ -5,7 +5,7 @@
 #include "game/menu/menu_text.h"
 #include "game/menu/status/status_grid.h"
 #include "game/menu/status/thought_panel.h"
-#include "game/progression/thought_rules.h"
+#include "game/rules/thought_rules.h"
 #include "ids/art_menu.h"
 #include "runtime/canvas.h"
 

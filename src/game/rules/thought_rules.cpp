@@ -1,4 +1,4 @@
-#include "game/progression/thought_rules.h"
+#include "game/rules/thought_rules.h"
 
 #include "game/core/records.h"
 

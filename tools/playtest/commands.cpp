@@ -1,6 +1,6 @@
 #include "playtest/commands.h"
 
-#include "game/world/neighbours.h"
+#include "game/placing/neighbours.h"
 #include "playtest/answers.h"
 #include "playtest/comparison.h"
 #include "playtest/driver.h"

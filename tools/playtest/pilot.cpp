@@ -1,9 +1,9 @@
 #include "playtest/pilot.h"
 
 #include "game/input/play_input.h"
+#include "game/placing/neighbours.h"
 #include "game/player/player.h"
 #include "game/shell/ui_all_nilo.h"
-#include "game/world/neighbours.h"
 #include "playtest/errors.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/enemies/enemy.h"
-#include "game/world/spawning.h"
+#include "game/placing/spawning.h"
 
 #include <array>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "game/enemies/kicking_bag.h"
 
 #include "game/enemies/enemy.h"
-#include "game/world/spawning.h"
+#include "game/placing/spawning.h"
 #include "ids/art_world.h"
 #include "runtime/canvas.h"
 #include "runtime/properties.h"

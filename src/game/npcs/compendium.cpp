@@ -1,9 +1,9 @@
 #include "game/npcs/compendium.h"
 
 #include "game/npcs/talker.h"
+#include "game/placing/spawning.h"
 #include "game/progression/pickups/bobbing.h"
 #include "game/shell/ui_all_nilo.h"
-#include "game/world/spawning.h"
 #include "ids/art_npcs.h"
 #include "ids/art_portraits.h"
 #include "runtime/properties.h"

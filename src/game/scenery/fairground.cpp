@@ -1,5 +1,5 @@
+#include "game/placing/spawning.h"
 #include "game/scenery/scenery.h"
-#include "game/world/spawning.h"
 #include "ids/art_air_scenery.h"
 #include "runtime/canvas.h"
 #include "runtime/host.h"

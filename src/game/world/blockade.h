@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/actor.h"
-#include "game/world/neighbours.h"
+#include "game/placing/neighbours.h"
 
 namespace nilo {
 

@@ -1,8 +1,8 @@
 #include "game/world/breakables.h"
 
+#include "game/placing/spawning.h"
 #include "game/player/player.h"
 #include "game/presentation/corpse.h"
-#include "game/world/spawning.h"
 #include "ids/art_world.h"
 #include "runtime/numbers.h"
 

@@ -1,9 +1,9 @@
 #include "game/world/checkpoint.h"
 
+#include "game/placing/neighbours.h"
 #include "game/player/player.h"
 #include "game/shell/ui_all_nilo.h"
 #include "game/world/level_objects.h"
-#include "game/world/neighbours.h"
 #include "ids/art_world.h"
 #include "ids/sounds.h"
 #include "runtime/canvas.h"

@@ -1,8 +1,8 @@
 #include "game/world/parallax.h"
 
 #include "game/core/room_grid.h"
+#include "game/placing/neighbours.h"
 #include "game/player/player.h"
-#include "game/world/neighbours.h"
 #include "game/world/parallax_patterns.h"
 #include "ids/art_air_scenery.h"
 #include "ids/art_backdrops.h"

@@ -2,7 +2,7 @@
 
 #include "game/core/room_grid.h"
 #include "game/input/play_input.h"
-#include "game/world/neighbours.h"
+#include "game/placing/neighbours.h"
 #include "playtest/distance_field.h"
 #include "playtest/pilot.h"
 #include "runtime/numbers.h"

@@ -1,5 +1,5 @@
 #include "game/core/room_grid.h"
-#include "game/world/neighbours.h"
+#include "game/placing/neighbours.h"
 #include "level.h"
 #include "runtime/canvas.h"
 

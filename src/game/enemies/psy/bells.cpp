@@ -1,6 +1,6 @@
 #include "game/enemies/psy/bell_swing.h"
 #include "game/enemies/psy/psy_enemies.h"
-#include "game/world/spawning.h"
+#include "game/placing/spawning.h"
 #include "runtime/canvas.h"
 #include "runtime/registry.h"
 

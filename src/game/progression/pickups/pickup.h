@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/placing/spawning.h"
 #include "game/progression/pickups/rising_card.h"
-#include "game/world/spawning.h"
 
 namespace nilo {
 

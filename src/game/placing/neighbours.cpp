@@ -1,4 +1,4 @@
-#include "game/world/neighbours.h"
+#include "game/placing/neighbours.h"
 
 #include "game/core/room_grid.h"
 #include "ids/rooms.h"

@@ -1,6 +1,6 @@
-#include "game/world/spawning.h"
+#include "game/placing/spawning.h"
 
-#include "game/world/neighbours.h"
+#include "game/placing/neighbours.h"
 #include "runtime/properties.h"
 
 namespace nilo {

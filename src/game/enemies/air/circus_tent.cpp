@@ -1,5 +1,5 @@
 #include "game/enemies/air/air_enemies.h"
-#include "game/enemies/rewards/explosions.h"
+#include "game/presentation/explosions.h"
 #include "ids/art_air_enemies.h"
 #include "runtime/canvas.h"
 

@@ -1,6 +1,6 @@
 #include "game/enemies/air/rocket.h"
 #include "game/enemies/air/air_enemies.h"
-#include "game/enemies/rewards/explosions.h"
+#include "game/presentation/explosions.h"
 #include "ids/art_air_enemies.h"
 #include "ids/art_pickups.h"
 #include "runtime/canvas.h"

@@ -1,10 +1,10 @@
 #include "game/enemies/boss/boss_head.h"
 
-#include "game/enemies/rewards/explosions.h"
-#include "game/enemies/rewards/thought_tablet.h"
+#include "game/presentation/explosions.h"
 #include "game/presentation/music_box.h"
 #include "game/presentation/star_fountain.h"
 #include "game/progression/pickups/drops.h"
+#include "game/progression/rewards/thought_tablet.h"
 #include "game/shell/ui_all_nilo.h"
 #include "runtime/assets.h"
 #include "runtime/numbers.h"

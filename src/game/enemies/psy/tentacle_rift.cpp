@@ -1,7 +1,7 @@
 #include "game/enemies/psy/psy_enemies.h"
 #include "game/enemies/psy/summon_preview.h"
-#include "game/enemies/rewards/explosions.h"
 #include "game/enemies/steering.h"
+#include "game/presentation/explosions.h"
 #include "game/presentation/music_box.h"
 #include "ids/art_psy_enemies.h"
 #include "runtime/canvas.h"

@@ -1,10 +1,10 @@
 #include "game/progression/pickups/apparel_upgrades.h"
 
-#include "game/enemies/rewards/poster_tip.h"
-#include "game/enemies/rewards/upgrade_spirit.h"
 #include "game/player/player.h"
 #include "game/progression/pickups/bobbing.h"
 #include "game/progression/pickups/health_pickups.h"
+#include "game/progression/rewards/poster_tip.h"
+#include "game/progression/rewards/upgrade_spirit.h"
 #include "game/world/blockade.h"
 #include "ids/rooms.h"
 

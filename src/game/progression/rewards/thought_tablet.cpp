@@ -1,7 +1,7 @@
-#include "game/enemies/rewards/thought_tablet.h"
+#include "game/progression/rewards/thought_tablet.h"
 
-#include "game/enemies/rewards/explosions.h"
 #include "game/player/player.h"
+#include "game/presentation/explosions.h"
 #include "game/presentation/rankup_banner.h"
 #include "game/shell/ui_all_nilo.h"
 #include "ids/art_pickups.h"

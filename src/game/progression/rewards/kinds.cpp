@@ -1,9 +1,9 @@
 #include "game/kinds.h"
 
-#include "game/enemies/rewards/explosions.h"
-#include "game/enemies/rewards/poster_tip.h"
-#include "game/enemies/rewards/thought_tablet.h"
-#include "game/enemies/rewards/upgrade_spirit.h"
+#include "game/presentation/explosions.h"
+#include "game/progression/rewards/poster_tip.h"
+#include "game/progression/rewards/thought_tablet.h"
+#include "game/progression/rewards/upgrade_spirit.h"
 
 namespace nilo {
 

@@ -1,4 +1,4 @@
-#include "game/enemies/rewards/upgrade_spirit.h"
+#include "game/progression/rewards/upgrade_spirit.h"
 
 #include "game/core/starter_items.h"
 #include "game/npcs/ao_interaction_parent.h"

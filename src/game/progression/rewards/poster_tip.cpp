@@ -1,7 +1,7 @@
-#include "game/enemies/rewards/poster_tip.h"
+#include "game/progression/rewards/poster_tip.h"
 
 #include "game/actor.h"
-#include "game/enemies/rewards/upgrade_spirit.h"
+#include "game/progression/rewards/upgrade_spirit.h"
 #include "ids/art_npcs.h"
 #include "runtime/canvas.h"
 

@@ -1,4 +1,4 @@
-#include "game/enemies/rewards/explosions.h"
+#include "game/presentation/explosions.h"
 
 #include "game/families/pa_parent.h"
 #include "ids/art_effects.h"

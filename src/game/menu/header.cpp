@@ -3,7 +3,7 @@
 #include "game/menu/furniture.h"
 #include "game/menu/menu_context.h"
 #include "game/menu/menu_text.h"
-#include "game/presentation/dreamer_summary.h"
+#include "game/shell/dreamer_summary.h"
 #include "game/shell/grade_portrait.h"
 #include "game/shell/hud.h"
 #include "ids/art_interface.h"

@@ -1,4 +1,4 @@
-#include "game/presentation/dreamer_summary.h"
+#include "game/shell/dreamer_summary.h"
 
 #include "game/core/player_records.h"
 #include "game/player/figure.h"

@@ -1,8 +1,8 @@
 #include "game/enemies/drop_table.h"
 
 #include "game/game.h"
-#include "game/presentation/star_fountain.h"
 #include "game/progression/pickups/drops.h"
+#include "game/progression/pickups/star_fountain.h"
 
 #include <array>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "game/npcs/talker.h"
 #include "game/placing/spawning.h"
-#include "game/progression/pickups/bobbing.h"
+#include "game/presentation/bobbing.h"
 #include "game/shell/ui_all_nilo.h"
 #include "ids/art_npcs.h"
 #include "ids/art_portraits.h"

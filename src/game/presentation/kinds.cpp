@@ -6,7 +6,6 @@
 #include "game/presentation/music_box.h"
 #include "game/presentation/rankup_banner.h"
 #include "game/presentation/splatter.h"
-#include "game/presentation/star_fountain.h"
 
 namespace nilo {
 
@@ -15,7 +14,7 @@ void register_presentation_kinds(rt::registry& kinds) {
     kinds.add<ui_gui_floatingtext, ui_gui_largefloatingtext, ui_gui_pausefloatingtext,
               ui_gui_largelifebartext>();
     kinds.add<ui_gui_rankuptext, ui_gui_warningtext, ui_gui_zonetitletext, ui_gui_arenatext>();
-    kinds.add<ui_gui_splatterstandard, ui_gui_corpse, ui_gui_starfountain>();
+    kinds.add<ui_gui_splatterstandard, ui_gui_corpse>();
 }
 
 } // namespace nilo

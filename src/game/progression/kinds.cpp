@@ -6,6 +6,7 @@
 #include "game/progression/pickups/item_pickup.h"
 #include "game/progression/pickups/life_pickup.h"
 #include "game/progression/pickups/rainbow_orb.h"
+#include "game/progression/pickups/star_fountain.h"
 #include "game/progression/pickups/star_pickup.h"
 
 namespace nilo {
@@ -22,6 +23,7 @@ void register_progression_kinds(rt::registry& kinds) {
     add_each<health_pickup>(kinds, placed_minor_health, dropped_minor_health, placed_major_health,
                             dropped_major_health, tracked_major_health);
     add_each<star_pickup>(kinds, placed_star, thrown_star);
+    kinds.add<ui_gui_starfountain>();
     add_each<life_pickup>(kinds, placed_life, thrown_life);
     add_each<rainbow_orb>(kinds, placed_orb, dropped_orb);
     add_each<item_pickup>(kinds, tutorial_sword);

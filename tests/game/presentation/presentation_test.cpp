@@ -5,7 +5,7 @@
 #include "game/presentation/play_screen.h"
 #include "game/presentation/rankup_banner.h"
 #include "game/presentation/splatter.h"
-#include "game/presentation/star_fountain.h"
+#include "game/progression/pickups/star_fountain.h"
 #include "ids/art_effects.h"
 #include "ids/sounds.h"
 #include "runtime/file_store.h"

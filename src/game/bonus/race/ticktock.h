@@ -2,7 +2,7 @@
 
 #include "game/bonus/round_end.h"
 #include "game/npcs/talker.h"
-#include "game/progression/pickups/bobbing.h"
+#include "game/presentation/bobbing.h"
 #include "ids/art_portraits.h"
 #include "ids/art_race.h"
 #include "runtime/path.h"

@@ -2,8 +2,8 @@
 
 #include "game/presentation/explosions.h"
 #include "game/presentation/music_box.h"
-#include "game/presentation/star_fountain.h"
 #include "game/progression/pickups/drops.h"
+#include "game/progression/pickups/star_fountain.h"
 #include "game/progression/rewards/thought_tablet.h"
 #include "game/shell/ui_all_nilo.h"
 #include "runtime/assets.h"

@@ -1,7 +1,7 @@
 #include "game/progression/pickups/apparel_upgrades.h"
 
 #include "game/player/player.h"
-#include "game/progression/pickups/bobbing.h"
+#include "game/presentation/bobbing.h"
 #include "game/progression/pickups/health_pickups.h"
 #include "game/progression/rewards/poster_tip.h"
 #include "game/progression/rewards/upgrade_spirit.h"

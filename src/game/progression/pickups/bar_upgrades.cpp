@@ -2,9 +2,9 @@
 
 #include "game/core/room_grid.h"
 #include "game/player/player.h"
+#include "game/presentation/bobbing.h"
 #include "game/presentation/rankup_banner.h"
 #include "game/progression/equipment.h"
-#include "game/progression/pickups/bobbing.h"
 #include "game/progression/pickups/health_pickups.h"
 #include "ids/art_interface.h"
 #include "ids/sounds.h"

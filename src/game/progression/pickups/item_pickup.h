@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/presentation/bobbing.h"
 #include "game/progression/item_card.h"
-#include "game/progression/pickups/bobbing.h"
 #include "game/progression/pickups/light_beam.h"
 #include "game/progression/pickups/pickup.h"
 

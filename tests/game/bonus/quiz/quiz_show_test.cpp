@@ -1,7 +1,7 @@
 #include "game/bonus/quiz/stage.h"
 #include "game/npcs/ao_interaction_parent.h"
 #include "game/presentation/rankup_banner.h"
-#include "game/presentation/star_fountain.h"
+#include "game/progression/pickups/star_fountain.h"
 #include "game/shell/dialog/conversation.h"
 #include "ids/sounds.h"
 #include "playtest/answers.h"

@@ -3,7 +3,7 @@
 #include "game/enemies/psy/boss/parts.h"
 #include "game/enemies/psy/psy_stage.h"
 #include "game/presentation/music_box.h"
-#include "game/presentation/star_fountain.h"
+#include "game/progression/pickups/star_fountain.h"
 #include "ids/art_backdrops.h"
 #include "ids/art_player.h"
 

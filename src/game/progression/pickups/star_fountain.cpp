@@ -1,4 +1,4 @@
-#include "game/presentation/star_fountain.h"
+#include "game/progression/pickups/star_fountain.h"
 
 #include "game/progression/pickups/drops.h"
 

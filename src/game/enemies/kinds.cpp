@@ -1,5 +1,6 @@
 #include "game/kinds.h"
 
+#include "game/enemies/breakables.h"
 #include "game/enemies/kicking_bag.h"
 #include "game/families/enemy_families.h"
 #include "runtime/registry.h"
@@ -10,6 +11,7 @@ void register_enemy_kinds(rt::registry& kinds) {
     kinds.add(large_enemies);
     kinds.add(keep_aerials_enemies);
     register_kicking_bags(kinds);
+    register_breakables(kinds);
 }
 
 } // namespace nilo

@@ -1,10 +1,10 @@
 #include "game/hub/breakables.h"
 
+#include "game/enemies/breakables.h"
 #include "game/enemies/drop_table.h"
 #include "game/placing/spawning.h"
 #include "game/progression/pickups/drops.h"
 #include "game/world/blockade.h"
-#include "game/world/breakables.h"
 #include "ids/art_bed_lessons.h"
 #include "ids/art_bed_machines.h"
 

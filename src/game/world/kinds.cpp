@@ -1,7 +1,6 @@
 #include "game/kinds.h"
 
 #include "game/world/blockade.h"
-#include "game/world/breakables.h"
 #include "game/world/checkpoint.h"
 #include "game/world/level_objects.h"
 #include "game/world/parallax.h"
@@ -16,7 +15,6 @@ void register_world_kinds(rt::registry& kinds) {
     register_traps(kinds);
     register_boosters(kinds);
     register_barrier_cues(kinds);
-    register_breakables(kinds);
     register_blockades(kinds);
     register_parallax(kinds);
 }

@@ -1,4 +1,4 @@
-#include "game/world/breakables.h"
+#include "game/enemies/breakables.h"
 
 #include "game/placing/spawning.h"
 #include "game/player/player.h"

@@ -1,8 +1,8 @@
 #include "game/core/room_grid.h"
 #include "game/families/enemy_families.h"
 #include "game/families/pa_parent.h"
+#include "game/families/pickup_family.h"
 #include "game/player/player.h"
-#include "game/progression/pickups/pickup.h"
 #include "game/world/level_objects.h"
 #include "game/world/seamless_gate.h"
 #include "ids/art_world.h"
@@ -38,7 +38,7 @@ void seamless_gate::cross(pc_all_nilo& player) {
     player.carry(shift());
     carry_family(damaging_enemies, row_.enemy_line);
     carry_family(pa_parent::class_kind, row_.attack_line);
-    carry_family(ao_pickup_parent::class_kind, row_.enemy_line);
+    carry_family(pickup_family, row_.enemy_line);
     on_crossed(shift());
     world().go_to(target_rm_);
 }

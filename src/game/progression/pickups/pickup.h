@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/families/pickup_family.h"
 #include "game/placing/spawning.h"
 #include "game/progression/pickups/rising_card.h"
 
@@ -24,7 +25,7 @@ struct pickup_row {
 /// Everything that flies to the dreamer when touched: it waits, flies, takes effect and shows a card.
 class ao_pickup_parent : public actor {
 public:
-    static constexpr rt::kind class_kind{"ao_pickup_parent"};
+    static constexpr const rt::kind& class_kind = pickup_family;
 
     bool homing = false;    ///< From take-off on, unless the dreamer turns out to have no use for it.
     bool collected = false; ///< It has taken effect, and only its card is left.

@@ -1,6 +1,6 @@
-#include "game/player/cheat_names.h"
 #include "game/player/player.h"
 #include "game/presentation/headline_banners.h"
+#include "game/progression/cheat_names.h"
 #include "ids/art_player.h"
 #include "ids/rooms.h"
 

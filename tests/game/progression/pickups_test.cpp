@@ -1,8 +1,8 @@
 #include "game/player/stage.h"
 #include "game/progression/pickups/drops.h"
 #include "game/progression/pickups/pickup.h"
-#include "game/progression/quick_switch.h"
 #include "game/progression/rewards.h"
+#include "game/shell/quick_switch.h"
 #include "ids/rooms.h"
 #include "ids/sounds.h"
 

@@ -1,4 +1,4 @@
-#include "game/player/cheat_names.h"
+#include "game/progression/cheat_names.h"
 
 #include "game/core/bonus_rounds.h"
 #include "game/core/starter_items.h"

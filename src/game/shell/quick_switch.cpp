@@ -1,4 +1,4 @@
-#include "game/progression/quick_switch.h"
+#include "game/shell/quick_switch.h"
 
 #include "game/player/player.h"
 #include "game/progression/rewards.h"

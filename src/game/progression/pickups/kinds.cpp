@@ -1,6 +1,5 @@
 #include "game/kinds.h"
 
-#include "game/progression/pickups/apparel_upgrades.h"
 #include "game/progression/pickups/bar_upgrades.h"
 #include "game/progression/pickups/health_pickups.h"
 #include "game/progression/pickups/item_pickup.h"
@@ -29,7 +28,6 @@ void register_progression_kinds(rt::registry& kinds) {
     add_each<item_pickup>(kinds, tutorial_sword);
     kinds.add_rows<item_pickup>(item_pickups);
     register_bar_upgrades(kinds);
-    register_apparel_upgrades(kinds);
 }
 
 } // namespace nilo

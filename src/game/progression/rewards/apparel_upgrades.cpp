@@ -1,4 +1,4 @@
-#include "game/progression/pickups/apparel_upgrades.h"
+#include "game/progression/rewards/apparel_upgrades.h"
 
 #include "game/player/player.h"
 #include "game/presentation/bobbing.h"

@@ -11,7 +11,7 @@
 #include "game/player/mounts/mount_form.h"
 #include "game/player/mounts/parked_mount.h"
 #include "game/player/player.h"
-#include "game/shell/teleport_target.h"
+#include "game/run/teleport_target.h"
 #include "game/shell/ui_all_nilo.h"
 #include "ids/rooms.h"
 #include "playtest/driver.h"

@@ -3,8 +3,7 @@
 #include "game/input/play_input.h"
 #include "game/npcs/prompt.h"
 #include "game/player/player.h"
-#include "game/shell/dialog/conversation.h"
-#include "game/shell/ui_all_nilo.h"
+#include "game/run/run_shell.h"
 #include "ids/art_portraits.h"
 
 #include <algorithm>
@@ -54,7 +53,7 @@ void ao_interaction_parent::on_end_step() {
         key_alpha = 0;
         return;
     }
-    const interaction_state& link = shell_of(world()).interaction;
+    const interaction_state& link = run_shell_of(world()).interaction;
     if (is_chosen()) {
         if (link.target_inst != link.interaction_id) enrol();
         key_alpha = std::min(key_alpha + hint_fade, 1.0);
@@ -77,7 +76,7 @@ bool ao_interaction_parent::is_chosen() const {
 }
 
 void ao_interaction_parent::enrol() const {
-    interaction_state& link = shell_of(world()).interaction;
+    interaction_state& link = run_shell_of(world()).interaction;
     link.interaction_id = id();
     link.interaction_dialog = dialog_trigger;
     link.dialog_target = portrait_file;
@@ -85,7 +84,7 @@ void ao_interaction_parent::enrol() const {
 }
 
 void ao_interaction_parent::withdraw() const {
-    ui_all_nilo& shell = shell_of(world());
+    run_shell& shell = run_shell_of(world());
     if (shell.timers[play_timer::interact] == 1) return; // As good as complete.
     interaction_state& link = shell.interaction;
     if (link.target_inst == id()) link.target_inst = rt::instance_id::none;
@@ -99,7 +98,7 @@ void ao_interaction_parent::withdraw() const {
 void ao_interaction_parent::open_conversation() {
     key_alpha = 0;
     enrol();
-    ui_all_nilo& shell = shell_of(world());
+    run_shell& shell = run_shell_of(world());
     shell.interaction.target_inst = id();
     shell.interaction.act_interacttalk = false; // No hold, so nothing calls it off.
     shell.timers.arm(play_timer::interact, 1);
@@ -113,13 +112,13 @@ bool ao_interaction_parent::forced_conversation() {
 }
 
 bool ao_interaction_parent::talk_is_ending() const {
-    const ui_all_nilo& shell = shell_of(world());
-    return shell.talk().ending() && shell.interaction.interaction_id == id();
+    const run_shell& shell = run_shell_of(world());
+    return shell.talk_ending() && shell.interaction.interaction_id == id();
 }
 
 void ao_interaction_parent::end_interaction() {
     key_alpha = 0;
-    shell_of(world()).interaction.release();
+    run_shell_of(world()).interaction.release();
 }
 
 void ao_interaction_parent::blink() {
@@ -138,7 +137,7 @@ void ao_interaction_parent::draw_prompt(rt::canvas& target) const {
 }
 
 void ao_interaction_parent::draw_hold_bar(rt::canvas& target, rt::vec2 top) const {
-    const ui_all_nilo& shell = shell_of(world());
+    const run_shell& shell = run_shell_of(world());
     const bool holding = shell.interaction.interaction_id == id() && shell.interaction.act_interacttalk;
     if (!available() || !holding || shell.timers.idle(play_timer::interact)) return;
     draw_prompt_bar(target, top, shell.timers[play_timer::interact]);

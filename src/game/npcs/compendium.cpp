@@ -3,7 +3,7 @@
 #include "game/npcs/talker.h"
 #include "game/placing/spawning.h"
 #include "game/presentation/bobbing.h"
-#include "game/shell/ui_all_nilo.h"
+#include "game/run/run_shell.h"
 #include "ids/art_npcs.h"
 #include "ids/art_portraits.h"
 #include "runtime/properties.h"
@@ -58,7 +58,7 @@ private:
     }
 
     void on_room_start() override {
-        const ui_all_nilo* shell = find_shell(world());
+        const run_shell* shell = find_run_shell(world());
         shell && shell->dwad.dwad_location == spawnpoint_ ? spawner::on_room_start() : destroy();
     }
 

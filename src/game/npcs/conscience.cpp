@@ -3,7 +3,7 @@
 #include "game/input/play_input.h"
 #include "game/npcs/talker.h"
 #include "game/player/player.h"
-#include "game/shell/ui_all_nilo.h"
+#include "game/run/run_shell.h"
 #include "ids/art_npcs.h"
 #include "ids/art_portraits.h"
 #include "ids/art_world.h"
@@ -101,7 +101,7 @@ private:
 
     void warn(const pc_all_nilo& player) {
         // There is only one dialog record, so it waits for a talk that is open or about to be.
-        if (common().dialog_active || shell_of(world()).timers.running(play_timer::interact)) return;
+        if (common().dialog_active || run_shell_of(world()).timers.running(play_timer::interact)) return;
         call_up(warning_form, player);
         common().map_pickups.set_mark(id(), spawn_map::gone);
         destroy();

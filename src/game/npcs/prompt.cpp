@@ -2,7 +2,7 @@
 
 #include "game/input/key_glyph.h"
 #include "game/presentation/palette.h"
-#include "game/shell/ui_all_nilo.h"
+#include "game/run/run_shell.h"
 #include "runtime/canvas.h"
 
 #include <cmath>
@@ -22,7 +22,7 @@ void draw_prompt_bar(rt::canvas& target, rt::vec2 top, int frames_left) {
 void draw_prompt_key(rt::canvas& target, const game& running, rt::vec2 top, action key, double alpha) {
     constexpr rt::vec2 above{0, -24};
     draw_key_glyph(target, glyph_of(running.data.controls, key), top + above,
-                   shell_of(running.world()).prompt_clock(), {.alpha = alpha});
+                   run_shell_of(running.world()).prompt_clock(), {.alpha = alpha});
 }
 
 } // namespace nilo

@@ -4,7 +4,7 @@
 #include "game/player/player.h"
 #include "game/presentation/floating_text.h"
 #include "game/presentation/music_box.h"
-#include "game/shell/ui_all_nilo.h"
+#include "game/run/run_shell.h"
 #include "ids/sounds.h"
 #include "runtime/numbers.h"
 
@@ -63,7 +63,7 @@ void defeat(pc_all_nilo& player) {
     play_music(player.world(), {});
     player.world().sound().stop_all();
     player.play_sound(snd::se_all_playerdefeat);
-    if (ui_all_nilo* shell = find_shell(player.world()))
+    if (run_shell* shell = find_run_shell(player.world()))
         shell->request_teleport(way_out(common, shell->dwad));
     common.transition_active = true;
 }

@@ -6,7 +6,7 @@
 #include "game/presentation/pip_bar.h"
 #include "game/progression/levels.h"
 #include "game/rules/thought_rules.h"
-#include "game/shell/shell_state.h"
+#include "game/run/shell_state.h"
 #include "ids/art_interface.h"
 #include "ids/fonts.h"
 #include "runtime/canvas.h"

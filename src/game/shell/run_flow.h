@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/run/teleport_target.h"
 #include "game/shell/iris.h"
-#include "game/shell/teleport_target.h"
 
 #include <optional>
 

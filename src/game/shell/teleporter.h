@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/run/teleport_target.h"
 #include "game/shell/grading.h"
-#include "game/shell/teleport_target.h"
 #include "runtime/ids.h"
 
 namespace nilo {

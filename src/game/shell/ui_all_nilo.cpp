@@ -78,6 +78,10 @@ bool ui_all_nilo::iris_closing() const {
     return common().transition_active && !parts_->flow.opening();
 }
 
+bool ui_all_nilo::talk_ending() const {
+    return talk().ending();
+}
+
 teleport_target ui_all_nilo::last_teleport() const {
     return parts_->flow.target();
 }

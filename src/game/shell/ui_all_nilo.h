@@ -1,8 +1,6 @@
 #pragma once
 
-#include "game/presentation/play_screen.h"
-#include "game/shell/shell_state.h"
-#include "game/shell/teleport_target.h"
+#include "game/run/run_shell.h"
 
 #include <memory>
 
@@ -14,27 +12,17 @@ class play_input;
 
 /// The controller of a loaded save slot, alive from the slot's choice to a reboot. It owns the parts of the
 /// game that surround the world and hands them its events. Its timers are those of `play_timer`.
-class ui_all_nilo final : public play_screen {
+class ui_all_nilo final : public run_shell {
 public:
-    static constexpr rt::kind class_kind{"ui_all_nilo", &play_screen::class_kind};
-
     ui_all_nilo();
     ~ui_all_nilo() override;
 
-    dwad_state dwad;
-    dream_selection selection;
-    boss_bar boss;
-    interaction_state interaction;
-
-    /// The frame of every key glyph, and the bob of its label.
-    double prompt_clock() const { return image_index; }
     bool boss_bar_shown() const override { return boss.boss_hpbar; }
     bool iris_closing() const override;
 
-    /// Closes the iris and then carries out the target. A later request replaces one that is still waiting.
-    void request_teleport(teleport_target target);
-    /// The target that was requested last. It stays while the iris opens again.
-    teleport_target last_teleport() const;
+    void request_teleport(teleport_target target) override;
+    teleport_target last_teleport() const override;
+    bool talk_ending() const override;
 
     /// From the pause room back to the frozen one, without a sound.
     void resume();

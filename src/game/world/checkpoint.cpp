@@ -2,7 +2,7 @@
 
 #include "game/placing/neighbours.h"
 #include "game/player/player.h"
-#include "game/shell/ui_all_nilo.h"
+#include "game/run/run_shell.h"
 #include "game/world/level_objects.h"
 #include "ids/art_world.h"
 #include "ids/sounds.h"
@@ -55,7 +55,7 @@ void ao_all_checkpoint::on_create() {
 
 void ao_all_checkpoint::receive_player() const {
     pc_all_nilo* player = player_of(world());
-    const ui_all_nilo* shell = find_shell(world());
+    const run_shell* shell = find_run_shell(world());
     const bool restarting =
         common().transition_active && shell && shell->last_teleport() == teleport_target::game_over;
     if (!player || !restarting) return;

@@ -2,7 +2,7 @@
 #include "game/placing/neighbours.h"
 #include "game/player/player.h"
 #include "game/presentation/headline_banners.h"
-#include "game/shell/ui_all_nilo.h"
+#include "game/run/run_shell.h"
 #include "game/world/dreams.h"
 #include "game/world/level_objects.h"
 #include "ids/art_world.h"
@@ -109,7 +109,7 @@ private:
     void on_create() override {
         dream_gate::on_create();
         sprite = spr::ao_all_worldgate;
-        const ui_all_nilo* shell = find_shell(world());
+        const run_shell* shell = find_run_shell(world());
         target_rm = world_gate_room(shell ? shell->selection.dream_target : 0);
     }
 

@@ -3,7 +3,7 @@
 #include "game/enemies/boss/boss_head.h"
 #include "game/player/player.h"
 #include "game/presentation/music_box.h"
-#include "game/shell/ui_all_nilo.h"
+#include "game/run/run_shell.h"
 #include "ids/art_backdrops.h"
 
 #include <algorithm>
@@ -32,7 +32,7 @@ void boss_arrival::on_timer(int slot) {
     timers.arm(staging, frames_per_pip);
     if (boss_inst_ == rt::instance_id::none)
         raise_head();
-    else if (shell_of(world()).boss.boss_currenthp < boss_bar::pips)
+    else if (run_shell_of(world()).boss.boss_currenthp < boss_bar::pips)
         fill_bar();
     else
         begin_fight();
@@ -44,11 +44,11 @@ void boss_arrival::raise_head() {
     if (!player) return;
     const rt::vec2 at{player->x, row_.head_y};
     boss_inst_ = world().create(*row_.head, at, boss_head::standing_depth)->id();
-    shell_of(world()).boss = {.boss_hpbar = true, .boss_name = std::string(row_.name)};
+    run_shell_of(world()).boss = {.boss_hpbar = true, .boss_name = std::string(row_.name)};
 }
 
 void boss_arrival::fill_bar() {
-    double& pips = shell_of(world()).boss.boss_currenthp;
+    double& pips = run_shell_of(world()).boss.boss_currenthp;
     pips = std::min<double>(pips + 1, boss_bar::pips);
     play_sound(snd::se_all_bosshealing);
 }

@@ -5,7 +5,7 @@
 #include "game/progression/pickups/drops.h"
 #include "game/progression/pickups/star_fountain.h"
 #include "game/progression/rewards/thought_tablet.h"
-#include "game/shell/ui_all_nilo.h"
+#include "game/run/run_shell.h"
 #include "runtime/assets.h"
 #include "runtime/numbers.h"
 
@@ -49,7 +49,7 @@ void win_dream(game& played, story_zone zone) {
     played.data.common.player_paused = played.data.common.cutscene_active = true;
 
     const bool first = record_win(played.data, zone);
-    if (first) shell_of(played.world()).selection.dream_beaten = true;
+    if (first) run_shell_of(played.world()).selection.dream_beaten = true;
     send_thought_tablet(played, first);
     played.saves.save_player();
 }
@@ -68,7 +68,7 @@ void boss_head::begin_attack(int attack, int frames) {
 }
 
 void boss_head::on_wounded(double /*damage*/) {
-    shell_of(world()).boss.boss_currenthp = boss_bar::pips * hp_current / hp_max;
+    run_shell_of(world()).boss.boss_currenthp = boss_bar::pips * hp_current / hp_max;
 }
 
 void boss_head::on_killing_blow() {
@@ -122,7 +122,7 @@ void boss_head::spill_stars() {
 }
 
 void boss_head::end_defeat() {
-    boss_bar& bar = shell_of(world()).boss;
+    boss_bar& bar = run_shell_of(world()).boss;
     bar.boss_hpbar = false;
     bar.boss_currenthp = 0;
     if (!common().dwad_active) win_dream(game(), prize_.zone);

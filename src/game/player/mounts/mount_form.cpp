@@ -7,7 +7,7 @@
 #include "game/player/mounts/parked_mount.h"
 #include "game/player/mounts/rider_state.h"
 #include "game/player/mounts/steeds.h"
-#include "game/shell/ui_all_nilo.h"
+#include "game/run/run_shell.h"
 #include "ids/rooms.h"
 #include "ids/sounds.h"
 #include "runtime/world.h"
@@ -62,7 +62,7 @@ void mount_form::after_steering() {
 bool mount_form::may_dismount() const {
     if (!common().held(button::up) || jumping) return false;
     // One that registered and then ended with its room never withdrew.
-    if (world().find(shell_of(world()).interaction.interaction_id)) return false;
+    if (world().find(run_shell_of(world()).interaction.interaction_id)) return false;
     for (double row = on_foot_form().box.top_bb; row < body.top_bb; ++row)
         if (body.check_above(row)) return false;
     const double feet = y + body.bottom_bb;

@@ -3,7 +3,7 @@
 #include "game/player/player.h"
 #include "game/presentation/explosions.h"
 #include "game/presentation/rankup_banner.h"
-#include "game/shell/ui_all_nilo.h"
+#include "game/run/run_shell.h"
 #include "ids/art_pickups.h"
 #include "ids/sounds.h"
 #include "runtime/numbers.h"
@@ -128,7 +128,7 @@ void ao_all_thoughttablet::teach() const {
 
 void ao_all_thoughttablet::end_dream() const {
     common().cutscene_active = false;
-    if (ui_all_nilo* shell = find_shell(world())) shell->request_teleport(teleport_target::game_victory);
+    if (run_shell* shell = find_run_shell(world())) shell->request_teleport(teleport_target::game_victory);
 }
 
 void ao_all_thoughttablet::on_draw(rt::canvas& target) {

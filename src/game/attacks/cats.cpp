@@ -4,9 +4,10 @@
 #include "game/attacks/families.h"
 #include "game/attacks/stacking_buff.h"
 #include "game/attacks/trigger.h"
-#include "game/enemies/enemy.h"
 #include "game/families/enemy_families.h"
+#include "game/families/opponent.h"
 #include "game/player/player.h"
+#include "ids/sounds.h"
 #include "runtime/canvas.h"
 #include "runtime/numbers.h"
 
@@ -72,7 +73,7 @@ public:
 private:
     void on_create() override {
         cat_shot::on_create();
-        collide_with<enemy>(kickable_enemies, [this](const enemy& touched) {
+        collide_with<opponent>(kickable_enemies, [this](const opponent& touched) {
             if (!touched.invulnerable) cut_life();
         });
     }
@@ -107,7 +108,7 @@ private:
     void on_create() override {
         cat_shot::on_create();
         smoke_angle_ = random().integer(0, 360);
-        collide_with<enemy>(kickable_enemies, [this](enemy& touched) {
+        collide_with<opponent>(kickable_enemies, [this](opponent& touched) {
             if (!scuffling() && !touched.invulnerable && (touched.attackable || felled(touched)))
                 scuffle_with(touched);
         });
@@ -115,9 +116,9 @@ private:
 
     /// The enemy may have taken this touch's hit first, and died of it: the cat still lands, only to let go
     /// in the next frame.
-    bool felled(const enemy& touched) const { return touched.dying() && has_hit(touched.id()); }
+    bool felled(const opponent& touched) const { return touched.dying() && has_hit(touched.id()); }
 
-    void scuffle_with(const enemy& touched) {
+    void scuffle_with(const opponent& touched) {
         target_ = touched.id();
         clinging_ = position() - touched.position();
         sprite = spr::pa_psy_cats_cloud;
@@ -137,7 +138,7 @@ private:
             projectile::on_step();
             return;
         }
-        const enemy* held = world().find<enemy>(target_);
+        const opponent* held = world().find<opponent>(target_);
         if (!held || !held->attackable) {
             cut_life();
             return;

@@ -2,7 +2,7 @@
 
 #include "game/attacks/escort.h"
 #include "game/attacks/families.h"
-#include "game/enemies/enemy.h"
+#include "game/families/opponent.h"
 #include "game/player/player.h"
 #include "game/thoughts/spells.h"
 #include "ids/art_attacks.h"
@@ -65,7 +65,7 @@ private:
     void trail_off(const pc_all_nilo& player);
     void show_impact();
 
-    void connect(const enemy& target);
+    void connect(const opponent& target);
     void raise_dust(pc_all_nilo& player) const;
     void settle(outcome how, int frames_to_fade);
     void brighten() { alpha += alpha < full_alpha ? alpha_step : 0; }
@@ -89,7 +89,7 @@ void kick::on_create() {
     alpha = 0;
     move_dir = player_facing(world());
     scale = ahead(row_.size);
-    collide_with<enemy>(kickable_enemies, [this](const enemy& target) { connect(target); });
+    collide_with<opponent>(kickable_enemies, [this](const opponent& target) { connect(target); });
     if (row_.dives) call_shooting_star(game(), position());
 }
 
@@ -139,7 +139,7 @@ void kick::show_impact() {
     ++anim_frame_;
 }
 
-void kick::connect(const enemy& target) {
+void kick::connect(const opponent& target) {
     pc_all_nilo* player = player_of(world());
     if (!player || kicked_ != outcome::open || (!target.attackable && target.hp_current > 0)) return;
 

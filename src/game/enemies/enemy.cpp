@@ -24,7 +24,7 @@ double growth_rule::at(const common_record& common) const {
 }
 
 enemy::enemy(const enemy_row& row, const enemy_variant& variant)
-    : actor(variant.kind), tracked(variant.tracked), row_(row), gone_mark_(variant.gone_mark),
+    : opponent(variant.kind), tracked(variant.tracked), row_(row), gone_mark_(variant.gone_mark),
       fades_in_(!tracked && row.fade.step > 0) {}
 
 void enemy::on_create() {

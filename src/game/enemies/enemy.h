@@ -1,9 +1,8 @@
 #pragma once
 
-#include "game/actor.h"
 #include "game/core/spawn_map.h"
 #include "game/enemies/enemy_row.h"
-#include "game/families/enemy_families.h"
+#include "game/families/opponent.h"
 
 namespace nilo {
 
@@ -33,10 +32,8 @@ struct enemy_variant {
 ///
 /// See enemy_trio.h for its three names, and walker.h and flyer.h for kinds that move. A class with a single
 /// name gives itself a `class_kind` under one of the families and passes only its row.
-class enemy : public actor {
+class enemy : public opponent {
 public:
-    static constexpr const rt::kind& class_kind = damaging_enemies;
-
     /// The frame's timers. The others belong to the kind.
     enum frame_timer {
         fade_in_timer = 6,
@@ -48,13 +45,8 @@ public:
     };
 
     double hp_max = 0;
-    double hp_current = 0;    ///< 0 from the killing blow on.
-    double hp_drawn = 1;      ///< The fraction that the health bar's trail stands at.
-    double player_damage = 0; ///< Of the next touch; 0 is harmless.
-    bool attackable = false;
-    bool invulnerable = false; ///< Hits register, but only show "MISS".
+    double hp_drawn = 1; ///< The fraction that the health bar's trail stands at.
     bool asleep = false;
-    bool frozen = false;
     bool slowed = false;
     bool experience = false; ///< Summoners clear these two, so that they cannot be farmed.
     bool item_drops = false;
@@ -70,14 +62,14 @@ public:
     rt::vec2 anchor{};
 
     const enemy_row& row() const { return row_; }
-    bool flinching() const { return timers.running(flinch_timer); }
-    /// Its death is due, under way or over; a sweep passes it by.
-    bool dying() const { return dead_ || timers.running(death_timer) || timers.running(removal_timer); }
+    bool flinching() const override { return timers.running(flinch_timer); }
+    bool dying() const override {
+        return dead_ || timers.running(death_timer) || timers.running(removal_timer);
+    }
     /// The shader that shows its state just now.
     virtual rt::shader hit_tint() const;
 
-    /// Draws the damage of the next touch, which also makes a harmless enemy harmful.
-    void roll_touch_damage();
+    void roll_touch_damage() override;
     /// Makes it attackable and harmful, as far as its row allows.
     void arm();
     /// Takes its last hit points, without credit to anyone. It dies in the next frame.
@@ -94,7 +86,7 @@ protected:
     enemy(const enemy_row& row, const enemy_variant& variant);
     explicit enemy(const enemy_row& row) : row_(row) {}
     /// For a class that serves several single names.
-    enemy(const enemy_row& row, const rt::kind& own_kind) : actor(own_kind), row_(row) {}
+    enemy(const enemy_row& row, const rt::kind& own_kind) : opponent(own_kind), row_(row) {}
 
     bool tracked = false; ///< Its end is written into the map of enemies. Single names may set it.
 

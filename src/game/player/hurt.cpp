@@ -1,6 +1,6 @@
 #include "game/player/hurt.h"
 
-#include "game/enemies/enemy.h"
+#include "game/families/opponent.h"
 #include "game/player/player.h"
 #include "game/presentation/floating_text.h"
 #include "game/presentation/music_box.h"
@@ -104,12 +104,12 @@ void hurt_player(pc_all_nilo& player, double damage, hurt_reaction reaction) {
     lose_health(player, damage);
 }
 
-bool touch_is_harmful(const enemy& foe) {
+bool touch_is_harmful(const opponent& foe) {
     return foe.player_damage > 0 && foe.hp_current > 0 && !foe.frozen && !foe.common().enemy_paused &&
            !foe.common().transition_active;
 }
 
-void touch_enemy(pc_all_nilo& player, enemy& foe) {
+void touch_enemy(pc_all_nilo& player, opponent& foe) {
     if (!touch_is_harmful(foe) || player.invulnerable()) return;
 
     if (player.dashing) {
@@ -124,7 +124,7 @@ void touch_enemy(pc_all_nilo& player, enemy& foe) {
 }
 
 void land_pending_hit(pc_all_nilo& player) {
-    const enemy* foe = player.world().find<enemy>(player.hit.enemy);
+    const opponent* foe = player.world().find<opponent>(player.hit.enemy);
     if (foe && !foe->flinching() && foe->hp_current > 0) hurt_player(player, player.hit.damage);
 }
 

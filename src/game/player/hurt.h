@@ -2,7 +2,7 @@
 
 namespace nilo {
 
-class enemy;
+class opponent;
 class pc_all_nilo;
 
 /// How a hit throws the dreamer.
@@ -19,9 +19,9 @@ double contact_damage(double touch_damage, int difficulty, double toughness, dou
 /// The one way to lose health, up to a defeat. It takes none while the dreamer is invulnerable.
 void hurt_player(pc_all_nilo& player, double damage, hurt_reaction reaction = hurt_reaction::knock_back);
 
-bool touch_is_harmful(const enemy& foe);
+bool touch_is_harmful(const opponent& foe);
 /// One frame of overlap with an enemy. A dash slips through; otherwise the hit lands in the next frame.
-void touch_enemy(pc_all_nilo& player, enemy& foe);
+void touch_enemy(pc_all_nilo& player, opponent& foe);
 /// An enemy that was struck or killed since it touched the dreamer does no harm.
 void land_pending_hit(pc_all_nilo& player);
 /// The invulnerability has run out, and with it any star power.

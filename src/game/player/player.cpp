@@ -1,6 +1,6 @@
 #include "game/player/player.h"
 
-#include "game/enemies/enemy.h"
+#include "game/families/opponent.h"
 #include "game/player/actions.h"
 #include "game/player/figure.h"
 #include "game/player/hurt.h"
@@ -81,7 +81,7 @@ void pc_all_nilo::on_create() {
                      add_particle_system(player_particles::front_depth));
     timers.arm(thought_timer, 1);
     mods_mastery(data());
-    collide_with<enemy>([this](enemy& foe) { touch_enemy(*this, foe); });
+    collide_with<opponent>([this](opponent& foe) { touch_enemy(*this, foe); });
 }
 
 void pc_all_nilo::on_room_start() {

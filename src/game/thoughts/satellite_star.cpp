@@ -1,6 +1,6 @@
 #include "game/thoughts/satellite_star.h"
 
-#include "game/enemies/enemy.h"
+#include "game/families/opponent.h"
 #include "game/player/figure.h"
 #include "game/player/hurt.h"
 #include "game/player/player.h"
@@ -45,7 +45,7 @@ void pa_tho_satellitestar::on_create() {
     move_to(dreamer->position());
     space_evenly(world());
     theta_current_ = theta_target_;
-    collide_with<enemy>([this](const enemy& touched) {
+    collide_with<opponent>([this](const opponent& touched) {
         if (touch_is_harmful(touched)) strike();
     });
 }

@@ -6,10 +6,10 @@
 #include "soak/measures.h"
 
 #include "game/input/interaction_hold.h"
+#include "game/mounts/mount_form.h"
+#include "game/mounts/parked_mount.h"
 #include "game/placing/neighbours.h"
 #include "game/player/hurt.h"
-#include "game/player/mounts/mount_form.h"
-#include "game/player/mounts/parked_mount.h"
 #include "game/player/player.h"
 #include "game/run/teleport_target.h"
 #include "game/shell/ui_all_nilo.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/player/mounts/steeds.h"
+#include "game/mounts/steeds.h"
 #include "runtime/assets.h"
 
 #include <cstdint>

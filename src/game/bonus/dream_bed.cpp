@@ -1,7 +1,7 @@
 #include "game/bonus/dream_bed.h"
 
 #include "game/bonus/round_end.h"
-#include "game/player/mounts/parked_mount.h"
+#include "game/mounts/parked_mount.h"
 #include "game/player/player.h"
 #include "game/presentation/music_box.h"
 #include "game/shell/ui_all_nilo.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/vocabulary.h"
-#include "game/player/mounts/steeds.h"
+#include "game/mounts/steeds.h"
 #include "runtime/geometry.h"
 
 #include <string>

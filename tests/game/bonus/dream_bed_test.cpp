@@ -1,5 +1,5 @@
 #include "game/bonus/dream_bed.h"
-#include "game/player/mounts/parked_mount.h"
+#include "game/mounts/parked_mount.h"
 #include "game/presentation/music_box.h"
 #include "ids/art_dwad.h"
 #include "ids/sounds.h"

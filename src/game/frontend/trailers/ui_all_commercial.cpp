@@ -2,7 +2,7 @@
 
 #include "game/frontend/trailers/trailer_phases.h"
 #include "game/frontend/web_links.h"
-#include "game/player/mounts/steeds.h"
+#include "game/mounts/steeds.h"
 #include "game/player/player.h"
 #include "game/presentation/outlined_text.h"
 #include "game/presentation/palette.h"

@@ -1,9 +1,9 @@
 #include "game/attacks/projectile.h"
 #include "game/bodies/platform_parent.h"
 #include "game/core/spawn_map.h"
-#include "game/player/mounts/mount_form.h"
-#include "game/player/mounts/parked_mount.h"
-#include "game/player/mounts/rider_state.h"
+#include "game/mounts/mount_form.h"
+#include "game/mounts/parked_mount.h"
+#include "game/mounts/rider_state.h"
 #include "game/player/stage.h"
 #include "runtime/numbers.h"
 

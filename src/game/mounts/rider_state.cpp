@@ -1,4 +1,4 @@
-#include "game/player/mounts/rider_state.h"
+#include "game/mounts/rider_state.h"
 
 #include "game/player/player.h"
 #include "runtime/world.h"

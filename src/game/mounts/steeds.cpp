@@ -1,8 +1,8 @@
-#include "game/player/mounts/steeds.h"
+#include "game/mounts/steeds.h"
 
 #include "game/attacks/steed_shots.h"
-#include "game/player/mounts/mount_form.h"
-#include "game/player/mounts/parked_mount.h"
+#include "game/mounts/mount_form.h"
+#include "game/mounts/parked_mount.h"
 #include "ids/art_mounts.h"
 
 #include <string_view>

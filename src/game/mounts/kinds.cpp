@@ -1,8 +1,8 @@
 #include "game/kinds.h"
 
-#include "game/player/mounts/mount_form.h"
-#include "game/player/mounts/parked_mount.h"
-#include "game/player/mounts/steeds.h"
+#include "game/mounts/mount_form.h"
+#include "game/mounts/parked_mount.h"
+#include "game/mounts/steeds.h"
 #include "runtime/registry.h"
 
 namespace nilo {

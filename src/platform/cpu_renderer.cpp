@@ -115,6 +115,22 @@ bool composites_as_light(const rt::shader& effect) {
     return part(tinted->red) && part(tinted->green) && part(tinted->blue) && part(tinted->strength);
 }
 
+/// The rows whose every pixel lies within a quad that spans the target from side to side, squarely, in
+/// pixels of the target; none for other quads.
+std::optional<band> rows_covered(std::span<const rt::vertex, 4> corners, rt::vec2 scale, int width) {
+    const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    for (const rt::vertex& corner : corners)
+        if ((corner.x != left && corner.x != right) || (corner.y != top && corner.y != bottom))
+            return std::nullopt;
+    // Opposite corners apart both ways, and the next one apart only one way: a rectangle, not a line.
+    const bool square = corners[0].x != corners[2].x && corners[0].y != corners[2].y &&
+                        corners[1].x != corners[3].x && corners[1].y != corners[3].y &&
+                        (corners[0].x == corners[1].x) != (corners[0].y == corners[1].y);
+    if (!square || left * scale.x > 0 || right * scale.x < width) return std::nullopt;
+    return band{static_cast<int>(std::ceil(top * scale.y)), static_cast<int>(std::floor(bottom * scale.y))};
+}
+
 bool same_colour(const rt::vertex& a, const rt::vertex& b) {
     return a.tint == b.tint && a.alpha == b.alpha;
 }
@@ -272,20 +288,21 @@ void cpu_renderer::draw_pass(const rt::pass& pass, const rt::draw_list& list) {
         bottom = work.target.height;
     }
     quad_rows_.clear();
+    covers_.clear();
     for (int index = pass.first_batch; index < pass.first_batch + pass.batch_count; ++index) {
         const rt::batch& batch = list.batches[static_cast<std::size_t>(index)];
         prepared_.push_back(prepare(batch));
         const auto first = static_cast<std::size_t>(batch.first_quad) * 4;
         for (std::size_t quad = first; quad < first + static_cast<std::size_t>(batch.quad_count) * 4;
              quad += 4) {
-            double quad_top = list.vertices[quad].y;
-            double quad_bottom = quad_top;
-            for (std::size_t corner = quad + 1; corner < quad + 4; ++corner) {
-                quad_top = std::min(quad_top, static_cast<double>(list.vertices[corner].y));
-                quad_bottom = std::max(quad_bottom, static_cast<double>(list.vertices[corner].y));
+            const std::span<const rt::vertex, 4> corners(&list.vertices[quad], 4);
+            const auto [quad_top, quad_bottom] =
+                std::minmax({corners[0].y * work.scale.y, corners[1].y * work.scale.y,
+                             corners[2].y * work.scale.y, corners[3].y * work.scale.y});
+            if (batch.blend == rt::blend_mode::replace) {
+                const std::optional<band> covered = rows_covered(corners, work.scale, work.target.width);
+                if (covered) covers_.push_back({static_cast<int>(quad_rows_.size()), *covered});
             }
-            quad_top *= work.scale.y;
-            quad_bottom *= work.scale.y;
             // A row more each way than the quad reaches, so that no band skips a quad it might touch.
             quad_rows_.push_back(
                 {static_cast<int>(std::floor(quad_top)) - 1, static_cast<int>(std::ceil(quad_bottom)) + 1});
@@ -310,7 +327,12 @@ void cpu_renderer::draw_pass(const rt::pass& pass, const rt::draw_list& list) {
 void cpu_renderer::draw_band(const pass_work& work, const rt::draw_list& list, band rows) const {
     const rt::pass& pass = *work.pass;
     const pixel_view& target = work.target;
-    if (!pass.cleared.empty()) {
+    // Whatever lies under the last picture that replaces the band's every pixel is never seen.
+    const auto hidden = std::find_if(covers_.rbegin(), covers_.rend(), [&](const cover& each) {
+        return each.rows.top <= rows.top && each.rows.bottom >= rows.bottom;
+    });
+    const int first_seen = hidden == covers_.rend() ? 0 : hidden->quad;
+    if (!pass.cleared.empty() && hidden == covers_.rend()) {
         const rt::rect whole{0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
         const rt::rect& area = pass.clear_opaque ? whole : pass.cleared;
         const band cleared = intersection(rows, {static_cast<int>(area.top), static_cast<int>(area.bottom)});
@@ -325,10 +347,11 @@ void cpu_renderer::draw_band(const pass_work& work, const rt::draw_list& list, b
     const image band_image =
         wrap(target, rows.top, rows.bottom, work.on_window ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8);
     auto reach = quad_rows_.begin();
+    int seen = -first_seen;
     for (const prepared_batch& prepared : prepared_) {
         const rt::batch& batch = *prepared.batch;
-        for (int quad = batch.first_quad; quad < batch.first_quad + batch.quad_count; ++quad, ++reach)
-            if (reach->top < rows.bottom && reach->bottom > rows.top)
+        for (int quad = batch.first_quad; quad < batch.first_quad + batch.quad_count; ++quad, ++reach, ++seen)
+            if (seen >= 0 && reach->top < rows.bottom && reach->bottom > rows.top)
                 draw_quad(work, prepared, &list.vertices[static_cast<std::size_t>(quad) * 4], rows,
                           band_image.get());
     }

@@ -55,6 +55,11 @@ private:
         const rt::batch* batch = nullptr;
         fill_state state;
     };
+    /// A quad that replaces every pixel of some rows of its target, from side to side.
+    struct cover {
+        int quad = 0; ///< Counted from the pass's first.
+        band rows;
+    };
     /// A pass as its bands draw it.
     struct pass_work {
         const rt::pass* pass = nullptr;
@@ -86,6 +91,7 @@ private:
     std::vector<prepared_batch> prepared_;
     /// The rows that each quad of the pass touches, so that a band passes over the quads outside it at once.
     std::vector<band> quad_rows_;
+    std::vector<cover> covers_;
     std::unique_ptr<tinted_copies> tinted_;
     band_crew crew_;
 };

@@ -131,6 +131,25 @@ TEST_P(renderer_test, an_opaque_sprite_is_copied_without_touching_its_surroundin
     EXPECT_EQ(shot.at(45, 20), green) << "the surface around the block is clear";
 }
 
+TEST_P(renderer_test, a_picture_over_the_whole_image_hides_only_what_was_drawn_before_it) {
+    // A rectangle includes its ends: the right one given is its last column.
+    const auto scene = [&](double right) {
+        return show([&] {
+            canvas.clear(blue);
+            canvas.sprite(tile, 0, {1010, 10});
+            canvas.rectangle({1000, 0}, {1000 + right, size.y}, {.colours = green});
+            canvas.sprite(tile, 0, {1010, 30});
+        });
+    };
+    const auto whole = scene(size.x - 1);
+    EXPECT_EQ(whole.at(6, 6), green);
+    EXPECT_EQ(whole.at(6, 26), red) << "drawn over the green";
+    const auto one_short = scene(size.x - 2);
+    EXPECT_EQ(one_short.at(127, 10), blue) << "the clear, beside a rectangle that misses the last column";
+    EXPECT_EQ(one_short.at(126, 10), green);
+    EXPECT_EQ(one_short.at(6, 26), red);
+}
+
 TEST_P(renderer_test, shapes_include_their_ends) {
     const auto shot = show([&] {
         canvas.rectangle({1020, 20}, {1010, 10}, {.colours = red, .outline = true});

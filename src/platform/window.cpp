@@ -113,8 +113,10 @@ void window::open(const char* title, rt::vec2 size, Uint32 flags, drawing wanted
         // A software rasteriser is several times slower than our own drawing on the CPU. The window stays:
         // opening another costs more than the context did.
         context_.reset();
+        shared_ = shared_frames::open(window_.get());
         if (surface() != nullptr) return;
         // Software OpenGL is still better than no picture at all.
+        shared_.reset();
         window_.reset();
         open_for_gl(title, size, flags);
         drawn_by_ = drawing::gl;
@@ -123,6 +125,7 @@ void window::open(const char* title, rt::vec2 size, Uint32 flags, drawing wanted
         window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        static_cast<int>(size.x), static_cast<int>(size.y), flags));
         if (!window_) fail("No window could be opened");
+        shared_ = shared_frames::open(window_.get());
     }
     if (surface() == nullptr) fail("The window has no pixels to draw on");
 }
@@ -187,12 +190,15 @@ void window::make_current() const {
 }
 
 SDL_Surface* window::surface() const {
-    return context_ ? nullptr : SDL_GetWindowSurface(window_.get());
+    if (context_) return nullptr;
+    return shared_ ? shared_->next() : SDL_GetWindowSurface(window_.get());
 }
 
 void window::present() const {
     if (context_)
         SDL_GL_SwapWindow(window_.get());
+    else if (shared_)
+        shared_->show();
     else
         SDL_UpdateWindowSurface(window_.get());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/owned.h"
+#include "platform/shared_frames.h"
 #include "runtime/geometry.h"
 
 #include <SDL.h>
@@ -39,8 +40,10 @@ public:
     rt::vec2 drawable_size() const;
     bool minimised() const;
     void make_current() const;
-    /// The pixels that `present` shows, where the CPU draws; null under OpenGL.
+    /// The pixels that `present` shows, where the CPU draws; null under OpenGL. On X11 it may have to wait
+    /// for the display to finish copying the frame before last.
     SDL_Surface* surface() const;
+    /// Returns without waiting for the display where it can.
     void present() const;
     /// Keeps a phone's own bars, gestures and power saving out of the way.
     void immerse() const;
@@ -62,6 +65,8 @@ private:
 
     video_system video_;
     owned<SDL_Window, SDL_DestroyWindow> window_;
+    /// Where the CPU draws on X11; gone before the window is.
+    std::unique_ptr<shared_frames> shared_;
     owned<void, SDL_GL_DeleteContext> context_;
     owned<SDL_Cursor, SDL_FreeCursor> hand_;
     drawing drawn_by_ = drawing::gl;

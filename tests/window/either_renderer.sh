@@ -8,3 +8,8 @@ for renderer in gl cpu; do
     stop_game "drawn with $renderer"
     wait_for "the window drawn with $renderer to close" eval '! xdotool search --name Nilo'
 done
+
+# A display that shares no memory gets the CPU's frames all the same.
+start_display -extension MIT-SHM
+NILO_RENDERER=cpu start_game "drawn with cpu, on a display without shared memory"
+stop_game "drawn with cpu, on a display without shared memory"

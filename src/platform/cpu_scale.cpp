@@ -531,24 +531,41 @@ void draw_scaled(const scaled_picture& picture, const pixel_view& target, band c
 
 /// Copies the texels `from` of `source`, each made a square of `times` pixels, to `target` with their top
 /// left at `corner`, within the `columns` and `rows` given (as a band: first, then one past the last).
+namespace {
+
+/// Copies pixels without reading their lines into the cache first, as an ordinary store would: the
+/// window's are many, and only the display reads most of them again.
+void write_past_the_cache(const std::uint32_t* from, std::size_t count, std::uint32_t* into) {
+#if defined(__SSE2__)
+    constexpr std::uintptr_t aligned = alignof(__m128i);
+    while (count > 0 && reinterpret_cast<std::uintptr_t>(into) % aligned != 0) {
+        *into++ = *from++;
+        --count;
+    }
+    for (; count >= 4; count -= 4, from += 4, into += 4)
+        _mm_stream_si128(reinterpret_cast<__m128i*>(into),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
+#endif
+    std::copy_n(from, count, into);
+}
+
+} // namespace
+
 void copy_enlarged(const pixel_view& source, const rt::rect& from, int times, rt::vec2 corner,
                    const pixel_view& target, band columns, band rows) {
     const auto left = static_cast<int>(corner.x);
     const auto top = static_cast<int>(corner.y);
     const auto first_texel = static_cast<int>(from.left);
     const auto first_row = static_cast<int>(from.top);
-    int drawn_from = -1; ///< The source row that the row above was made of.
-    for (int y = rows.top; y < rows.bottom; ++y) {
+    const auto count = static_cast<std::size_t>(columns.bottom - columns.top);
+    // Each row of texels is enlarged once, here, close at hand, and written to its rows of the target.
+    thread_local std::vector<std::uint32_t> enlarged;
+    enlarged.resize(count);
+    for (int y = rows.top; y < rows.bottom;) {
         const int texel_row = first_row + (y - top) / times;
-        std::uint32_t* into = target.row(y) + columns.top;
-        const auto count = static_cast<std::size_t>(columns.bottom - columns.top);
-        if (texel_row == drawn_from) {
-            std::copy_n(target.row(y - 1) + columns.top, count, into);
-            continue;
-        }
-        drawn_from = texel_row;
-        const std::uint32_t* texel_line = source.row(texel_row);
-        const std::uint32_t* texel = texel_line + first_texel + (columns.top - left) / times;
+        const int alike_until = std::min(rows.bottom, top + (texel_row - first_row + 1) * times);
+        const std::uint32_t* texel = source.row(texel_row) + first_texel + (columns.top - left) / times;
+        std::uint32_t* into = enlarged.data();
         int x = columns.top;
         int repeat = (columns.top - left) % times;
         const auto copy_one = [&] {
@@ -571,7 +588,12 @@ void copy_enlarged(const pixel_view& source, const rt::rect& from, int times, rt
         }
 #endif
         while (x < columns.bottom) copy_one();
+        for (; y < alike_until; ++y)
+            write_past_the_cache(enlarged.data(), count, target.row(y) + columns.top);
     }
+#if defined(__SSE2__)
+    _mm_sfence(); // Other threads may read what was written past the cache as soon as the band is done.
+#endif
 }
 
 } // namespace platform

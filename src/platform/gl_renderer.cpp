@@ -49,8 +49,10 @@ void clear(const rt::pass& pass) {
 
 } // namespace
 
-gl_renderer::gl_renderer(const rt::catalogue& assets, const std::string& shader_folder, page_loader load)
-    : assets_(assets), shaders_(shader_folder), textures_(assets.all().pages, std::move(load)) {
+gl_renderer::gl_renderer(const rt::catalogue& assets, const std::string& shader_folder, page_loader load,
+                         page_streamer stream)
+    : assets_(assets), shaders_(shader_folder),
+      textures_(assets.all().pages, std::move(load), std::move(stream)) {
     glDisable(GL_DITHER);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.get());

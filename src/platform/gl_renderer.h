@@ -11,7 +11,8 @@ namespace platform {
 /// Turns draw lists into pixels with OpenGL ES 3, one draw call a batch. It lives within one context.
 class gl_renderer {
 public:
-    gl_renderer(const rt::catalogue& assets, const std::string& shader_folder, page_loader load);
+    gl_renderer(const rt::catalogue& assets, const std::string& shader_folder, page_loader load,
+                page_streamer stream = {});
 
     /// Draws a frame into the window's back buffer, which has `drawable_size` pixels.
     void render(const rt::draw_list& list, rt::vec2 drawable_size);

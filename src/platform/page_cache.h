@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/assets.h"
+#include "runtime/data_files.h"
 #include "runtime/draw_list.h"
 
 #include <functional>
@@ -12,6 +13,8 @@ namespace platform {
 
 /// Gives a page's texels: premultiplied RGBA, top row first. It is also called from other threads.
 using page_loader = std::function<std::vector<std::uint8_t>(const rt::atlas_page&)>;
+/// Hands the same texels to `take` a band of rows at a time.
+using page_streamer = std::function<void(const rt::atlas_page&, const rt::texel_band& take)>;
 
 /// Which atlas pages a renderer holds, as whatever `Picture` it draws from. A page is loaded when it is
 /// first drawn, or in the background after a hint, and is let go when it was flushed and has then stayed
@@ -19,8 +22,14 @@ using page_loader = std::function<std::vector<std::uint8_t>(const rt::atlas_page
 template <class Picture>
 class page_cache {
 public:
-    page_cache(const std::vector<rt::atlas_page>& pages, page_loader load)
-        : pages_(pages), load_(std::move(load)), slots_(pages.size()) {}
+    /// Without `stream`, a page is streamed as one band of what `load` gives.
+    page_cache(const std::vector<rt::atlas_page>& pages, page_loader load, page_streamer stream = {})
+        : pages_(pages), load_(std::move(load)), stream_(std::move(stream)), slots_(pages.size()) {
+        if (!stream_)
+            stream_ = [load = load_](const rt::atlas_page& page, const rt::texel_band& take) {
+                take(0, load(page));
+            };
+    }
 
     /// Takes a new list's hints.
     void begin_frame(const rt::draw_list& list) {
@@ -39,6 +48,31 @@ public:
             found.picture.emplace(make(page, found.loading.valid() ? found.loading.get() : load_(page)));
         }
         return *found.picture;
+    }
+
+    /// The same for a picture that takes its texels in bands: `make` gives it empty, with room for the page,
+    /// and `fill(picture, first_row, texels)` copies a band in. A page that wasn't loaded ahead then never
+    /// sits whole in memory beside its picture.
+    template <class Make, class Fill>
+    Picture& resident_in_bands(std::size_t number, Make make, Fill fill) {
+        slot& found = slots_.at(number);
+        found.flushed = false;
+        if (found.picture) return *found.picture;
+        const rt::atlas_page& page = pages_[number];
+        Picture& made = found.picture.emplace(make(page));
+        const auto take = [&](int first_row, std::span<const std::uint8_t> texels) {
+            fill(made, first_row, texels);
+        };
+        try {
+            if (found.loading.valid())
+                take(0, found.loading.get());
+            else
+                stream_(page, take);
+        } catch (...) {
+            found.picture.reset();
+            throw;
+        }
+        return made;
     }
 
 private:
@@ -63,6 +97,7 @@ private:
 
     const std::vector<rt::atlas_page>& pages_;
     page_loader load_;
+    page_streamer stream_;
     std::vector<slot> slots_;
 };
 

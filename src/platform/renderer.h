@@ -15,7 +15,7 @@ public:
     /// Reads pages, and shaders where it needs them, from the game's data folder.
     renderer(const window& screen, const rt::catalogue& assets, const std::string& data_folder);
     renderer(const window& screen, const rt::catalogue& assets, const std::string& shader_folder,
-             page_loader load);
+             page_loader load, page_streamer stream = {});
 
     /// Draws a frame for the window, which has `drawable_size` pixels.
     void render(const rt::draw_list& list, rt::vec2 drawable_size);

@@ -3,6 +3,8 @@
 namespace platform {
 namespace {
 
+constexpr std::size_t bytes_per_texel = 4;
+
 void set_filter(bool smooth) {
     for (const GLenum scaling : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
         glTexParameteri(GL_TEXTURE_2D, scaling, smooth ? GL_LINEAR : GL_NEAREST);
@@ -10,8 +12,8 @@ void set_filter(bool smooth) {
 
 } // namespace
 
-texture_store::texture_store(const std::vector<rt::atlas_page>& pages, page_loader load)
-    : pages_(pages, std::move(load)) {
+texture_store::texture_store(const std::vector<rt::atlas_page>& pages, page_loader load, page_streamer stream)
+    : pages_(pages, std::move(load), std::move(stream)) {
     constexpr std::array<std::uint8_t, 4> white{255, 255, 255, 255};
     blank_ = make_texture({1, 1}, white.data());
     for (const rt::surface surface : {rt::surface::shared, rt::surface::hud}) {
@@ -42,8 +44,11 @@ rt::vec2 texture_store::bind_target(rt::layer which) {
 texture_store::texture texture_store::make_texture(rt::vec2 size, const std::uint8_t* texels) {
     texture made{gl_name::texture(), size};
     glBindTexture(GL_TEXTURE_2D, made.name.get());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y), 0,
-                 GL_RGBA, GL_UNSIGNED_BYTE, texels);
+    const auto width = static_cast<GLsizei>(size.x);
+    const auto height = static_cast<GLsizei>(size.y);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    if (texels != nullptr)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, texels);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
     set_filter(false);
@@ -61,10 +66,17 @@ texture_store::texture& texture_store::find(rt::texture_ref which) {
     const auto index = static_cast<std::size_t>(which.index);
     switch (which.from) {
     case rt::texture_ref::kind::page:
-        return pages_.resident(
-            index, [](const rt::atlas_page& page, const std::vector<std::uint8_t>& texels) {
-                return make_texture({static_cast<double>(page.width), static_cast<double>(page.height)},
-                                    texels.data());
+        return pages_.resident_in_bands(
+            index,
+            [](const rt::atlas_page& page) {
+                return make_texture({static_cast<double>(page.width), static_cast<double>(page.height)});
+            },
+            [](const texture& page, int first_row, std::span<const std::uint8_t> texels) {
+                const auto width = static_cast<GLsizei>(page.size.x);
+                const auto rows = static_cast<GLsizei>(texels.size() / (bytes_per_texel * page.size.x));
+                glBindTexture(GL_TEXTURE_2D, page.name.get());
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first_row, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                                texels.data());
             });
     case rt::texture_ref::kind::layer: return layers_.at(index).picture;
     case rt::texture_ref::kind::blank: break;

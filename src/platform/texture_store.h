@@ -10,7 +10,7 @@ namespace platform {
 /// The OpenGL textures that a draw list can name: atlas pages, layers and a blank white texel.
 class texture_store {
 public:
-    texture_store(const std::vector<rt::atlas_page>& pages, page_loader load);
+    texture_store(const std::vector<rt::atlas_page>& pages, page_loader load, page_streamer stream = {});
 
     /// Takes a new list's hints and the size of its game image.
     void begin_frame(const rt::draw_list& list);
@@ -30,7 +30,8 @@ private:
         gl_name framebuffer;
     };
 
-    static texture make_texture(rt::vec2 size, const std::uint8_t* texels);
+    /// A texture of one level: a page's texels are copied in afterwards, a band at a time.
+    static texture make_texture(rt::vec2 size, const std::uint8_t* texels = nullptr);
     static layer_slot make_layer(rt::vec2 size);
     texture& find(rt::texture_ref which);
 

@@ -48,6 +48,10 @@ auto with_file(const std::string& data_folder, std::string_view name, Use use) {
     }
 }
 
+std::size_t bytes_of(const atlas_page& page) {
+    return bytes_per_texel * page.width * page.height;
+}
+
 template <class Bytes>
 Bytes expand_into(std::string_view bytes) {
     const unsigned long long size = ZSTD_getFrameContentSize(bytes.data(), bytes.size());
@@ -93,8 +97,40 @@ catalogue load_catalogue(const std::string& data_folder) {
 std::vector<std::uint8_t> load_page(const std::string& data_folder, const atlas_page& page) {
     return with_file(data_folder, page.file, [&](const std::string& file) {
         auto texels = expand_into<std::vector<std::uint8_t>>(contents_of(file));
-        require(texels.size() == bytes_per_texel * page.width * page.height, "it belongs to another version");
+        require(texels.size() == bytes_of(page), "it belongs to another version");
         return texels;
+    });
+}
+
+void load_page_in_bands(const std::string& data_folder, const atlas_page& page, const texel_band& take) {
+    // Small enough to stay in the heap and be reused by the next page.
+    constexpr std::size_t band_bytes = std::size_t{512} << 10;
+    with_file(data_folder, page.file, [&](const std::string& file) {
+        const std::string packed = contents_of(file);
+        const std::size_t row_bytes = bytes_per_texel * page.width;
+        const std::size_t page_bytes = bytes_of(page);
+        const unsigned long long size = ZSTD_getFrameContentSize(packed.data(), packed.size());
+        require(size <= largest_file, "it is damaged");
+        require(size == page_bytes, "it belongs to another version");
+        const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(), ZSTD_freeDCtx);
+        std::vector<std::uint8_t> band(std::max(band_bytes / row_bytes, std::size_t{1}) * row_bytes);
+        ZSTD_inBuffer in{packed.data(), packed.size(), 0};
+        std::size_t handed = 0;
+        for (std::size_t left = 1; left != 0;) {
+            // Once every band is out, an empty one lets the frame's checksum be read.
+            ZSTD_outBuffer out{band.data(), std::min(band.size(), page_bytes - handed), 0};
+            do {
+                const std::size_t read = in.pos;
+                const std::size_t written = out.pos;
+                left = ZSTD_decompressStream(context.get(), &out, &in);
+                require(ZSTD_isError(left) == 0 && (left == 0 || in.pos != read || out.pos != written),
+                        "it is damaged");
+            } while (left != 0 && out.pos < out.size);
+            require(out.pos == out.size, "it is damaged");
+            if (out.pos != 0) take(static_cast<int>(handed / row_bytes), {band.data(), out.pos});
+            handed += out.pos;
+        }
+        require(handed == page_bytes && in.pos == in.size, "it is damaged");
     });
 }
 

@@ -3,6 +3,8 @@
 #include "runtime/assets.h"
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,6 +27,11 @@ inline constexpr int page_size_limit = 2048;
 catalogue load_catalogue(const std::string& data_folder);
 /// A page's texels: RGBA with premultiplied alpha, top row first. Throws data_error.
 std::vector<std::uint8_t> load_page(const std::string& data_folder, const atlas_page& page);
+/// Takes a band of a page's whole rows: the number of its first row and its texels.
+using texel_band = std::function<void(int first_row, std::span<const std::uint8_t> texels)>;
+/// The same texels handed over a band of rows at a time, top first, so that the whole page never has to be in
+/// memory at once. Throws data_error, perhaps after some bands.
+void load_page_in_bands(const std::string& data_folder, const atlas_page& page, const texel_band& take);
 
 std::string encode_assets(const asset_lists& lists);
 /// Throws data_error.

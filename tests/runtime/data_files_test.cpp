@@ -67,6 +67,42 @@ TEST_F(data_files, a_catalogue_cut_or_changed_anywhere_is_refused_or_unharmed) {
     }
 }
 
+TEST_F(data_files, a_big_page_comes_in_bands_of_whole_rows_and_a_damaged_one_is_refused) {
+    const atlas_page page{"big.page", "world", 300, 1000};
+    std::string texels(std::size_t{4} * page.width * page.height, '\0');
+    for (std::size_t at = 0; at < texels.size(); ++at) texels[at] = static_cast<char>((at * at) >> 7);
+    const std::string packed = compress(texels);
+    const auto bands_of = [&](std::string_view file_bytes) {
+        folder.write(page.file, file_bytes);
+        std::string joined;
+        std::vector<int> first_rows;
+        load_page_in_bands(folder.path(), page, [&](int first_row, std::span<const std::uint8_t> band) {
+            EXPECT_EQ(band.size() % (4 * page.width), 0U);
+            EXPECT_EQ(first_row * 4 * page.width, joined.size());
+            first_rows.push_back(first_row);
+            joined.append(band.begin(), band.end());
+        });
+        EXPECT_EQ(joined, texels);
+        return first_rows;
+    };
+    EXPECT_GT(bands_of(packed).size(), 1U);
+    const std::vector<std::uint8_t> whole = load_page(folder.path(), page);
+    EXPECT_EQ(std::string(whole.begin(), whole.end()), texels);
+
+    constexpr std::size_t places = 40;
+    const std::size_t stride = packed.size() / places + 1;
+    for (std::size_t at = 0; at < packed.size(); at += stride) {
+        EXPECT_THROW(bands_of(packed.substr(0, at)), data_error) << at;
+        std::string damaged = packed;
+        damaged[at] ^= 0x5A;
+        try {
+            bands_of(damaged);
+        } catch (const data_error& refusal) {
+            EXPECT_THAT(refusal.what(), HasSubstr("big.page"));
+        }
+    }
+}
+
 TEST_F(data_files, what_is_missing_or_does_not_fit_is_named) {
     const auto refused = [](const char* words) { return ThrowsMessage<data_error>(HasSubstr(words)); };
     EXPECT_THAT([&] { load_catalogue(folder.path() / "nowhere"); },

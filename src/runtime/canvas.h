@@ -10,6 +10,7 @@
 namespace rt {
 
 class catalogue;
+struct sprite_asset;
 
 /// Everything the game draws with. Calls fill a draw list; what falls off the target costs next to nothing,
 /// and so does drawing "none". Font, alignment, alpha, blend mode and smoothing last until changed; a shader,
@@ -24,6 +25,8 @@ public:
     // Sprites. A frame is floored and wrapped; `at` is where the sprite's origin goes.
 
     void sprite(sprite_id id, double frame, vec2 at, const sprite_style& style = {});
+    /// `sprite` for one who has already looked the sprite up; null draws nothing.
+    void looked_up_sprite(const sprite_asset* asset, double frame, vec2 at, const sprite_style& style = {});
     /// Fits the sprite's whole box to `where`, ignoring its origin, and the style's scale and angle.
     void sprite_stretched(sprite_id id, double frame, rect where, const sprite_style& style = {});
     /// Draws `part`, measured from the top left of the sprite's box, with its own top left at `at`.

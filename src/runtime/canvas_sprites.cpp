@@ -40,7 +40,11 @@ void canvas::add_placed(texture_ref texture, rect texels, rect area, vec2 at, co
 }
 
 void canvas::sprite(sprite_id id, double frame, vec2 at, const sprite_style& style) {
-    if (const picture* image = frame_of(assets_.find(id), frame))
+    looked_up_sprite(assets_.find(id), frame, at, style);
+}
+
+void canvas::looked_up_sprite(const sprite_asset* asset, double frame, vec2 at, const sprite_style& style) {
+    if (const picture* image = frame_of(asset, frame))
         add_placed(texture_ref::of_page(image->page), image->texels, image->area, at, style, image->opaque);
 }
 

@@ -27,7 +27,7 @@ void instance::remove() {
     on_clean_up();
 }
 
-const sprite_asset* instance::look_up(sprite_id wanted) const {
+const sprite_asset* instance::find_asset(sprite_id wanted) const {
     return wanted ? world_->assets().find(wanted) : nullptr;
 }
 
@@ -42,8 +42,8 @@ vec2 instance::drawn_size() const {
 }
 
 void instance::draw_self(canvas& target) const {
-    target.sprite(sprite, image_index, position(),
-                  {.scale = scale, .angle = angle, .tint = tint, .alpha = alpha});
+    target.looked_up_sprite(look_up(sprite), image_index, position(),
+                            {.scale = scale, .angle = angle, .tint = tint, .alpha = alpha});
 }
 
 hit_shape instance::shape_at(vec2 place) const {

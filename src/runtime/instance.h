@@ -38,7 +38,9 @@ class instance {
     // each look needs shares the first bytes of the object with the table of handlers.
     enum class life : std::uint8_t { living, dying, gone };
     life life_ = life::living;
+    mutable sprite_id looked_up_;
     rt::world* world_ = nullptr;
+    mutable const sprite_asset* found_ = nullptr;
 
 public:
     static constexpr rt::kind class_kind{"instance"};
@@ -179,7 +181,15 @@ private:
     };
 
     void set_collision_handler(const rt::kind& family, std::function<void(instance&)> run);
-    const sprite_asset* look_up(sprite_id wanted) const;
+    /// The last sprite asked for is kept, as every phase asks for the same one again.
+    const sprite_asset* look_up(sprite_id wanted) const {
+        if (wanted != looked_up_) {
+            looked_up_ = wanted;
+            found_ = find_asset(wanted);
+        }
+        return found_;
+    }
+    const sprite_asset* find_asset(sprite_id wanted) const;
     void animate();
     void travel();
     void check_outside();

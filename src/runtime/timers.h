@@ -28,6 +28,12 @@ private:
     void count_down() {
         for (int& left : left_) left -= static_cast<int>(left >= 0);
     }
+    /// Whether any stands at 0, with no branch a timer.
+    bool any_due() const {
+        int due = 0;
+        for (const int left : left_) due |= static_cast<int>(left == 0);
+        return due != 0;
+    }
     void postpone_due() {
         for (int& left : left_) left += static_cast<int>(left == 0);
     }

@@ -122,6 +122,9 @@ void world::begin_step() {
 void world::fire_timers() {
     for (instance& each : all()) each.timers.count_down();
     for (instance& each : all()) {
+        // Nothing runs in an instance's turn but its own timer handlers, so one with no timer due when its
+        // turn comes fires none.
+        if (!each.timers.any_due()) continue;
         for (int slot = 0; slot < timer_bank::size; ++slot) {
             if (each.timers[slot] != 0 || !each.alive()) continue;
             each.on_timer(slot);

@@ -46,12 +46,15 @@ void area_grid::file(std::span<const rect> areas) {
 
 void area_grid::pack(std::span<const rect> areas) {
     const std::int64_t most_cells = std::max(fewest_cells, cells_per_area * std::ssize(areas));
+    spans_.resize(areas.size());
     for (cell_size_ = smallest_cell;; cell_size_ *= 2) {
         per_cell_ = 1 / cell_size_;
         bool any = false;
-        for (const rect& each : areas) {
-            cells spanned;
-            if (!cells_of(each, spanned)) continue;
+        for (std::size_t number = 0; number < areas.size(); ++number) {
+            span& own = spans_[number];
+            own.fits = cells_of(areas[number], own.spanned);
+            if (!own.fits) continue;
+            const cells& spanned = own.spanned;
             box_ = any ? cells{std::min(box_.left, spanned.left), std::min(box_.top, spanned.top),
                                std::max(box_.right, spanned.right), std::max(box_.bottom, spanned.bottom)}
                        : spanned;
@@ -70,21 +73,19 @@ void area_grid::pack(std::span<const rect> areas) {
             for (std::int64_t column = spanned.left; column <= spanned.right; ++column)
                 action(packed_cell(column, row));
     };
-    for (const rect& each : areas) {
-        cells spanned;
-        if (cells_of(each, spanned)) for_each_cell(spanned, [this](std::size_t cell) { ++starts_[cell]; });
-    }
+    for (const span& each : spans_)
+        if (each.fits) for_each_cell(each.spanned, [this](std::size_t cell) { ++starts_[cell]; });
     for (std::size_t cell = 1; cell < cell_count; ++cell) starts_[cell] += starts_[cell - 1];
     if (cell_count > 0) starts_[cell_count] = starts_[cell_count - 1];
     entries_.resize(static_cast<std::size_t>(starts_[cell_count]));
     for (auto number = static_cast<int>(areas.size()) - 1; number >= 0; --number) {
         const rect& each = areas[static_cast<std::size_t>(number)];
-        cells spanned;
-        if (!cells_of(each, spanned)) {
+        const span& own = spans_[static_cast<std::size_t>(number)];
+        if (!own.fits) {
             oversized_.push_back(number);
             continue;
         }
-        for_each_cell(spanned, [&](std::size_t cell) {
+        for_each_cell(own.spanned, [&](std::size_t cell) {
             entries_[static_cast<std::size_t>(--starts_[cell])] = {each, number};
         });
     }
@@ -143,6 +144,14 @@ void area_grid::find(const rect& area, int first, std::vector<int>& numbers) con
 
     const cells searched{std::max(wanted.left, box_.left), std::max(wanted.top, box_.top),
                          std::min(wanted.right, box_.right), std::min(wanted.bottom, box_.bottom)};
+    // Room for every entry of the cells searched, made once: growing the list cell by cell costs more than
+    // the search.
+    std::size_t most = 0;
+    for (std::int64_t row = searched.top; row <= searched.bottom && searched.left <= searched.right; ++row)
+        most += static_cast<std::size_t>(starts_[packed_cell(searched.right + 1, row)] -
+                                         starts_[packed_cell(searched.left, row)]);
+    numbers.resize(most);
+    std::size_t found = 0;
     for (std::int64_t row = searched.top; row <= searched.bottom; ++row) {
         for (std::int64_t column = searched.left; column <= searched.right; ++column) {
             // Without branches: whether an entry overlaps is as likely as not, and guessing wrong costs
@@ -150,8 +159,6 @@ void area_grid::find(const rect& area, int first, std::vector<int>& numbers) con
             const std::size_t cell = packed_cell(column, row);
             const auto begin = static_cast<std::size_t>(starts_[cell]);
             const auto end = static_cast<std::size_t>(starts_[cell + 1]);
-            std::size_t found = numbers.size();
-            numbers.resize(found + end - begin);
             for (std::size_t at = begin; at < end; ++at) {
                 const entry& each = entries_[at];
                 numbers[found] = each.number;
@@ -159,9 +166,9 @@ void area_grid::find(const rect& area, int first, std::vector<int>& numbers) con
                     (each.area.left < area.right) & (area.left < each.area.right) &
                     (each.area.top < area.bottom) & (area.top < each.area.bottom) & (each.number >= first));
             }
-            numbers.resize(found);
         }
     }
+    numbers.resize(found);
     if (!heads_.empty()) {
         for_moved_cells(area, [&](std::size_t cell) {
             for (int at = heads_[cell]; at >= 0; at = links_[static_cast<std::size_t>(at)].next)

@@ -56,6 +56,12 @@ private:
     cells box_;                       ///< The packed cells.
     std::vector<int> starts_;         ///< Per packed cell, its first entry; one more at the end.
     std::vector<entry> entries_;
+    /// Per area filed together, the cells it spans, if it fits.
+    struct span {
+        cells spanned;
+        bool fits = false;
+    };
+    std::vector<span> spans_;
     std::vector<int> oversized_;
     // The moved: per hashed cell, its latest link or -1. Each link of an area that moved on is checked
     // against where the area stands now.

@@ -15,7 +15,7 @@ void collision_phase::run(const population& instances) {
     prepare(instances);
     for (instance& self : instance_range<instance>(instances.everyone().members)) {
         for (std::size_t handler = 0; handler < self.collision_handlers_.size(); ++handler) {
-            const search* among = search_for(*self.collision_handlers_[handler].family);
+            search* among = search_for(*self.collision_handlers_[handler].family);
             if (!among || among->size == 0) continue;
             if (among->gridded)
                 meet_nearby(self, handler, *among);
@@ -42,6 +42,7 @@ void collision_phase::prepare(const population& instances) {
         each.members = &instances.members_of(*each.family).members;
         each.size = static_cast<int>(each.members->size());
         each.gridded = each.size >= fewest_members_for_grid && each.askers >= fewest_askers_for_grid;
+        each.next_member = 0;
         if (!each.gridded) continue;
         any_gridded_ = true;
         const auto size = static_cast<std::size_t>(each.size);
@@ -73,9 +74,10 @@ void collision_phase::meet_each(instance& self, std::size_t handler, const searc
     }
 }
 
-void collision_phase::meet_nearby(instance& self, std::size_t handler, const search& among) {
-    hit_shape own = self.shape();
+void collision_phase::meet_nearby(instance& self, std::size_t handler, search& among) {
     hit_shape fresh;
+    const int own_number = among.number_of(self);
+    hit_shape own = own_number < 0 ? self.shape() : among.shape_of(own_number, self, fresh);
     among.grid.find(own.bounds(), 0, nearby_);
     for (std::size_t next = 0; next < nearby_.size() && self.alive();) {
         const int number = nearby_[next++];
@@ -130,6 +132,13 @@ const hit_shape& collision_phase::search::shape_of(int number, const instance& m
     if (placement_of(member) == placements[place]) return shapes[place];
     fresh = member.shape();
     return fresh;
+}
+
+int collision_phase::search::number_of(const instance& self) {
+    while (next_member < size && (*members)[static_cast<std::size_t>(next_member)]->birth_ < self.birth_)
+        ++next_member;
+    return next_member < size && (*members)[static_cast<std::size_t>(next_member)] == &self ? next_member
+                                                                                            : -1;
 }
 
 } // namespace rt

@@ -39,14 +39,19 @@ private:
         /// Per member, where the grid last filed it and its shape there.
         std::vector<placement> placements;
         std::vector<hit_shape> shapes;
+        /// The first member not born before the instance whose handlers run: the members and the handlers
+        /// both go oldest first.
+        int next_member = 0;
 
         const hit_shape& shape_of(int number, const instance& member, hit_shape& fresh) const;
+        /// Its number among the members that the grid holds, or -1.
+        int number_of(const instance& self);
     };
 
     void prepare(const population& instances);
     search* search_for(const kind& family);
     void meet_each(instance& self, std::size_t handler, const search& among);
-    void meet_nearby(instance& self, std::size_t handler, const search& among);
+    void meet_nearby(instance& self, std::size_t handler, search& among);
     /// True if the handler changed what the instance's own shape is made of.
     bool meet(instance& self, std::size_t handler, instance& other);
     void follow(const instance& moved);

@@ -176,6 +176,9 @@ void area_grid::find(const rect& area, int first, std::vector<int>& numbers) con
         });
     }
     for (const int number : oversized_) consider(number);
+    // One cell's run is in rising order already, each number once.
+    const bool one_run = searched.left >= searched.right && searched.top >= searched.bottom;
+    if (one_run && numbers.size() == found) return;
     std::sort(numbers.begin(), numbers.end());
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
 }

@@ -130,28 +130,29 @@ void area_grid::move(int number, const rect& area) {
     if (!fits) oversized_.push_back(number);
 }
 
-void area_grid::find(const rect& area, int first, std::vector<int>& numbers) const {
-    numbers.clear();
+std::span<const int> area_grid::find(const rect& area, int first, std::vector<int>& room) const {
+    // The room only grows, so that filling it never has to clear it first.
+    std::size_t found = 0;
+    const auto add = [&](int number) {
+        if (found == room.size()) room.push_back(number);
+        room[found++] = number;
+    };
     const auto consider = [&](int number) {
-        if (number >= first && areas_[static_cast<std::size_t>(number)].overlaps(area))
-            numbers.push_back(number);
+        if (number >= first && areas_[static_cast<std::size_t>(number)].overlaps(area)) add(number);
     };
     cells wanted;
     if (!cells_of(area, wanted)) {
         for (int number = 0; number < std::ssize(areas_); ++number) consider(number);
-        return;
+        return {room.data(), found};
     }
 
     const cells searched{std::max(wanted.left, box_.left), std::max(wanted.top, box_.top),
                          std::min(wanted.right, box_.right), std::min(wanted.bottom, box_.bottom)};
-    // Room for every entry of the cells searched, made once: growing the list cell by cell costs more than
-    // the search.
     std::size_t most = 0;
     for (std::int64_t row = searched.top; row <= searched.bottom && searched.left <= searched.right; ++row)
         most += static_cast<std::size_t>(starts_[packed_cell(searched.right + 1, row)] -
                                          starts_[packed_cell(searched.left, row)]);
-    numbers.resize(most);
-    std::size_t found = 0;
+    if (room.size() < most) room.resize(most);
     for (std::int64_t row = searched.top; row <= searched.bottom; ++row) {
         for (std::int64_t column = searched.left; column <= searched.right; ++column) {
             // Without branches: whether an entry overlaps is as likely as not, and guessing wrong costs
@@ -161,14 +162,14 @@ void area_grid::find(const rect& area, int first, std::vector<int>& numbers) con
             const auto end = static_cast<std::size_t>(starts_[cell + 1]);
             for (std::size_t at = begin; at < end; ++at) {
                 const entry& each = entries_[at];
-                numbers[found] = each.number;
+                room[found] = each.number;
                 found += static_cast<std::size_t>(
                     (each.area.left < area.right) & (area.left < each.area.right) &
                     (each.area.top < area.bottom) & (area.top < each.area.bottom) & (each.number >= first));
             }
         }
     }
-    numbers.resize(found);
+    const std::size_t packed = found;
     if (!heads_.empty()) {
         for_moved_cells(area, [&](std::size_t cell) {
             for (int at = heads_[cell]; at >= 0; at = links_[static_cast<std::size_t>(at)].next)
@@ -176,11 +177,13 @@ void area_grid::find(const rect& area, int first, std::vector<int>& numbers) con
         });
     }
     for (const int number : oversized_) consider(number);
+    const std::span numbers(room.data(), found);
     // One cell's run is in rising order already, each number once.
     const bool one_run = searched.left >= searched.right && searched.top >= searched.bottom;
-    if (one_run && numbers.size() == found) return;
+    if (one_run && found == packed) return numbers;
     std::sort(numbers.begin(), numbers.end());
-    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    return numbers.first(
+        static_cast<std::size_t>(std::unique(numbers.begin(), numbers.end()) - numbers.begin()));
 }
 
 } // namespace rt

@@ -18,8 +18,9 @@ public:
     void file(std::span<const rect> areas);
     /// One that has moved, numbered as when it was filed.
     void move(int number, const rect& area);
-    /// Fills `numbers` with those from `first` on whose areas overlap `area`, in rising order.
-    void find(const rect& area, int first, std::vector<int>& numbers) const;
+    /// Those from `first` on whose areas overlap `area`, in rising order, written into `room`; they last
+    /// until it is used again.
+    std::span<const int> find(const rect& area, int first, std::vector<int>& room) const;
 
 private:
     /// A range of cells, both ends included.

@@ -78,9 +78,9 @@ void collision_phase::meet_nearby(instance& self, std::size_t handler, search& a
     hit_shape fresh;
     const int own_number = among.number_of(self);
     hit_shape own = own_number < 0 ? self.shape() : among.shape_of(own_number, self, fresh);
-    among.grid.find(own.bounds(), 0, nearby_);
-    for (std::size_t next = 0; next < nearby_.size() && self.alive();) {
-        const int number = nearby_[next++];
+    std::span<const int> nearby = among.grid.find(own.bounds(), 0, nearby_);
+    for (std::size_t next = 0; next < nearby.size() && self.alive();) {
+        const int number = nearby[next++];
         instance& other = *(*among.members)[number];
         if (&other == &self || !other.alive() || !own.overlaps(among.shape_of(number, other, fresh)))
             continue;
@@ -88,7 +88,7 @@ void collision_phase::meet_nearby(instance& self, std::size_t handler, search& a
         const rect before = own.bounds();
         own = self.shape();
         if (own.bounds() == before) continue;
-        among.grid.find(own.bounds(), number + 1, nearby_);
+        nearby = among.grid.find(own.bounds(), number + 1, nearby_);
         next = 0;
     }
 }

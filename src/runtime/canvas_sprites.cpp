@@ -11,7 +11,9 @@ namespace {
 const picture* frame_of(const sprite_asset* asset, double frame) {
     if (asset == nullptr || asset->frames.empty()) return nullptr;
     const auto count = static_cast<int>(asset->frames.size());
-    const int index = (floor_to_int(frame) % count + count) % count;
+    int index = floor_to_int(frame);
+    // A frame wraps by itself as it advances, so it seldom needs wrapping here, and division is dear.
+    if (index < 0 || index >= count) index = (index % count + count) % count;
     const picture& found = asset->frames[static_cast<std::size_t>(index)];
     return found.area.empty() ? nullptr : &found;
 }

@@ -87,7 +87,8 @@ void draw_recorder::add(const quad& piece, const shader& effect, blend_mode blen
 
     const vec2 origin{target_.area.left, target_.area.top};
     target_.painted = joined(target_.painted, bounds.moved(origin * -1));
-    const auto alpha = static_cast<std::uint8_t>(std::lround(std::min(piece.alpha, 1.0) * full_alpha));
+    const auto alpha =
+        static_cast<std::uint8_t>(piece.alpha >= 1 ? full_alpha : std::lround(piece.alpha * full_alpha));
     ++batch_for(piece, alpha, effect, blend).quad_count;
 
     const std::array texels = corners_of(piece.texels);

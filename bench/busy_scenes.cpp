@@ -1,6 +1,7 @@
 #include "busy_scenes.h"
 
 #include "game/bonus/colosseum/bosses.h"
+#include "game/bonus/colosseum/waves.h"
 #include "game/core/records.h"
 #include "game/enemies/psy/boss/head.h"
 #include "game/families/enemy_families.h"
@@ -92,7 +93,8 @@ void face_both_heads(playtest::driver& game) {
     nilo::shell_of(game.world()).dwad.dwad_mission = nilo::dwad_outcome::attempted;
     game.room(rm::con_a_00_00);
     keep_from_harm(game);
-    for (const nilo::boss_arrival_row& row : nilo::colosseum::boss_arrivals) game.spawn(row.kind.name, {});
+    for (std::size_t turn = 0; turn < nilo::colosseum::arena_dreams.size(); ++turn)
+        game.spawn(nilo::colosseum::arena_boss(turn).kind.name, {});
     await_the_fight(game, "ao_largeenemy_parent", 2,
                     {"ao_con_kingcloudclown_spawner", "ao_con_theonethathowls_spawner"});
 }

@@ -13,6 +13,16 @@
 // world gate leads, and what its rooms start with. A new dream is one more row.
 namespace nilo {
 
+struct dream_arena; // game/enemies/dream_arena.h
+
+// What the dreams' own folders fill in for the list.
+namespace psy {
+extern const dream_arena arena;
+}
+namespace air {
+extern const dream_arena arena;
+}
+
 struct dream_row {
     story_zone zone;
     std::array<std::string_view, 3> title; ///< On the machine's card.
@@ -22,14 +32,17 @@ struct dream_row {
     rt::vec2 entry_feet{480, 767};            ///< Where a journey from the hub puts the dreamer, facing east.
     std::optional<apparel_slot> apparel{};    ///< The upgrade that lies in it.
     std::optional<rt::sound_id> card_track{}; ///< What the machine plays, where it isn't the dream's own.
+    const dream_arena* arena = nullptr;       ///< What it sends into the colosseum, if anything.
 };
 
 // clang-format off
 inline constexpr auto dreams = std::to_array<dream_row>({
-    {story_zone::psy, {"Kitty's", "Eldritch", "Catastrophe"}, "Kitty's Eldritch Catastrophe", snd::bm_psy_level,
-     rm::psy_a_00_04, {428, 1343}, apparel_slot::feet},
-    {story_zone::air, {"Cloud", "Towers", "Carnival"}, "Vudev Uzoded Avedodid", snd::bm_air_level,
-     rm::air_a_00_00, {624, 863}, apparel_slot::neck},
+    {.zone = story_zone::psy, .title = {"Kitty's", "Eldritch", "Catastrophe"}, .name = "Kitty's Eldritch Catastrophe",
+     .track = snd::bm_psy_level, .first_room = rm::psy_a_00_04, .entry_feet = {428, 1343},
+     .apparel = apparel_slot::feet, .arena = &psy::arena},
+    {.zone = story_zone::air, .title = {"Cloud", "Towers", "Carnival"}, .name = "Vudev Uzoded Avedodid",
+     .track = snd::bm_air_level, .first_room = rm::air_a_00_00, .entry_feet = {624, 863},
+     .apparel = apparel_slot::neck, .arena = &air::arena},
     {story_zone::spa, {"Frog", "Empire", "Invasion"}, "Frog Empire Invasion", snd::bm_spa_level,
      rm::spa_a_00_00, {480, 767}, apparel_slot::head},
     {story_zone::nor, {"Tourney", "Back", "Home"}, "Tourney Back Home", snd::bm_nor_level,

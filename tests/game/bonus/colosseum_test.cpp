@@ -2,6 +2,7 @@
 #include "game/bonus/colosseum/cage.h"
 #include "game/core/enemy_scaling.h"
 #include "game/enemies/air/boss/head.h"
+#include "game/enemies/psy/boss/arena_head.h"
 #include "game/enemies/psy/boss/head.h"
 #include "game/player/stage.h"
 #include "game/presentation/headline_banners.h"
@@ -60,10 +61,10 @@ TEST(colosseum_bosses, the_howling_head_moves_on_to_any_other_column_and_row) {
     rt::random_source random(11);
     std::set<std::pair<double, double>> reached;
     for (int move = 0; move < 300; ++move) {
-        const rt::vec2 next = psy::next_anchor(arena_grid, {1044, 877}, random);
+        const rt::vec2 next = psy::next_anchor(psy::arena_grid, {1044, 877}, random);
         EXPECT_NE(next.x, 1044);
         EXPECT_NE(next.y, 877);
-        EXPECT_EQ(psy::snap_to(arena_grid, next), next) << "always a grid point";
+        EXPECT_EQ(psy::snap_to(psy::arena_grid, next), next) << "always a grid point";
         reached.insert({next.x, next.y});
     }
     EXPECT_EQ(reached.size(), 10U);
@@ -98,8 +99,8 @@ protected:
     /// And whatever would bring on a boss.
     void clear_enemies() {
         for (rt::instance& each : world().all(damaging_enemies)) each.remove();
-        for (const boss_arrival_row& row : boss_arrivals)
-            for (rt::instance& each : world().all(row.kind)) each.remove();
+        for (std::size_t turn = 0; turn < arena_dreams.size(); ++turn)
+            for (rt::instance& each : world().all(arena_boss(turn).kind)) each.remove();
     }
     /// Lets every enemy of the wave but the last come, and takes them all away.
     void beat_wave() {
@@ -325,12 +326,12 @@ TEST_F(arena, an_endless_boss_run_brings_the_two_bosses_by_turns) {
     const auto next_boss = [&] {
         frames_until(
             [&] {
-                return world().count<boss_arrival>(boss_arrivals[0].kind) +
-                           world().count<boss_arrival>(boss_arrivals[1].kind) ==
+                return world().count<boss_arrival>(arena_boss(0).kind) +
+                           world().count<boss_arrival>(arena_boss(1).kind) ==
                        1;
             },
             61);
-        const bool clown = world().count<boss_arrival>(boss_arrivals[0].kind) == 1;
+        const bool clown = world().count<boss_arrival>(arena_boss(0).kind) == 1;
         beat_wave();
         return clown;
     };
@@ -341,7 +342,8 @@ TEST_F(arena, an_endless_boss_run_brings_the_two_bosses_by_turns) {
 }
 
 TEST_F(arena, each_boss_rises_without_a_show_and_fights_once_its_bar_is_full) {
-    for (const boss_arrival_row& row : boss_arrivals) {
+    for (std::size_t turn = 0; turn < arena_dreams.size(); ++turn) {
+        const boss_arrival_row& row = arena_boss(turn);
         const rt::sound_id music = music_box(world()).current_bm;
         times_heard(snd::se_all_bosshealing);
         world().create(row.kind, {0, 0}, 0);
@@ -366,7 +368,7 @@ TEST_F(arena, the_howling_head_first_hovers_over_the_column_and_row_nearest_the_
     for (const auto& [player_x, column] : {std::pair{1500.0, 1604.0}, {623.0, 484.0}, {624.0, 764.0}}) {
         player().x = player_x;
         const auto& head = *rt::instance_cast<psy::ao_psy_boss_head>(
-            world().create(howling_head_kind, {player_x, 1462}, boss_head::standing_depth));
+            world().create(psy::howling_head_kind, {player_x, 1462}, boss_head::standing_depth));
         EXPECT_EQ(head.target, (rt::vec2{column, 952})) << player_x;
         for (rt::instance& each : world().all(damaging_enemies)) each.remove();
     }
@@ -381,8 +383,8 @@ TEST_F(arena, a_boss_wave_is_beaten_only_once_the_fallen_head_is_gone) {
     const rt::sound_id music = music_box(world()).current_bm;
     ao_con_cage& keeper = cage(1);
     keeper.open(true);
-    frames_until([&] { return world().count(howling_head_kind) == 1; }, 61);
-    auto& head = *world().first<psy::ao_psy_boss_head>(howling_head_kind);
+    frames_until([&] { return world().count(psy::howling_head_kind) == 1; }, 61);
+    auto& head = *world().first<psy::ao_psy_boss_head>(psy::howling_head_kind);
     frames_until([&] { return head.attackable; }, 1000);
     const int level = stats().player_level;
     head.kill();
@@ -392,7 +394,7 @@ TEST_F(arena, a_boss_wave_is_beaten_only_once_the_fallen_head_is_gone) {
         [&] {
             for (const item_pickup_row& row : item_pickups)
                 for (const rt::instance& each : world().all(row.kind)) items.insert(each.id());
-            return world().count(howling_head_kind) == 0;
+            return world().count(psy::howling_head_kind) == 0;
         },
         700);
     EXPECT_GE(frames_to_removal, 600);

@@ -3,6 +3,7 @@
 #include "game/bonus/colosseum/bosses.h"
 #include "game/bonus/corner_box.h"
 #include "game/core/enemy_scaling.h"
+#include "game/enemies/dream_arena.h"
 #include "game/enemies/enemy_trio.h"
 #include "game/player/player.h"
 #include "game/presentation/headline_banners.h"
@@ -27,14 +28,10 @@ std::string highest_wave(int record) {
 }
 
 /// Each zone's art waits in memory only while its enemies may come.
-void hint_textures(rt::canvas& canvas, colosseum::wave_element coming) {
-    const bool air = coming == colosseum::wave_element::air;
-    canvas.flush_textures(air ? "psy" : "air");
-    canvas.prefetch_textures(air ? "air" : "psy");
-}
-
-colosseum::wave_element draw_element(rt::random_source& random) {
-    return random.integer(0, 1) == 0 ? colosseum::wave_element::air : colosseum::wave_element::psy;
+void hint_textures(rt::canvas& canvas, const dream_row& coming) {
+    for (const dream_row* other : colosseum::arena_dreams)
+        if (other != &coming) canvas.flush_textures(name_of(other->zone));
+    canvas.prefetch_textures(name_of(coming.zone));
 }
 
 } // namespace
@@ -43,7 +40,7 @@ void ao_con_cage::on_create() {
     sprite = spr::ao_con_cage;
     image_speed = 0;
     current_wave = common().enemy_difficulty;
-    current_element = draw_element(random());
+    current_dream = &colosseum::draw_wave_dream(random());
     size = colosseum::first_wave(current_wave);
     // So that the next run does not draw this round again.
     common().dwad_last = index_of(bonus_game::con);
@@ -89,7 +86,7 @@ void ao_con_cage::send_enemy() {
     arena_record = highest_wave(data().progress.record_conenemy);
     const pc_all_nilo* player = player_of(world());
     spawn_x = colosseum::column_centre(colosseum::draw_spawn_x(player ? player->x : x, random()));
-    const colosseum::wave_row& row = colosseum::draw_wave_row(current_element, random());
+    const arena_wave_row& row = colosseum::draw_wave_row(*current_dream, random());
     // Wherever it comes down, it fights at once.
     row.who->summon(world(), {spawn_x, row.y}, row.depth).asleep = false;
 }
@@ -102,9 +99,9 @@ void ao_con_cage::send_boss() {
 void ao_con_cage::clear_wave() {
     keep_record();
     ++current_wave;
-    current_element = draw_element(random());
+    current_dream = &colosseum::draw_wave_dream(random());
     current_spawns = 0;
-    hint_textures(world().canvas(), current_element);
+    hint_textures(world().canvas(), *current_dream);
     raise_difficulty();
     if (!boss_mode) size.grow();
 

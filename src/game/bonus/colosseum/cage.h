@@ -17,7 +17,7 @@ public:
     static constexpr rt::kind class_kind{"ao_con_cage"};
 
     int current_wave = 0; ///< Starts at the difficulty with which the round was entered.
-    colosseum::wave_element current_element{};
+    const dream_row* current_dream = colosseum::arena_dreams.front(); ///< Whose enemies the wave sends out.
     colosseum::wave_size size{};
     int current_spawns = 0; ///< Of this wave, so far.
     bool boss_mode = false;

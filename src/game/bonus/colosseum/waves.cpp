@@ -1,7 +1,6 @@
 #include "game/bonus/colosseum/waves.h"
 
-#include "game/enemies/air/air_enemies.h"
-#include "game/enemies/psy/psy_enemies.h"
+#include "game/enemies/dream_arena.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,33 +20,6 @@ constexpr double left_side_only = floor_left + spawn_clearance;
 constexpr double right_side_only = floor_right - spawn_clearance;
 
 } // namespace
-
-const std::array<wave_row, 11> air_wave{{
-    {&air::cloud_giants, 1000, 1100},
-    {&air::large_balloons, 1000, 1100},
-    {&air::clown_cars, 1000, 1000},
-    {&air::passengers, 1000, 800},
-    {&air::evil_clouds, 1000, 1100},
-    {&air::killer_clowns, 1000, 900},
-    {&air::thunderbirds, 938, 900},
-    {&air::jacks_in_the_box, 1120, 900},
-    {&air::ground_launchers, 1126, 800},
-    {&air::wind_elementals, 1088, 1100},
-    {&air::circus_tents, 1092, 1200},
-}};
-
-const std::array<wave_row, 10> psy_wave{{
-    {&psy::mice, 1000, 800},
-    {&psy::striped_balls, 1000, 1100},
-    {&psy::large_slimes, 1000, 800},
-    {&psy::eye_flies, 1000, 800},
-    {&psy::teletentacles, 1000, 1000},
-    {&psy::tentacle_rifts, 1028, 1200},
-    {&psy::elder_brains, 1000, 900},
-    {&psy::autopitchers, 1091, 900},
-    {&psy::hairballs, 1135, 900},
-    {&psy::catillithids, 1000, 800},
-}};
 
 wave_size first_wave(int wave) {
     return {std::min(first_total + wave, most_total), std::min(first_at_once + wave, most_at_once)};
@@ -74,10 +46,12 @@ int column_centre(int x) {
     return x - x % column_width + column_width / 2;
 }
 
-const wave_row& draw_wave_row(wave_element element, rt::random_source& random) {
-    const std::span<const wave_row> table = element == wave_element::air
-                                                ? std::span<const wave_row>(air_wave)
-                                                : std::span<const wave_row>(psy_wave);
+const dream_row& draw_wave_dream(rt::random_source& random) {
+    return *arena_dreams[random.integer(0, static_cast<int>(arena_dreams.size()) - 1)];
+}
+
+const arena_wave_row& draw_wave_row(const dream_row& dream, rt::random_source& random) {
+    const std::span<const arena_wave_row> table = dream.arena->waves;
     return table[random.integer(0, static_cast<int>(table.size()) - 1)];
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "game/world/dreams.h"
 #include "runtime/random.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 namespace nilo {
 
-struct enemy_trio;
+struct arena_wave_row;
 
 // What the cage sends out: how many, where, and who.
 namespace colosseum {
@@ -35,20 +37,24 @@ int draw_spawn_x(double player_x, rt::random_source& random);
 /// The middle of the column that holds `x`.
 int column_centre(int x);
 
-/// One kind that an enemy wave can send out, and where it stands when it comes.
-struct wave_row {
-    const enemy_trio* who;
-    double y;
-    int depth;
-};
+/// The dreams that send enemies into the arena, in the order of their zones' codes. Each wave draws one of
+/// them, and boss waves take their bosses by turns.
+inline constexpr std::size_t arena_dream_count =
+    std::ranges::count_if(dreams, [](const dream_row& dream) { return dream.arena != nullptr; });
+inline constexpr auto arena_dreams = [] {
+    std::array<const dream_row*, arena_dream_count> found{};
+    auto next = found.begin();
+    for (const dream_row& dream : dreams)
+        if (dream.arena) *next++ = &dream;
+    std::ranges::sort(found,
+                      [](const dream_row* one, const dream_row* other) { return one->zone < other->zone; });
+    return found;
+}();
 
-/// The enemies of the two dreams, one drawn at random for each spawn. A wave draws its table afresh each
-/// time.
-enum class wave_element { air, psy };
-extern const std::array<wave_row, 11> air_wave;
-extern const std::array<wave_row, 10> psy_wave;
-
-const wave_row& draw_wave_row(wave_element element, rt::random_source& random);
+/// The dream whose enemies a wave sends out.
+const dream_row& draw_wave_dream(rt::random_source& random);
+/// One of its enemies, drawn at random for each spawn.
+const arena_wave_row& draw_wave_row(const dream_row& dream, rt::random_source& random);
 
 /// The warning that opens each wave of an endless run.
 std::string rush_warning(bool bosses, int wave);

@@ -1,6 +1,7 @@
 #include "game/kinds.h"
 
 #include "game/enemies/boss/boss_arrival.h"
+#include "game/enemies/psy/boss/arena_head.h"
 #include "game/enemies/psy/boss/head.h"
 #include "game/enemies/psy/boss/parts.h"
 #include "ids/art_backdrops.h"
@@ -20,6 +21,7 @@ void register_psy_boss_kinds(rt::registry& kinds) {
     kinds.add_rows<boss_arrival>(arrivals);
     kinds.add(psy::ao_psy_boss_head::class_kind,
               [] { return std::make_unique<psy::ao_psy_boss_head>(psy::howling_grid); });
+    psy::register_arena_head(kinds);
     psy::register_boss_servants(kinds);
     psy::register_boss_tentacles(kinds);
 }

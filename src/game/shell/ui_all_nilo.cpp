@@ -20,6 +20,7 @@
 #include "game/shell/run_flow.h"
 #include "game/shell/teleporter.h"
 #include "game/shell/view.h"
+#include "game/world/dreams.h"
 #include "ids/art_interface.h"
 #include "ids/rooms.h"
 #include "ids/sounds.h"
@@ -121,7 +122,8 @@ void ui_all_nilo::on_create() {
     saves().save_settings();
     game().load_slot();
     scale_enemies(data());
-    selection.dream_beaten = data().progress.beat_stage[story_zone::psy] != 0;
+    // The machine opens on the first dream of its list.
+    selection.dream_beaten = data().progress.beat_stage[dreams.front().zone] != 0;
     parts_ = std::make_unique<parts>(*this);
 
     world().create<pc_all_player_instance>({}, pc_all_nilo::standing_depth);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 
 // Every dream that the bedroom's machine can list, in its order: what the machine shows of it, where the
@@ -33,16 +34,26 @@ struct dream_row {
     std::optional<apparel_slot> apparel{};    ///< The upgrade that lies in it.
     std::optional<rt::sound_id> card_track{}; ///< What the machine plays, where it isn't the dream's own.
     const dream_arena* arena = nullptr;       ///< What it sends into the colosseum, if anything.
+    /// Where play can resume in silence, at a checkpoint or at the dream's bed: its track starts again there.
+    std::span<const rt::room_id> resuming_rooms{};
 };
+
+namespace resuming {
+inline constexpr std::array psy{rm::psy_a_00_04, rm::psy_b_01_04, rm::psy_h_05_02, rm::psy_i_06_02,
+                                rm::psy_j_06_01, rm::psy_k_06_00, rm::psy_l_07_00, rm::psy_n_08_01};
+inline constexpr std::array air{rm::air_a_00_00, rm::air_b_01_00, rm::air_c_02_00,
+                                rm::air_f_05_00, rm::air_h_07_00, rm::air_n_13_00};
+inline constexpr std::array unk{rm::unk_a_00_00};
+} // namespace resuming
 
 // clang-format off
 inline constexpr auto dreams = std::to_array<dream_row>({
     {.zone = story_zone::psy, .title = {"Kitty's", "Eldritch", "Catastrophe"}, .name = "Kitty's Eldritch Catastrophe",
      .track = snd::bm_psy_level, .first_room = rm::psy_a_00_04, .entry_feet = {428, 1343},
-     .apparel = apparel_slot::feet, .arena = &psy::arena},
+     .apparel = apparel_slot::feet, .arena = &psy::arena, .resuming_rooms = resuming::psy},
     {.zone = story_zone::air, .title = {"Cloud", "Towers", "Carnival"}, .name = "Vudev Uzoded Avedodid",
      .track = snd::bm_air_level, .first_room = rm::air_a_00_00, .entry_feet = {624, 863},
-     .apparel = apparel_slot::neck, .arena = &air::arena},
+     .apparel = apparel_slot::neck, .arena = &air::arena, .resuming_rooms = resuming::air},
     {story_zone::spa, {"Frog", "Empire", "Invasion"}, "Frog Empire Invasion", snd::bm_spa_level,
      rm::spa_a_00_00, {480, 767}, apparel_slot::head},
     {story_zone::nor, {"Tourney", "Back", "Home"}, "Tourney Back Home", snd::bm_nor_level,
@@ -56,7 +67,8 @@ inline constexpr auto dreams = std::to_array<dream_row>({
      rm::lig_a_00_00},
     {story_zone::wat, {"Sudden", "Underwater", "Escapade"}, "Sudden Underwater Escapade", snd::bm_wat_level,
      rm::wat_a_00_00},
-    {story_zone::unk, {"The", "Void", "Space"}, "The Void Space", snd::bm_unk_level},
+    {.zone = story_zone::unk, .title = {"The", "Void", "Space"}, .name = "The Void Space", .track = snd::bm_unk_level,
+     .resuming_rooms = resuming::unk},
     {story_zone::all, {"The", "Nightmare", "Realm"}, "The Nightmare Realm", snd::bm_unk_level, {}, {480, 767}, {},
      snd::bm_gui_ending},
 });

@@ -10,6 +10,7 @@
 #include "ids/sounds.h"
 
 #include <algorithm>
+#include <span>
 
 namespace nilo {
 namespace {
@@ -33,6 +34,7 @@ struct zone_row {
     rt::sound_id track{};
     zone_entry entry{};
     std::string_view dream_further_on{}; ///< Of the rooms after the first, where it differs.
+    std::span<const rt::room_id> resuming_rooms{};
 };
 
 constexpr std::string_view highway = "The Interdream Highway";
@@ -51,7 +53,8 @@ constexpr auto zones = [] {
     std::array<zone_row, places.size() + dreams.size() + count_of<bonus_game>> all{};
     auto* next = std::ranges::copy(places, all.begin()).out;
     for (const dream_row& dream : dreams)
-        *next++ = {name_of(dream.zone), dream.name, dream.track, {from_hub, dream.entry_feet}};
+        *next++ = {name_of(dream.zone),          dream.name, dream.track,
+                   {from_hub, dream.entry_feet}, {},         dream.resuming_rooms};
     for (const bonus_game game : every<bonus_game>) {
         const round_row& round = bonus_rounds[game];
         const arrival when = is_playable(game) ? by_teleport : from_hub;
@@ -63,12 +66,6 @@ constexpr auto zones = [] {
     }
     return all;
 }();
-
-/// Where play can resume in silence, at a checkpoint or at a dream's bed, the zone's track starts again.
-constexpr std::array resuming_rooms{rm::air_a_00_00, rm::air_b_01_00, rm::air_c_02_00, rm::air_f_05_00,
-                                    rm::air_h_07_00, rm::air_n_13_00, rm::psy_a_00_04, rm::psy_b_01_04,
-                                    rm::psy_h_05_02, rm::psy_i_06_02, rm::psy_j_06_01, rm::psy_k_06_00,
-                                    rm::psy_l_07_00, rm::psy_n_08_01, rm::unk_a_00_00};
 
 bool has_arrived(arrival when, const common_record& common) {
     switch (when) {
@@ -110,7 +107,7 @@ void run_room_setup(game& played) {
     common.dream_current = renamed ? zone->dream_further_on : zone->dream;
     add_parallax_layers(world);
     if (room == common_record::hub_bedroom) return_home(common);
-    if (std::ranges::count(resuming_rooms, room) > 0) play_music(world, zone->track);
+    if (std::ranges::count(zone->resuming_rooms, room) > 0) play_music(world, zone->track);
     if (cell.starts_zone && has_arrived(zone->entry.when, common)) start_journey(world, *zone);
 }
 

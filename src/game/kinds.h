@@ -8,8 +8,6 @@ class registry;
 namespace nilo {
 
 void register_kinds(rt::registry& kinds);
-void register_air_boss_kinds(rt::registry& kinds);
-void register_air_enemy_kinds(rt::registry& kinds);
 void register_attack_kinds(rt::registry& kinds);
 void register_bonus_kinds(rt::registry& kinds);
 void register_colosseum_kinds(rt::registry& kinds);
@@ -21,8 +19,6 @@ void register_mount_kinds(rt::registry& kinds);
 void register_npc_kinds(rt::registry& kinds);
 void register_player_kinds(rt::registry& kinds);
 void register_progression_kinds(rt::registry& kinds);
-void register_psy_boss_kinds(rt::registry& kinds);
-void register_psy_enemy_kinds(rt::registry& kinds);
 void register_quiz_kinds(rt::registry& kinds);
 void register_reward_kinds(rt::registry& kinds);
 void register_world_kinds(rt::registry& kinds);

@@ -1,10 +1,10 @@
 #include "game/kinds.h"
 
+#include "game/world/dreams.h"
+
 namespace nilo {
 
 void register_kinds(rt::registry& kinds) {
-    register_air_boss_kinds(kinds);
-    register_air_enemy_kinds(kinds);
     register_attack_kinds(kinds);
     register_bonus_kinds(kinds);
     register_colosseum_kinds(kinds);
@@ -16,8 +16,6 @@ void register_kinds(rt::registry& kinds) {
     register_npc_kinds(kinds);
     register_player_kinds(kinds);
     register_progression_kinds(kinds);
-    register_psy_boss_kinds(kinds);
-    register_psy_enemy_kinds(kinds);
     register_quiz_kinds(kinds);
     register_reward_kinds(kinds);
     register_world_kinds(kinds);
@@ -25,6 +23,8 @@ void register_kinds(rt::registry& kinds) {
     register_shell_kinds(kinds);
     register_presentation_kinds(kinds);
     register_thought_kinds(kinds);
+    for (const dream_row& dream : dreams)
+        if (dream.register_kinds) dream.register_kinds(kinds);
 }
 
 } // namespace nilo

@@ -10,6 +10,10 @@
 #include <span>
 #include <string_view>
 
+namespace rt {
+class registry;
+}
+
 // Every dream that the bedroom's machine can list, in its order: what the machine shows of it, where the
 // world gate leads, and what its rooms start with. A new dream is one more row.
 namespace nilo {
@@ -18,11 +22,13 @@ struct dream_arena; // game/enemies/dream_arena.h
 
 // What the dreams' own folders fill in for the list.
 namespace psy {
+void register_kinds(rt::registry& kinds);
 extern const dream_arena arena;
-}
+} // namespace psy
 namespace air {
+void register_kinds(rt::registry& kinds);
 extern const dream_arena arena;
-}
+} // namespace air
 
 struct dream_row {
     story_zone zone;
@@ -36,6 +42,8 @@ struct dream_row {
     const dream_arena* arena = nullptr;       ///< What it sends into the colosseum, if anything.
     /// Where play can resume in silence, at a checkpoint or at the dream's bed: its track starts again there.
     std::span<const rt::room_id> resuming_rooms{};
+    void (*register_kinds)(rt::registry& kinds) =
+        nullptr; ///< Its enemies, its boss and what else its rooms hold.
 };
 
 namespace resuming {
@@ -50,10 +58,12 @@ inline constexpr std::array unk{rm::unk_a_00_00};
 inline constexpr auto dreams = std::to_array<dream_row>({
     {.zone = story_zone::psy, .title = {"Kitty's", "Eldritch", "Catastrophe"}, .name = "Kitty's Eldritch Catastrophe",
      .track = snd::bm_psy_level, .first_room = rm::psy_a_00_04, .entry_feet = {428, 1343},
-     .apparel = apparel_slot::feet, .arena = &psy::arena, .resuming_rooms = resuming::psy},
+     .apparel = apparel_slot::feet, .arena = &psy::arena, .resuming_rooms = resuming::psy,
+     .register_kinds = psy::register_kinds},
     {.zone = story_zone::air, .title = {"Cloud", "Towers", "Carnival"}, .name = "Vudev Uzoded Avedodid",
      .track = snd::bm_air_level, .first_room = rm::air_a_00_00, .entry_feet = {624, 863},
-     .apparel = apparel_slot::neck, .arena = &air::arena, .resuming_rooms = resuming::air},
+     .apparel = apparel_slot::neck, .arena = &air::arena, .resuming_rooms = resuming::air,
+     .register_kinds = air::register_kinds},
     {story_zone::spa, {"Frog", "Empire", "Invasion"}, "Frog Empire Invasion", snd::bm_spa_level,
      rm::spa_a_00_00, {480, 767}, apparel_slot::head},
     {story_zone::nor, {"Tourney", "Back", "Home"}, "Tourney Back Home", snd::bm_nor_level,

@@ -1,25 +1,26 @@
-#include "game/kinds.h"
-
+#include "game/enemies/psy/boss/parts.h"
 #include "game/enemies/psy/psy_enemies.h"
+#include "game/world/dreams.h"
 
-namespace nilo {
+namespace nilo::psy {
 
-void register_psy_enemy_kinds(rt::registry& kinds) {
-    psy::register_autopitchers(kinds);
-    psy::register_catillithids(kinds);
-    psy::register_elder_brains(kinds);
-    psy::register_eye_flies(kinds);
-    psy::register_hairballs(kinds);
-    psy::register_mice(kinds);
-    psy::register_slimes(kinds);
-    psy::register_striped_balls(kinds);
-    psy::register_teletentacles(kinds);
-    psy::register_tentacle_rifts(kinds);
-    psy::register_bells(kinds);
-    psy::register_dark_bell(kinds);
-    psy::register_cat_ornaments(kinds);
-    psy::register_dar_spiders(kinds);
-    psy::register_wat_fish(kinds);
+void register_kinds(rt::registry& kinds) {
+    register_boss_kinds(kinds);
+    register_autopitchers(kinds);
+    register_catillithids(kinds);
+    register_elder_brains(kinds);
+    register_eye_flies(kinds);
+    register_hairballs(kinds);
+    register_mice(kinds);
+    register_slimes(kinds);
+    register_striped_balls(kinds);
+    register_teletentacles(kinds);
+    register_tentacle_rifts(kinds);
+    register_bells(kinds);
+    register_dark_bell(kinds);
+    register_cat_ornaments(kinds);
+    register_dar_spiders(kinds);
+    register_wat_fish(kinds);
 }
 
-} // namespace nilo
+} // namespace nilo::psy

@@ -1,5 +1,3 @@
-#include "game/kinds.h"
-
 #include "game/enemies/air/boss/head.h"
 #include "game/enemies/air/boss/parts.h"
 #include "game/enemies/boss/boss_arrival.h"
@@ -16,12 +14,15 @@ constexpr std::array arrivals{boss_arrival_row{.kind = {"ao_air_boss_spawner"},
 
 } // namespace
 
-void register_air_boss_kinds(rt::registry& kinds) {
+namespace air {
+
+void register_boss_kinds(rt::registry& kinds) {
     kinds.add_rows<boss_arrival>(arrivals);
-    kinds.add<air::ao_air_boss_head>();
-    air::register_boss_shoulders(kinds);
-    air::register_boss_hands(kinds);
-    air::register_boss_tornadoes(kinds);
+    kinds.add<ao_air_boss_head>();
+    register_boss_shoulders(kinds);
+    register_boss_hands(kinds);
+    register_boss_tornadoes(kinds);
 }
 
+} // namespace air
 } // namespace nilo

@@ -16,6 +16,7 @@ void grow_hands(const ao_air_boss_head& head);
 void release_tornado(const ao_air_boss_head& head);
 void raise_big_tornado(const ao_air_boss_head& head);
 
+void register_boss_kinds(rt::registry& kinds);
 void register_boss_shoulders(rt::registry& kinds);
 void register_boss_hands(rt::registry& kinds);
 void register_boss_tornadoes(rt::registry& kinds);

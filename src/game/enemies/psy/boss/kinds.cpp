@@ -1,5 +1,3 @@
-#include "game/kinds.h"
-
 #include "game/enemies/boss/boss_arrival.h"
 #include "game/enemies/psy/boss/arena_head.h"
 #include "game/enemies/psy/boss/head.h"
@@ -17,13 +15,15 @@ constexpr std::array arrivals{boss_arrival_row{.kind = {"ao_psy_boss_spawner"},
 
 } // namespace
 
-void register_psy_boss_kinds(rt::registry& kinds) {
+namespace psy {
+
+void register_boss_kinds(rt::registry& kinds) {
     kinds.add_rows<boss_arrival>(arrivals);
-    kinds.add(psy::ao_psy_boss_head::class_kind,
-              [] { return std::make_unique<psy::ao_psy_boss_head>(psy::howling_grid); });
-    psy::register_arena_head(kinds);
-    psy::register_boss_servants(kinds);
-    psy::register_boss_tentacles(kinds);
+    kinds.add(ao_psy_boss_head::class_kind, [] { return std::make_unique<ao_psy_boss_head>(howling_grid); });
+    register_arena_head(kinds);
+    register_boss_servants(kinds);
+    register_boss_tentacles(kinds);
 }
 
+} // namespace psy
 } // namespace nilo

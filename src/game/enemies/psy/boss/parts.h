@@ -22,6 +22,7 @@ boss_part* call_up(const boss_head& head, const rt::kind& kind, rt::vec2 at, int
 /// Sets the way a ring's tentacle turns and where it starts.
 void aim_tentacle(boss_part& tentacle, int swipe_dir, double angle);
 
+void register_boss_kinds(rt::registry& kinds);
 void register_boss_servants(rt::registry& kinds);
 void register_boss_tentacles(rt::registry& kinds);
 

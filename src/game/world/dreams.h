@@ -18,16 +18,19 @@ class registry;
 // world gate leads, and what its rooms start with. A new dream is one more row.
 namespace nilo {
 
-struct dream_arena; // game/enemies/dream_arena.h
+struct dream_arena;      // game/enemies/dream_arena.h
+struct parallax_scenery; // game/world/parallax_patterns.h
 
 // What the dreams' own folders fill in for the list.
 namespace psy {
 void register_kinds(rt::registry& kinds);
 extern const dream_arena arena;
+extern const parallax_scenery scenery;
 } // namespace psy
 namespace air {
 void register_kinds(rt::registry& kinds);
 extern const dream_arena arena;
+extern const parallax_scenery scenery;
 } // namespace air
 
 struct dream_row {
@@ -42,8 +45,9 @@ struct dream_row {
     const dream_arena* arena = nullptr;       ///< What it sends into the colosseum, if anything.
     /// Where play can resume in silence, at a checkpoint or at the dream's bed: its track starts again there.
     std::span<const rt::room_id> resuming_rooms{};
-    void (*register_kinds)(rt::registry& kinds) =
-        nullptr; ///< Its enemies, its boss and what else its rooms hold.
+    /// Its enemies, its boss and whatever else its rooms hold.
+    void (*register_kinds)(rt::registry& kinds) = nullptr;
+    const parallax_scenery* scenery = nullptr; ///< The layers behind its play field, if any.
 };
 
 namespace resuming {
@@ -59,11 +63,11 @@ inline constexpr auto dreams = std::to_array<dream_row>({
     {.zone = story_zone::psy, .title = {"Kitty's", "Eldritch", "Catastrophe"}, .name = "Kitty's Eldritch Catastrophe",
      .track = snd::bm_psy_level, .first_room = rm::psy_a_00_04, .entry_feet = {428, 1343},
      .apparel = apparel_slot::feet, .arena = &psy::arena, .resuming_rooms = resuming::psy,
-     .register_kinds = psy::register_kinds},
+     .register_kinds = psy::register_kinds, .scenery = &psy::scenery},
     {.zone = story_zone::air, .title = {"Cloud", "Towers", "Carnival"}, .name = "Vudev Uzoded Avedodid",
      .track = snd::bm_air_level, .first_room = rm::air_a_00_00, .entry_feet = {624, 863},
      .apparel = apparel_slot::neck, .arena = &air::arena, .resuming_rooms = resuming::air,
-     .register_kinds = air::register_kinds},
+     .register_kinds = air::register_kinds, .scenery = &air::scenery},
     {story_zone::spa, {"Frog", "Empire", "Invasion"}, "Frog Empire Invasion", snd::bm_spa_level,
      rm::spa_a_00_00, {480, 767}, apparel_slot::head},
     {story_zone::nor, {"Tourney", "Back", "Home"}, "Tourney Back Home", snd::bm_nor_level,

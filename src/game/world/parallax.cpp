@@ -3,6 +3,7 @@
 #include "game/core/room_grid.h"
 #include "game/placing/neighbours.h"
 #include "game/player/player.h"
+#include "game/world/dreams.h"
 #include "game/world/parallax_patterns.h"
 #include "ids/art_air_scenery.h"
 #include "ids/art_backdrops.h"
@@ -27,7 +28,7 @@ double repeat_after(double from, double place, double period) {
 
 class parallax_layer : public actor {
 public:
-    static constexpr rt::kind class_kind{"parallax_layer", &actor::class_kind};
+    static constexpr const rt::kind& class_kind = parallax_family;
 
 protected:
     using actor::actor;
@@ -58,34 +59,33 @@ constexpr by_enum<parallax_slot, slot_row> slots{
 constexpr rt::room_id descent_room = rm::psy_n_08_01;
 
 struct layer_row {
-    rt::kind kind;
-    parallax_zone zone;
+    const parallax_scenery& scenery;
     parallax_slot slot;
 };
 constexpr const rt::kind* family = &parallax_layer::class_kind;
-constexpr auto layers = std::to_array<layer_row>({
-    {{"ao_bed_parallaxbg_a", family}, parallax_zone::bed, parallax_slot::near},
-    {{"ao_bed_parallaxbg_b", family}, parallax_zone::bed, parallax_slot::middle},
-    {{"ao_bed_parallaxbg_c", family}, parallax_zone::bed, parallax_slot::far},
-    {{"ao_air_parallaxbg_a", family}, parallax_zone::air, parallax_slot::near},
-    {{"ao_air_parallaxbg_b", family}, parallax_zone::air, parallax_slot::middle},
-    {{"ao_air_parallaxbg_c", family}, parallax_zone::air, parallax_slot::far},
-    {{"ao_psy_parallaxbg_a", family}, parallax_zone::psy, parallax_slot::near},
-    {{"ao_psy_parallaxbg_b", family}, parallax_zone::psy, parallax_slot::middle},
-    {{"ao_psy_parallaxbg_c", family}, parallax_zone::psy, parallax_slot::far},
-    {{"ao_con_parallaxbg_a", family}, parallax_zone::con, parallax_slot::near},
-    {{"ao_con_parallaxbg_b", family}, parallax_zone::con, parallax_slot::middle},
-    {{"ao_con_parallaxbg_c", family}, parallax_zone::con, parallax_slot::far},
-});
+
+/// Calls `each` with every layer of the places and dreams that have any, and the zone's code.
+template <class Each>
+void for_each_layer(Each&& each) {
+    const auto all_three = [&](std::string_view zone, const parallax_scenery& scenery) {
+        for (const parallax_slot slot : {parallax_slot::near, parallax_slot::middle, parallax_slot::far})
+            each(zone, layer_row{scenery, slot});
+    };
+    all_three("bed", bed_scenery);
+    for (const dream_row& dream : dreams)
+        if (dream.scenery) all_three(name_of(dream.zone), *dream.scenery);
+    all_three("con", con_scenery);
+}
 
 class patterned_layer final : public parallax_layer {
 public:
-    explicit patterned_layer(const layer_row& row) : parallax_layer(row.kind), row_(row) {}
+    explicit patterned_layer(const layer_row& row)
+        : parallax_layer(row.scenery.layers[row.slot]), row_(row) {}
 
     /// Makes up for the cells to the west, so that the pattern stays put when a gate is crossed.
     void line_up(const room_cell& cell) {
         if (on_highway(world().room().id())) return line_up_on_loop();
-        if (row_.zone != parallax_zone::air && row_.zone != parallax_zone::psy) return;
+        if (!row_.scenery.follows_cells) return;
         room_offset_.x = rt::mod(rt::round(cell.origin().x * slot().pan_rate.x), parallax_period);
         if (world().room().id() == descent_room) room_offset_.y = slot().descent_offset;
     }
@@ -115,7 +115,7 @@ private:
     void on_draw(rt::canvas& target) override {
         const bool boss_sky = world().room().background.sprite == spr::bg_boss_sky;
         const auto draw_at = [&](rt::vec2 origin) {
-            draw_parallax_pattern(target, row_.zone, row_.slot, origin, boss_sky);
+            draw_parallax_pattern(target, row_.scenery, row_.slot, origin, boss_sky);
         };
 
         // A pattern is only a few periods wide. Drawn from the nearest one, its ends stay out of sight.
@@ -131,7 +131,7 @@ private:
         draw_at(origin);
     }
 
-    const layer_row& row_;
+    layer_row row_;
     rt::vec2 room_offset_;
     std::optional<rt::vec2> loop_drift_; ///< Of the picture alone.
 };
@@ -176,12 +176,15 @@ private:
 
 void add_parallax_layers(rt::world& world) {
     const room_cell cell = cell_of_room(world.room().name());
-    for (const layer_row& row : layers)
-        if (name_of(row.zone) == cell.zone) world.create<patterned_layer>({}, 0, row).line_up(cell);
+    for_each_layer([&](std::string_view zone, const layer_row& row) {
+        if (zone == cell.zone) world.create<patterned_layer>({}, 0, row).line_up(cell);
+    });
 }
 
 void register_parallax(rt::registry& kinds) {
-    kinds.add_rows<patterned_layer>(layers);
+    for_each_layer([&](std::string_view, const layer_row& row) {
+        kinds.add(row.scenery.layers[row.slot], [row] { return std::make_unique<patterned_layer>(row); });
+    });
     kinds.add<ao_air_parallaxtower_small>();
 }
 

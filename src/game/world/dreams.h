@@ -27,6 +27,12 @@ void register_kinds(rt::registry& kinds);
 extern const dream_arena arena;
 extern const parallax_scenery scenery;
 } // namespace psy
+namespace dar {
+void register_kinds(rt::registry& kinds);
+}
+namespace wat {
+void register_kinds(rt::registry& kinds);
+}
 namespace air {
 void register_kinds(rt::registry& kinds);
 extern const dream_arena arena;
@@ -72,15 +78,16 @@ inline constexpr auto dreams = std::to_array<dream_row>({
      rm::spa_a_00_00, {480, 767}, apparel_slot::head},
     {story_zone::nor, {"Tourney", "Back", "Home"}, "Tourney Back Home", snd::bm_nor_level,
      rm::nor_a_00_00, {480, 767}, apparel_slot::body},
-    {story_zone::dar, {"Madman's", "Dark", "Uprising"}, "Madman's Dark Uprising", snd::bm_dar_level, rm::dar_a_00_00},
+    {.zone = story_zone::dar, .title = {"Madman's", "Dark", "Uprising"}, .name = "Madman's Dark Uprising",
+     .track = snd::bm_dar_level, .first_room = rm::dar_a_00_00, .register_kinds = dar::register_kinds},
     {story_zone::ear, {"Forbidden", "Forest", "Folly"}, "Forbidden Forest Folly", snd::bm_ear_level, rm::ear_a_00_00},
     {story_zone::fir, {"Hot", "Desert", "Journey"}, "Hot Desert Journey", snd::bm_fir_level, rm::fir_a_00_00},
     {story_zone::ice, {"Desolate", "Frozen", "Wasteland"}, "Desolate Frozen Wasteland", snd::bm_ice_level,
      rm::ice_a_00_00},
     {story_zone::lig, {"Solar", "Liberation", "Front"}, "Solar Liberation Front", snd::bm_lig_level,
      rm::lig_a_00_00},
-    {story_zone::wat, {"Sudden", "Underwater", "Escapade"}, "Sudden Underwater Escapade", snd::bm_wat_level,
-     rm::wat_a_00_00},
+    {.zone = story_zone::wat, .title = {"Sudden", "Underwater", "Escapade"}, .name = "Sudden Underwater Escapade",
+     .track = snd::bm_wat_level, .first_room = rm::wat_a_00_00, .register_kinds = wat::register_kinds},
     {.zone = story_zone::unk, .title = {"The", "Void", "Space"}, .name = "The Void Space", .track = snd::bm_unk_level,
      .resuming_rooms = resuming::unk},
     {story_zone::all, {"The", "Nightmare", "Realm"}, "The Nightmare Realm", snd::bm_unk_level, {}, {480, 767}, {},

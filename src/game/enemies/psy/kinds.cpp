@@ -19,8 +19,6 @@ void register_kinds(rt::registry& kinds) {
     register_bells(kinds);
     register_dark_bell(kinds);
     register_cat_ornaments(kinds);
-    register_dar_spiders(kinds);
-    register_wat_fish(kinds);
 }
 
 } // namespace nilo::psy

@@ -22,10 +22,6 @@ inline constexpr enemy_trio tentacle_rifts{
 inline constexpr enemy_trio large_slimes{"ao_psy_largeslime", 800};
 /// Only a large slime's split makes them.
 inline constexpr enemy_variant small_slimes{{"ao_psy_smallslime_untracked", &large_enemies}, false};
-/// Of the dark dream; nothing calls one up.
-inline constexpr enemy_trio dar_spiders{"ao_dar_spider", 900, {.made_by_code = false}};
-/// Of the water dream.
-inline constexpr enemy_trio flying_fish{"ao_wat_flyingfish", 800};
 
 void register_autopitchers(rt::registry& kinds);
 void register_slimes(rt::registry& kinds);
@@ -37,10 +33,10 @@ inline constexpr int projectile_depth = 800;
 
 /// How a kind of this dream takes the dreamer's hits. The kinds of each:
 ///
-/// - `mobile`: mouse, striped ball, catillithid, elder brain, eye fly, wat flying fish.
+/// - `mobile`: mouse, striped ball, catillithid, elder brain, eye fly.
 /// - `mobile_unwaking`: large and small slime, teletentacle; only being seen wakes them.
 /// - `reference`: eldritch hairball, tentacle rift (which a hit wakes all the same), the boss's head; and,
-///   as they have no handler of their own, the autopitcher, its ball and the dar spider.
+///   as they have no handler of their own, the autopitcher and its ball.
 /// - `boss_part`: the boss's tentacles.
 /// - `trigger_only`: the wall, kicker and dark bells.
 /// - `passes_through`: eldritch tooth, mind blast, the boss's servant, cat clock, lucky cat.
@@ -96,7 +92,5 @@ void register_striped_balls(rt::registry& kinds);
 void register_bells(rt::registry& kinds);
 void register_dark_bell(rt::registry& kinds);
 void register_cat_ornaments(rt::registry& kinds);
-void register_dar_spiders(rt::registry& kinds);
-void register_wat_fish(rt::registry& kinds);
 
 } // namespace nilo::psy

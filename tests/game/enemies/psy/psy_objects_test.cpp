@@ -1,6 +1,8 @@
+#include "game/enemies/dar/dar_enemies.h"
 #include "game/enemies/psy/bell_swing.h"
 #include "game/enemies/psy/cat_ornaments.h"
 #include "game/enemies/psy/psy_enemies.h"
+#include "game/enemies/wat/wat_enemies.h"
 
 #include "game/enemies/placing.h"
 #include "game/enemies/strike.h"
@@ -303,11 +305,11 @@ class far_dreams : public bells {};
 
 TEST_F(far_dreams, a_spider_drops_from_its_thread_top_to_a_floor_and_later_drifts_through_it) {
     for (int each = 0; each < 20; ++each) {
-        const enemy& high = place(dar_spiders, 300 + 40 * each, 300);
+        const enemy& high = place(dar::spiders, 300 + 40 * each, 300);
         EXPECT_GE(high.y - high.anchor.y, 0);
         EXPECT_LE(high.y - high.anchor.y, 60);
     }
-    enemy& low = place(dar_spiders, -300, 20);
+    enemy& low = place(dar::spiders, -300, 20);
     EXPECT_EQ(low.y + 15 + 1, floor_y) << "the first drop stops on the floor";
     low.asleep = true;
 
@@ -324,7 +326,7 @@ TEST_F(far_dreams, a_spider_drops_from_its_thread_top_to_a_floor_and_later_drift
 }
 
 TEST_F(far_dreams, a_spider_bobs_out_of_view_but_not_while_enemies_are_paused_and_light_hits_it_harder) {
-    enemy& far = place(dar_spiders, 2000, 300);
+    enemy& far = place(dar::spiders, 2000, 300);
     far.asleep = true;
     const double start = far.y;
     frames_until([&] { return far.y != start; });
@@ -336,7 +338,7 @@ TEST_F(far_dreams, a_spider_bobs_out_of_view_but_not_while_enemies_are_paused_an
 
     strike_with(far, element::lig, 4);
     EXPECT_EQ(far.hp_current, far.hp_max) << "out of view, it cannot be hit";
-    enemy& near = place(dar_spiders, 0, 300);
+    enemy& near = place(dar::spiders, 0, 300);
     near.asleep = true;
     const rt::vec2 at = near.position();
     strike_with(near, element::lig, 4);
@@ -347,7 +349,7 @@ TEST_F(far_dreams, a_spider_bobs_out_of_view_but_not_while_enemies_are_paused_an
 }
 
 TEST_F(far_dreams, a_flinching_spider_blushes_but_its_thread_does_not) {
-    enemy& spider = place(dar_spiders, 100, 300);
+    enemy& spider = place(dar::spiders, 100, 300);
     spider.timers.arm(enemy::flinch_timer, 30);
     frames(1);
     const rt::draw_list& drawn = world().canvas().list();
@@ -358,7 +360,7 @@ TEST_F(far_dreams, a_flinching_spider_blushes_but_its_thread_does_not) {
 }
 
 TEST_F(far_dreams, a_fish_leaps_from_under_the_dreamer_over_their_head_in_a_hundred_and_twenty_five_frames) {
-    enemy& fish = place(flying_fish, 300, 0);
+    enemy& fish = place(wat::flying_fish, 300, 0);
     const rt::vec2 dreamer = player().position();
     frames(1);
     const int from = fish.facing();
@@ -387,7 +389,7 @@ TEST_F(far_dreams, a_fish_leaps_from_under_the_dreamer_over_their_head_in_a_hund
 }
 
 TEST_F(far_dreams, a_summoned_fish_is_there_at_once_and_a_sword_sends_it_tumbling) {
-    enemy& fish = flying_fish.summon(world(), {home + 300, floor_y - 100});
+    enemy& fish = wat::flying_fish.summon(world(), {home + 300, floor_y - 100});
     EXPECT_EQ(fish.alpha, 1);
     EXPECT_TRUE(fish.attackable);
     EXPECT_GT(fish.player_damage, 0);

@@ -1,9 +1,10 @@
-#include "game/enemies/psy/psy_enemies.h"
+#include "game/enemies/enemy.h"
+#include "game/enemies/wat/wat_enemies.h"
 #include "ids/art_psy_enemies.h"
 
 #include <cmath>
 
-namespace nilo::psy {
+namespace nilo::wat {
 namespace {
 
 constexpr double launch = -18;
@@ -21,16 +22,19 @@ constexpr double launch_angle = 90;
 constexpr double spin_limit = 450;
 constexpr double tumble_drag = 0.1;
 
-constexpr enemy_row fish_row = psy_row(
-    {.sprite = spr::ao_wat_flyingfish,
-     .cr_value = 2,
-     .hp_base = 40,
-     .box = {-24, 24, -44, 44},
-     .fade = {.step = 0},
-     .pushable = true,
-     .ignores_tiles = true,
-     .reaction = {
-         .hop = -6, .speed = 8, .turn = reaction_rule::turning::none, .plain = reaction_rule::shove::none}});
+/// Like the cat's creatures, it is weak to `nor` attacks and drops the cat's dream's items.
+constexpr enemy_row fish_row{
+    .sprite = spr::ao_wat_flyingfish,
+    .cr_value = 2,
+    .hp_base = 40,
+    .box = {-24, 24, -44, 44},
+    .ele_weakness = element::nor,
+    .ele_type = "psy",
+    .fade = {.step = 0},
+    .pushable = true,
+    .ignores_tiles = true,
+    .reaction = {
+        .hop = -6, .speed = 8, .turn = reaction_rule::turning::none, .plain = reaction_rule::shove::none}};
 
 /// A fish of the water dream that never swims where it can be seen for long: once it has seen the dreamer it
 /// leaps again and again out of the depth below them, from one side over their head to the other, spinning,
@@ -88,8 +92,8 @@ private:
 
 } // namespace
 
-void register_wat_fish(rt::registry& kinds) {
+void register_flying_fish(rt::registry& kinds) {
     flying_fish.add_to<wat_fish>(kinds);
 }
 
-} // namespace nilo::psy
+} // namespace nilo::wat

@@ -1,8 +1,9 @@
-#include "game/enemies/psy/psy_enemies.h"
+#include "game/enemies/dar/dar_enemies.h"
+#include "game/enemies/enemy.h"
 #include "ids/art_psy_enemies.h"
 #include "runtime/canvas.h"
 
-namespace nilo::psy {
+namespace nilo::dar {
 namespace {
 
 /// It starts 0 to 60 below the top of its thread, most often near 30.
@@ -66,8 +67,8 @@ private:
 
 } // namespace
 
-void register_dar_spiders(rt::registry& kinds) {
-    dar_spiders.add_to<dar_spider>(kinds);
+void register_spiders(rt::registry& kinds) {
+    spiders.add_to<dar_spider>(kinds);
 }
 
-} // namespace nilo::psy
+} // namespace nilo::dar

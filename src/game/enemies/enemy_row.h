@@ -150,6 +150,27 @@ struct enemy_row {
     bool drawn_when_dead = true;                 ///< Between its death and its removal.
 };
 
+/// What everything of one zone shares: the element that it is weak to, and the zone whose items it drops
+/// wherever it dies.
+struct zone_traits {
+    element weakness;
+    std::string_view items;
+};
+
+/// A kind of the zone.
+constexpr enemy_row zone_row(const zone_traits& zone, enemy_row row) {
+    row.ele_weakness = zone.weakness;
+    row.ele_type = zone.items;
+    return row;
+}
+
+/// Walkers jostle one another on the tiles, and die in pits.
+constexpr enemy_row on_foot(enemy_row row) {
+    row.pushable = row.dies_in_pits = true;
+    row.ignores_tiles = false;
+    return row;
+}
+
 /// Something that is thrown at the dreamer: it only hurts, and is worth nothing.
 constexpr enemy_row projectile_row(enemy_row row) {
     row.scaling.health = {};

@@ -26,18 +26,7 @@ inline constexpr int projectile_depth = 800;
 inline constexpr int newborn_flinch = 48;
 
 /// Whatever lives in the air dream is weak to space, and drops this dream's items wherever it dies.
-constexpr enemy_row air_row(enemy_row row) {
-    row.ele_weakness = element::spa;
-    row.ele_type = "air";
-    return row;
-}
-
-/// Walkers jostle one another along the floor, and die in pits.
-constexpr enemy_row walker_row(enemy_row row) {
-    row.pushable = row.dies_in_pits = true;
-    row.ignores_tiles = false;
-    return air_row(row);
-}
+inline constexpr zone_traits zone{.weakness = element::spa, .items = "air"};
 
 /// A hit sends a walker hopping backward at `speed`, or shoves it.
 constexpr reaction_rule walker_reaction(double speed) {

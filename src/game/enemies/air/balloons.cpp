@@ -30,7 +30,7 @@ constexpr enemy_row balloon_row(double radius, enemy_row row) {
     row.arms.by_itself = false;
     row.pushable = true;
     row.reaction = homing_reaction;
-    return air_row(row);
+    return zone_row(zone, row);
 }
 
 constexpr fading_in at_once{.step = 0};

@@ -30,15 +30,15 @@ constexpr int darkest_grey = 95;
 constexpr tile_box tent_box{-180, 0, -100, 100};
 constexpr double bar_drop = 12; // Under its base.
 
-constexpr enemy_row tent_row = air_row({.sprite = spr::ao_air_circustent,
-                                        .cr_value = 10,
-                                        .hp_base = 200,
-                                        .box = tent_box,
-                                        .arms = {.harmful = false},
-                                        .drop_lift = 50,
-                                        .splatter_spr = {},
-                                        .corpse_spr = spr::ao_air_circustent_corpse,
-                                        .bar = {.lift = tent_box.top_bb - bar_drop, .wide = true}});
+constexpr enemy_row tent_row = zone_row(zone, {.sprite = spr::ao_air_circustent,
+                                               .cr_value = 10,
+                                               .hp_base = 200,
+                                               .box = tent_box,
+                                               .arms = {.harmful = false},
+                                               .drop_lift = 50,
+                                               .splatter_spr = {},
+                                               .corpse_spr = spr::ao_air_circustent_corpse,
+                                               .bar = {.lift = tent_box.top_bb - bar_drop, .wide = true}});
 
 /// Harmless itself, it keeps one killer clown and one clown car in the ring until it is brought down.
 class circus_tent final : public enemy {

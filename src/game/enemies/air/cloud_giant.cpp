@@ -7,8 +7,10 @@
 namespace nilo::air {
 namespace {
 
-constexpr enemy_row hammer_row = air_row(projectile_row(
-    {.sprite = spr::ao_air_hammer, .box = {-10, 9, -10, 9}, .arms = {.by_itself = false}, .tinted = false}));
+constexpr enemy_row hammer_row = zone_row(zone, projectile_row({.sprite = spr::ao_air_hammer,
+                                                                .box = {-10, 9, -10, 9},
+                                                                .arms = {.by_itself = false},
+                                                                .tinted = false}));
 
 /// Spins through the air, and lies harmless where it meets a wall or the ground.
 class ao_air_hammer_untracked final : public lobbed {
@@ -77,13 +79,13 @@ constexpr rt::vec2 hand{35, 5};
 constexpr rt::sprite_id layers[] = {spr::ao_air_cloudgiant_top_rear, spr::ao_air_cloudgiant_bottom,
                                     spr::ao_air_cloudgiant_top_front};
 
-constexpr enemy_row giant_row = walker_row({.sprite = spr::ao_air_cloudgiant_top_front,
-                                            .cr_value = 5,
-                                            .hp_base = 100,
-                                            .box = {-70, 70, -16, 15},
-                                            .held = {{{.slot = 0, .above = 1}}},
-                                            .reaction = walker_reaction(lumber.top),
-                                            .drawn_when_dead = false});
+constexpr enemy_row giant_row = zone_row(zone, on_foot({.sprite = spr::ao_air_cloudgiant_top_front,
+                                                        .cr_value = 5,
+                                                        .hp_base = 100,
+                                                        .box = {-70, 70, -16, 15},
+                                                        .held = {{{.slot = 0, .above = 1}}},
+                                                        .reaction = walker_reaction(lumber.top),
+                                                        .drawn_when_dead = false}));
 
 /// Lumbers to and fro past the dreamer, tossing hammers. A hit makes him miss a throw.
 class cloud_giant final : public walker {

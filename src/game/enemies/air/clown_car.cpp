@@ -19,12 +19,12 @@ constexpr rt::vec2 axle{26, 23};
 constexpr double degrees_per_pixel = 3;
 constexpr int bob_reach = 3;
 
-constexpr enemy_row car_row = walker_row({.sprite = spr::ao_air_clowncar_full,
-                                          .cr_value = 4,
-                                          .hp_base = 80,
-                                          .box = {-42, 31, -16, 15},
-                                          .held = {{{.slot = 0, .above = 0}}},
-                                          .reaction = walker_reaction(6)});
+constexpr enemy_row car_row = zone_row(zone, on_foot({.sprite = spr::ao_air_clowncar_full,
+                                                      .cr_value = 4,
+                                                      .hp_base = 80,
+                                                      .box = {-42, 31, -16, 15},
+                                                      .held = {{{.slot = 0, .above = 0}}},
+                                                      .reaction = walker_reaction(6)}));
 
 /// Drives at the dreamer, and loses one of its two passengers to every knockback. With nobody at the wheel it
 /// crawls straight on, until a wall wrecks it.

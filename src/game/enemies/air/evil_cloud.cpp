@@ -20,14 +20,14 @@ constexpr double tongue_frames = 4;
 constexpr rt::vec2 eye_reach{6, 9};
 constexpr double bar_sway = 20;
 
-constexpr enemy_row cloud_row = air_row({.sprite = spr::ao_air_evilcloud_asleep_front,
-                                         .cr_value = 2,
-                                         .hp_base = 80,
-                                         .box = {-36, 15, -36, 35},
-                                         .wakes = waking::by_own_rule,
-                                         .pushable = true,
-                                         .hits = {.wakes = false},
-                                         .reaction = homing_reaction});
+constexpr enemy_row cloud_row = zone_row(zone, {.sprite = spr::ao_air_evilcloud_asleep_front,
+                                                .cr_value = 2,
+                                                .hp_base = 80,
+                                                .box = {-36, 15, -36, 35},
+                                                .wakes = waking::by_own_rule,
+                                                .pushable = true,
+                                                .hits = {.wakes = false},
+                                                .reaction = homing_reaction});
 
 /// Sleeps until the dreamer comes close or hits it, and then gives chase, chomping. Its sprite is its front
 /// layer, and its state.

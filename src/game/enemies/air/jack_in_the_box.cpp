@@ -6,10 +6,10 @@ namespace nilo::air {
 namespace {
 
 constexpr enemy_row spring_row =
-    air_row(projectile_row({.sprite = spr::ao_air_spring,
-                            .box = {-24, 30, -10, 10},
-                            .held = {{{.slot = 0, .above = 1}, {.slot = 3, .above = 1}}},
-                            .tinted = false}));
+    zone_row(zone, projectile_row({.sprite = spr::ao_air_spring,
+                                   .box = {-24, 30, -10, 10},
+                                   .held = {{{.slot = 0, .above = 1}, {.slot = 3, .above = 1}}},
+                                   .tinted = false}));
 
 /// Bounces off toward the side where the dreamer stood, and never turns back.
 class ao_air_spring_untracked final : public lobbed {
@@ -65,13 +65,13 @@ constexpr int shortest_wait = 48;
 constexpr int longest_wait = 192;
 constexpr rt::vec2 spring_offset{0, -28};
 
-constexpr enemy_row jack_row = air_row({.sprite = spr::ao_air_jackinthebox_closed,
-                                        .cr_value = 1,
-                                        .hp_base = 20,
-                                        .box = {-16, 15, -16, 15},
-                                        .hits = {.wakes = false},
-                                        .drop_lift = 32,
-                                        .corpse_spr = spr::ao_air_jackinthebox_corpse});
+constexpr enemy_row jack_row = zone_row(zone, {.sprite = spr::ao_air_jackinthebox_closed,
+                                               .cr_value = 1,
+                                               .hp_base = 20,
+                                               .box = {-16, 15, -16, 15},
+                                               .hits = {.wakes = false},
+                                               .drop_lift = 32,
+                                               .corpse_spr = spr::ao_air_jackinthebox_corpse});
 
 /// A toy box that can only be hurt while it is open to let out a spring. Its sprite is its state.
 class jack_in_the_box final : public enemy {

@@ -8,7 +8,7 @@
 namespace nilo::air {
 namespace {
 
-constexpr enemy_row shot_row = air_row(zap_shot_row({.sprite = spr::ao_air_killshot}));
+constexpr enemy_row shot_row = zone_row(zone, zap_shot_row({.sprite = spr::ao_air_killshot}));
 constexpr zap_rules kill_shot{.zap = spr::ao_air_killzap, .speed = 6, .flight_frames = 30};
 
 class ao_air_killshot_untracked final : public zap_shot {
@@ -35,11 +35,11 @@ constexpr int cone = 90;
 constexpr int lowest_shot_right = 315;
 constexpr int lowest_shot_left = 225;
 
-constexpr enemy_row clown_row = walker_row({.sprite = spr::ao_air_killerclown_walk,
-                                            .cr_value = 2,
-                                            .hp_base = 40,
-                                            .box = {-20, 35, -12, 12},
-                                            .reaction = walker_reaction(stalk.top)});
+constexpr enemy_row clown_row = zone_row(zone, on_foot({.sprite = spr::ao_air_killerclown_walk,
+                                                        .cr_value = 2,
+                                                        .hp_base = 40,
+                                                        .box = {-20, 35, -12, 12},
+                                                        .reaction = walker_reaction(stalk.top)}));
 
 /// Stalks the dreamer, and stops now and then to empty his gun. Any hit interrupts him.
 class killer_clown final : public walker {

@@ -22,12 +22,12 @@ struct mounting {
 };
 
 constexpr enemy_row launcher_row(rt::sprite_id sprite) {
-    return air_row({.sprite = sprite,
-                    .cr_value = 2,
-                    .hp_base = 40,
-                    .box = {-16, 15, -16, 15},
-                    .held = {{{.slot = 0, .above = 1}}},
-                    .hits = {.wakes = false}});
+    return zone_row(zone, {.sprite = sprite,
+                           .cr_value = 2,
+                           .hp_base = 40,
+                           .box = {-16, 15, -16, 15},
+                           .held = {{{.slot = 0, .above = 1}}},
+                           .hits = {.wakes = false}});
 }
 
 // clang-format off

@@ -12,11 +12,11 @@ constexpr int life_timer = 0;
 constexpr double sprite_height = 100;
 constexpr rt::vec2 soft_top{0, 4};
 
-constexpr enemy_row lightning_row = air_row(projectile_row({.sprite = spr::ao_air_lightning,
-                                                            .scaling = scaling::boss_part,
-                                                            .arms = {.attackable = false},
-                                                            .tinted = false,
-                                                            .drawn_when_dead = false}));
+constexpr enemy_row lightning_row = zone_row(zone, projectile_row({.sprite = spr::ao_air_lightning,
+                                                                   .scaling = scaling::boss_part,
+                                                                   .arms = {.attackable = false},
+                                                                   .tinted = false,
+                                                                   .drawn_when_dead = false}));
 
 } // namespace
 

@@ -7,12 +7,12 @@ namespace {
 
 constexpr pace scurry{.top = 3, .gain = 0.3, .brake = 0.2};
 
-constexpr enemy_row passenger_row = walker_row({.sprite = spr::ao_air_passenger,
-                                                .cr_value = 2,
-                                                .hp_base = 40,
-                                                .box = {-20, 35, -12, 12},
-                                                .hits = {.wakes = false},
-                                                .reaction = walker_reaction(scurry.top)});
+constexpr enemy_row passenger_row = zone_row(zone, on_foot({.sprite = spr::ao_air_passenger,
+                                                            .cr_value = 2,
+                                                            .hp_base = 40,
+                                                            .box = {-20, 35, -12, 12},
+                                                            .hits = {.wakes = false},
+                                                            .reaction = walker_reaction(scurry.top)}));
 
 /// A little clown who runs at the dreamer, and keeps running when a wall is in the way.
 class passenger final : public walker {

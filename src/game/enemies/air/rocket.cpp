@@ -39,9 +39,9 @@ struct flame_layer {
 constexpr flame_layer flame[] = {{1, rt::white}, {0.5, rt::rgb(0xFF6600)}};
 
 constexpr enemy_row rocket_row =
-    air_row(projectile_row({.sprite = spr::ao_air_rocket,
-                            .box = {-16, 15, -16, 15},
-                            .held = {{{.slot = enemy::death_timer, .above = 1}}}}));
+    zone_row(zone, projectile_row({.sprite = spr::ao_air_rocket,
+                                   .box = {-16, 15, -16, 15},
+                                   .held = {{{.slot = enemy::death_timer, .above = 1}}}}));
 
 /// Flies straight until it meets the tiles or its fuse burns down, and goes off in a harmless firework.
 class rocket final : public enemy {

@@ -19,17 +19,17 @@ constexpr double rounding_slack = 1e-9;
 constexpr int shock_frames = 96;
 constexpr rt::vec2 talons{16, 0};
 
-constexpr enemy_row bird_row = air_row({.sprite = spr::ao_air_thunderbird_flight,
-                                        .cr_value = 1,
-                                        .hp_base = 20,
-                                        .box = {-32, 32, -32, 32},
-                                        .pushable = true,
-                                        .ignores_tiles = false,
-                                        .reaction = {.hop = flap_speed,
-                                                     .speed = 8,
-                                                     .signed_speed = false,
-                                                     .turn = reaction_rule::turning::from_player,
-                                                     .plain = reaction_rule::shove::away}});
+constexpr enemy_row bird_row = zone_row(zone, {.sprite = spr::ao_air_thunderbird_flight,
+                                               .cr_value = 1,
+                                               .hp_base = 20,
+                                               .box = {-32, 32, -32, 32},
+                                               .pushable = true,
+                                               .ignores_tiles = false,
+                                               .reaction = {.hop = flap_speed,
+                                                            .speed = 8,
+                                                            .signed_speed = false,
+                                                            .turn = reaction_rule::turning::from_player,
+                                                            .plain = reaction_rule::shove::away}});
 
 /// Patrols from wall to wall and drops lightning. It falls as a walker does, and flaps to stay up.
 class thunderbird final : public walker {

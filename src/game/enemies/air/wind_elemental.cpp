@@ -13,7 +13,8 @@ constexpr double bob_height = 64;
 constexpr double bob_degrees = 2;
 constexpr int full_turn = 360;
 
-constexpr enemy_row wind_row = air_row(
+constexpr enemy_row wind_row = zone_row(
+    zone,
     {.sprite = spr::ao_air_windelemental,
      .cr_value = 2,
      .hp_base = 40,

@@ -14,22 +14,22 @@ constexpr double leftward = 180;
 constexpr double downward = 270;
 constexpr double full_turn = 360;
 
-constexpr enemy_row ball_row = psy_row({.sprite = spr::ao_psy_ball,
-                                        .scaling = {},
-                                        .cr_value = 0,
-                                        .hp_base = 1,
-                                        .box = {-8, 7, -8, 7},
-                                        .fade = {.step = 0},
-                                        .wakes = waking::never_sleeps,
-                                        .held = {{{.slot = 0, .above = 1}}},
-                                        .experience = false,
-                                        .item_drops = false,
-                                        .splatter_spr = {},
-                                        .hurt_snd = {},
-                                        .death_snd = {},
-                                        .bar = no_bar,
-                                        .tinted = false},
-                                       hit_variant::reference);
+constexpr enemy_row ball_row =
+    with_hits(hit_variant::reference, zone_row(zone, {.sprite = spr::ao_psy_ball,
+                                                      .scaling = {},
+                                                      .cr_value = 0,
+                                                      .hp_base = 1,
+                                                      .box = {-8, 7, -8, 7},
+                                                      .fade = {.step = 0},
+                                                      .wakes = waking::never_sleeps,
+                                                      .held = {{{.slot = 0, .above = 1}}},
+                                                      .experience = false,
+                                                      .item_drops = false,
+                                                      .splatter_spr = {},
+                                                      .hurt_snd = {},
+                                                      .death_snd = {},
+                                                      .bar = no_bar,
+                                                      .tinted = false}));
 
 /// A pitched ball: it slows, bends toward the ground, stops at the first wall and fades. A large enemy all
 /// the same, which any hit breaks, and which arenas wait for.
@@ -107,13 +107,13 @@ private:
     }
 };
 
-constexpr enemy_row pitcher_row = psy_row({.sprite = spr::ao_psy_autopitcher,
-                                           .cr_value = 2,
-                                           .hp_base = 80,
-                                           .box = {-16, 15, -16, 15},
-                                           .wakes = waking::by_own_rule,
-                                           .held = {{{.slot = 0, .above = 1}}}},
-                                          hit_variant::reference);
+constexpr enemy_row pitcher_row =
+    with_hits(hit_variant::reference, zone_row(zone, {.sprite = spr::ao_psy_autopitcher,
+                                                      .cr_value = 2,
+                                                      .hp_base = 80,
+                                                      .box = {-16, 15, -16, 15},
+                                                      .wakes = waking::by_own_rule,
+                                                      .held = {{{.slot = 0, .above = 1}}}}));
 
 /// A turret that feeds itself a ball, scoops it up, spins its arm faster and faster and flings the ball at
 /// the dreamer, then lets the arm run back and rests. It naps whenever it is out of sight, and picks up

@@ -37,7 +37,7 @@ private:
 /// What the three bells share: they neither hurt nor die, every hit rings them, and only an attack of the
 /// affinity "all" finds a weakness.
 constexpr enemy_row bell_row(rt::sprite_id sprite) {
-    enemy_row row = psy_row(arena_object_row(sprite), hit_variant::trigger_only);
+    enemy_row row = with_hits(hit_variant::trigger_only, zone_row(zone, arena_object_row(sprite)));
     row.hurt_snd = snd::se_psy_bell;
     row.tinted = false;
     return row;

@@ -20,12 +20,12 @@ constexpr rt::vec2 mouth{60, 13};
 constexpr int most_hairballs = 6;
 constexpr double hairball_room = 100;
 
-constexpr enemy_row catillithid_row = psy_walker_row({.sprite = spr::ao_psy_catillithid_walking,
-                                                      .cr_value = 2,
-                                                      .hp_base = 40,
-                                                      .box = {-28, 29, -40, 40},
-                                                      .reaction = thrown_back(pounce_hop, prowl.top),
-                                                      .bar = {.lift = 5}});
+constexpr enemy_row catillithid_row = zone_row(zone, on_foot({.sprite = spr::ao_psy_catillithid_walking,
+                                                              .cr_value = 2,
+                                                              .hp_base = 40,
+                                                              .box = {-28, 29, -40, 40},
+                                                              .reaction = thrown_back(pounce_hop, prowl.top),
+                                                              .bar = {.lift = 5}}));
 
 /// A great cat with a squid's face. It prowls after the dreamer, and every second it may wind up a pounce, or
 /// a retch that leaves a hairball on the floor before it. The picture is its plan: it walks only while it

@@ -11,7 +11,7 @@ namespace nilo::psy {
 namespace {
 
 constexpr enemy_row blast_row =
-    psy_row(zap_shot_row({.sprite = spr::ao_psy_mindblast}), hit_variant::passes_through);
+    with_hits(hit_variant::passes_through, zone_row(zone, zap_shot_row({.sprite = spr::ao_psy_mindblast})));
 constexpr zap_rules mind_blast{.zap = spr::ao_psy_mindzap, .speed = 3, .flight_frames = 180, .homes = true};
 
 /// A slow thought that seeks the dreamer, and stings where it finds them.
@@ -34,16 +34,16 @@ constexpr int most_extra_beats = 4;
 constexpr int casting_frames = 30;
 constexpr rt::vec2 brow{0, -20};
 
-constexpr enemy_row brain_row = psy_row({.sprite = spr::ao_psy_elderbrain_moving,
-                                         .cr_value = 3,
-                                         .hp_base = 60,
-                                         .box = {-26, 25, -16, 15},
-                                         .wakes = waking::by_own_rule,
-                                         .pushable = true,
-                                         .reaction = {.hop = hop,
-                                                      .speed = 6,
-                                                      .turn = reaction_rule::turning::none,
-                                                      .plain = reaction_rule::shove::recoil}});
+constexpr enemy_row brain_row = zone_row(zone, {.sprite = spr::ao_psy_elderbrain_moving,
+                                                .cr_value = 3,
+                                                .hp_base = 60,
+                                                .box = {-26, 25, -16, 15},
+                                                .wakes = waking::by_own_rule,
+                                                .pushable = true,
+                                                .reaction = {.hop = hop,
+                                                             .speed = 6,
+                                                             .turn = reaction_rule::turning::none,
+                                                             .plain = reaction_rule::shove::recoil}});
 
 /// A floating brain that bobs without pause. Asleep, it wanders to and fro about where it was made; awake, it
 /// drifts after the dreamer, and now and then it frowns and sends a mind blast after them.

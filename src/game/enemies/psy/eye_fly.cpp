@@ -14,14 +14,14 @@ constexpr double inertia = 0.3;
 constexpr double knockback_drag = 0.2;
 constexpr double waking_gap = 160;
 
-constexpr enemy_row fly_row = psy_row({.sprite = spr::ao_psy_eyefly,
-                                       .cr_value = 2,
-                                       .hp_base = 40,
-                                       .box = {-10, 20, -20, 20},
-                                       .wakes = waking::by_own_rule,
-                                       .pushable = true,
-                                       .ignores_tiles = false,
-                                       .reaction = thrown_back(-4, 7)});
+constexpr enemy_row fly_row = zone_row(zone, {.sprite = spr::ao_psy_eyefly,
+                                              .cr_value = 2,
+                                              .hp_base = 40,
+                                              .box = {-10, 20, -20, 20},
+                                              .wakes = waking::by_own_rule,
+                                              .pushable = true,
+                                              .ignores_tiles = false,
+                                              .reaction = thrown_back(-4, 7)});
 
 /// A winged eye that stays up only by flapping: hard while it is at the dreamer's height or below, gently
 /// above it, so that it swoops about that height. It picks its way only when it flaps: toward the dreamer, or

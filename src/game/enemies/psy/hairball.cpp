@@ -11,8 +11,9 @@ namespace {
 
 constexpr double gravity = 0.3;
 
-constexpr enemy_row tooth_row = psy_row(
-    projectile_row({.sprite = spr::ao_psy_eldritchtooth, .tinted = false}), hit_variant::passes_through);
+constexpr enemy_row tooth_row =
+    with_hits(hit_variant::passes_through,
+              zone_row(zone, projectile_row({.sprite = spr::ao_psy_eldritchtooth, .tinted = false})));
 
 /// Flung from a bursting hairball in a random arc, through walls and floors. It hurts, and bounces off the
 /// dreamer once.
@@ -100,14 +101,14 @@ constexpr double fading = 0.04;
 constexpr int teeth = 6;
 constexpr rt::vec2 jaws{0, -10};
 
-constexpr enemy_row hairball_row = psy_row({.sprite = spr::ao_psy_eldritchhairball,
-                                            .cr_value = 1,
-                                            .hp_base = 20,
-                                            .box = {-30, 10, -20, 20},
-                                            .dies_in_pits = true,
-                                            .splatter_spr = {},
-                                            .bar = {.lift = 25}},
-                                           hit_variant::reference);
+constexpr enemy_row hairball_row =
+    with_hits(hit_variant::reference, zone_row(zone, {.sprite = spr::ao_psy_eldritchhairball,
+                                                      .cr_value = 1,
+                                                      .hp_base = 20,
+                                                      .box = {-30, 10, -20, 20},
+                                                      .dies_in_pits = true,
+                                                      .splatter_spr = {},
+                                                      .bar = {.lift = 25}}));
 
 /// A throbbing knot of fur that lies where it falls. Killed, it bursts; struck dead, it spits teeth.
 class hairball final : public enemy {

@@ -13,12 +13,12 @@ constexpr int most_extra_run = 8;
 constexpr int shortest_stand = 1;
 constexpr int most_extra_stand = 15;
 
-constexpr enemy_row mouse_row = psy_walker_row({.sprite = spr::ao_psy_mouse_stand,
-                                                .cr_value = 2,
-                                                .hp_base = 40,
-                                                .box = {-40, 22, -12, 12},
-                                                .reaction = thrown_back(-6, scurry.top),
-                                                .bar = {.lift = 5}});
+constexpr enemy_row mouse_row = zone_row(zone, on_foot({.sprite = spr::ao_psy_mouse_stand,
+                                                        .cr_value = 2,
+                                                        .hp_base = 40,
+                                                        .box = {-40, 22, -12, 12},
+                                                        .reaction = thrown_back(-6, scurry.top),
+                                                        .bar = {.lift = 5}}));
 
 /// Scurries and stops by turns. Standing, it looks one way and the other, and runs off whichever way it
 /// looks.

@@ -45,11 +45,11 @@ inline constexpr int projectile_depth = 800;
 /// bells are only kickable: a large bell would be swept away and counted.
 enum class hit_variant { mobile, mobile_unwaking, reference, boss_part, trigger_only, passes_through };
 
-/// Everything in this dream but the bells is weak to `nor` attacks, and drops this dream's items. A `mobile`
-/// kind is thrown about by hits as its reaction says; the others never budge.
-constexpr enemy_row psy_row(enemy_row row, hit_variant variant = hit_variant::mobile) {
-    row.ele_weakness = element::nor;
-    row.ele_type = "psy";
+/// Everything in this dream but the bells is weak to `nor` attacks, and drops this dream's items.
+inline constexpr zone_traits zone{.weakness = element::nor, .items = "psy"};
+
+/// A `mobile` kind is thrown about by hits as its reaction says; the others never budge.
+constexpr enemy_row with_hits(hit_variant variant, enemy_row row) {
     switch (variant) {
     case hit_variant::mobile: return row;
     case hit_variant::mobile_unwaking: row.hits = hits::unwaking; return row;
@@ -64,13 +64,6 @@ constexpr enemy_row psy_row(enemy_row row, hit_variant variant = hit_variant::mo
     }
     row.reaction = {};
     return row;
-}
-
-/// Walkers jostle one another on the tiles, and die in pits.
-constexpr enemy_row psy_walker_row(enemy_row row, hit_variant variant = hit_variant::mobile) {
-    row.pushable = row.dies_in_pits = true;
-    row.ignores_tiles = false;
-    return psy_row(row, variant);
 }
 
 /// A knockback throws it up at `hop` and away from the dreamer at `speed`, facing them; a plain hit shoves it

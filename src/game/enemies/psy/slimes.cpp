@@ -18,25 +18,25 @@ struct slime_size {
     bool splits;
 };
 
-constexpr enemy_row large_row = psy_walker_row({.sprite = spr::ao_psy_largeslime_stand,
-                                                .cr_value = 2,
-                                                .hp_base = 40,
-                                                .box = {-26, 29, -32, 31},
-                                                .pushed = push_axes::sideways,
-                                                .bar = {.lift = 35}},
-                                               hit_variant::mobile_unwaking);
+constexpr enemy_row large_row =
+    with_hits(hit_variant::mobile_unwaking, zone_row(zone, on_foot({.sprite = spr::ao_psy_largeslime_stand,
+                                                                    .cr_value = 2,
+                                                                    .hp_base = 40,
+                                                                    .box = {-26, 29, -32, 31},
+                                                                    .pushed = push_axes::sideways,
+                                                                    .bar = {.lift = 35}})));
 
 // A half has a whole slime's hit points and rewards. It starts in the air, so that it flies on from the
 // split instead of braking.
-constexpr enemy_row small_row = psy_walker_row({.sprite = spr::ao_psy_smallslime_jump,
-                                                .cr_value = 2,
-                                                .hp_base = 40,
-                                                .box = {-33, 22, -16, 15},
-                                                .arms = {.by_itself = false},
-                                                .fade = {.step = 0},
-                                                .pushed = push_axes::sideways,
-                                                .bar = {.lift = 15}},
-                                               hit_variant::mobile_unwaking);
+constexpr enemy_row small_row =
+    with_hits(hit_variant::mobile_unwaking, zone_row(zone, on_foot({.sprite = spr::ao_psy_smallslime_jump,
+                                                                    .cr_value = 2,
+                                                                    .hp_base = 40,
+                                                                    .box = {-33, 22, -16, 15},
+                                                                    .arms = {.by_itself = false},
+                                                                    .fade = {.step = 0},
+                                                                    .pushed = push_axes::sideways,
+                                                                    .bar = {.lift = 15}})));
 
 constexpr slime_size large{&large_row, spr::ao_psy_largeslime_stand, spr::ao_psy_largeslime_jump, 0, true};
 constexpr slime_size small{&small_row, spr::ao_psy_smallslime_stand, spr::ao_psy_smallslime_jump, 30, false};

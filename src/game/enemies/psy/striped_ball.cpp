@@ -9,12 +9,12 @@ namespace {
 constexpr pace roll{.top = 5};
 constexpr double shading_opacity = 0.5;
 
-constexpr enemy_row ball_row = psy_walker_row({.sprite = spr::ao_psy_stripedball,
-                                               .cr_value = 4,
-                                               .hp_base = 80,
-                                               .box = {-48, 48, -48, 48},
-                                               .reaction = thrown_back(-6, roll.top),
-                                               .bar = {.lift = 15}});
+constexpr enemy_row ball_row = zone_row(zone, on_foot({.sprite = spr::ao_psy_stripedball,
+                                                       .cr_value = 4,
+                                                       .hp_base = 80,
+                                                       .box = {-48, 48, -48, 48},
+                                                       .reaction = thrown_back(-6, roll.top),
+                                                       .bar = {.lift = 15}}));
 
 /// Rolls from wall to wall and never stops. Its stripes turn a degree for each pixel that it rolls, whatever
 /// its size; its shading stays where the light falls.

@@ -11,14 +11,14 @@ namespace {
 
 constexpr swing_arm lesser_arm{.length = 1, .growth = 0.04, .width = 1, .root_mirrors = true};
 
-constexpr enemy_row teletentacle_row = psy_row({.sprite = spr::ao_psy_teletentacle_lesser,
-                                                .cr_value = 4,
-                                                .hp_base = 80,
-                                                .box = {-20, 20, -20, 20},
-                                                .arms = {.by_itself = false},
-                                                .fade = {.step = 0},
-                                                .bar = {.lift = 25}},
-                                               hit_variant::mobile_unwaking);
+constexpr enemy_row teletentacle_row =
+    with_hits(hit_variant::mobile_unwaking, zone_row(zone, {.sprite = spr::ao_psy_teletentacle_lesser,
+                                                            .cr_value = 4,
+                                                            .hp_base = 80,
+                                                            .box = {-20, 20, -20, 20},
+                                                            .arms = {.by_itself = false},
+                                                            .fade = {.step = 0},
+                                                            .bar = {.lift = 25}}));
 
 /// An arm that grows out of nothing, sweeps through the dreamer and sinks away, to come up again next to
 /// them. A hit swings it back the way it came.

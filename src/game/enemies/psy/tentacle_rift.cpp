@@ -14,15 +14,15 @@ namespace nilo::psy {
 namespace {
 
 constexpr enemy_row rift_row = [] {
-    enemy_row row = psy_row({.sprite = spr::ao_psy_tentaclerift,
-                             .cr_value = 10,
-                             .hp_base = 200,
-                             .box = {-70, 70, -70, 70},
-                             .arms = {.harmful = false, .by_itself = false},
-                             .fade = {.step = 0},
-                             .splatter_spr = {},
-                             .bar = {.wide = true}},
-                            hit_variant::reference);
+    enemy_row row =
+        with_hits(hit_variant::reference, zone_row(zone, {.sprite = spr::ao_psy_tentaclerift,
+                                                          .cr_value = 10,
+                                                          .hp_base = 200,
+                                                          .box = {-70, 70, -70, 70},
+                                                          .arms = {.harmful = false, .by_itself = false},
+                                                          .fade = {.step = 0},
+                                                          .splatter_spr = {},
+                                                          .bar = {.wide = true}}));
     row.hits.wakes = true;
     return row;
 }();

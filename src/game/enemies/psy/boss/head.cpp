@@ -11,9 +11,11 @@
 namespace nilo::psy {
 namespace {
 
-constexpr enemy_row head_row = boss_head_row(
-    psy_row({.sprite = head_shadow, .cr_value = 100, .hp_base = 2000, .splatter_spr = {}, .death_snd = {}},
-            hit_variant::reference));
+constexpr enemy_row head_row = boss_head_row(with_hits(
+    hit_variant::reference,
+    zone_row(
+        zone,
+        {.sprite = head_shadow, .cr_value = 100, .hp_base = 2000, .splatter_spr = {}, .death_snd = {}})));
 constexpr boss_prize prize{.zone = story_zone::psy, .concept_item = item_kind::cats, .fountain_lift = 100};
 
 constexpr int bob_frames = 6;

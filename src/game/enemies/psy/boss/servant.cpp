@@ -12,12 +12,12 @@
 namespace nilo::psy {
 namespace {
 
-constexpr enemy_row servant_row = boss_part_row(psy_row({.sprite = spr::ao_psy_boss_servant,
-                                                         .box = {-70, 70, -70, 70},
-                                                         .arms = {.harmful = false, .by_itself = false},
-                                                         .fade = {.step = 0}},
-                                                        hit_variant::passes_through),
-                                                hits::none);
+constexpr enemy_row servant_row = boss_part_row(
+    with_hits(hit_variant::passes_through, zone_row(zone, {.sprite = spr::ao_psy_boss_servant,
+                                                           .box = {-70, 70, -70, 70},
+                                                           .arms = {.harmful = false, .by_itself = false},
+                                                           .fade = {.step = 0}})),
+    hits::none);
 
 /// What a servant may let out, while fewer than two of its kind that code made roam the room.
 constexpr std::array servant_looks{brain_look, catillithid_look,

@@ -11,11 +11,11 @@ namespace nilo::psy {
 namespace {
 
 constexpr enemy_row tentacle_row = [] {
-    enemy_row row = boss_part_row(psy_row({.sprite = spr::ao_psy_teletentacle_lesser,
-                                           .box = {-20, 20, -20, 20},
-                                           .arms = {.by_itself = false},
-                                           .fade = {.step = 0}},
-                                          hit_variant::boss_part));
+    enemy_row row = boss_part_row(
+        with_hits(hit_variant::boss_part, zone_row(zone, {.sprite = spr::ao_psy_teletentacle_lesser,
+                                                          .box = {-20, 20, -20, 20},
+                                                          .arms = {.by_itself = false},
+                                                          .fade = {.step = 0}})));
     row.splatter_spr = spr::effect_splatter;
     row.hurt_snd = snd::se_all_enemyhurt;
     return row;

@@ -5,6 +5,7 @@
 #include "ids/sounds.h"
 #include "runtime/geometry.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -94,6 +95,13 @@ inline constexpr auto dreams = std::to_array<dream_row>({
      snd::bm_gui_ending},
 });
 // clang-format on
+
+static_assert(std::ranges::all_of(dreams,
+                                  [](const dream_row& dream) {
+                                      return !dream.name.empty() &&
+                                             std::ranges::none_of(dream.title, &std::string_view::empty);
+                                  }),
+              "every dream has a name, and three words of title for the machine's card");
 
 /// Where the world gate leads for the machine's choice: past the last dream it reaches, to that one.
 constexpr rt::room_id world_gate_room(int chosen) {

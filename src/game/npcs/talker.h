@@ -8,6 +8,9 @@ constexpr rt::kind talker_kind(std::string_view name) {
     return {name, &ao_interaction_parent::class_kind};
 }
 
+/// The reach of one who stands a head taller than most.
+inline constexpr tile_box tall_reach{-44, 31, -13, 12};
+
 struct talker_row {
     rt::kind kind;
     rt::sprite_id sprite;

@@ -28,6 +28,12 @@ void register_kinds(rt::registry& kinds);
 extern const dream_arena arena;
 extern const parallax_scenery scenery;
 } // namespace psy
+namespace ear {
+void register_kinds(rt::registry& kinds);
+}
+namespace spa {
+void register_kinds(rt::registry& kinds);
+}
 namespace dar {
 void register_kinds(rt::registry& kinds);
 }
@@ -75,13 +81,15 @@ inline constexpr auto dreams = std::to_array<dream_row>({
      .track = snd::bm_air_level, .first_room = rm::air_a_00_00, .entry_feet = {624, 863},
      .apparel = apparel_slot::neck, .arena = &air::arena, .resuming_rooms = resuming::air,
      .register_kinds = air::register_kinds, .scenery = &air::scenery},
-    {story_zone::spa, {"Frog", "Empire", "Invasion"}, "Frog Empire Invasion", snd::bm_spa_level,
-     rm::spa_a_00_00, {480, 767}, apparel_slot::head},
+    {.zone = story_zone::spa, .title = {"Frog", "Empire", "Invasion"}, .name = "Frog Empire Invasion",
+     .track = snd::bm_spa_level, .first_room = rm::spa_a_00_00, .apparel = apparel_slot::head,
+     .register_kinds = spa::register_kinds},
     {story_zone::nor, {"Tourney", "Back", "Home"}, "Tourney Back Home", snd::bm_nor_level,
      rm::nor_a_00_00, {480, 767}, apparel_slot::body},
     {.zone = story_zone::dar, .title = {"Madman's", "Dark", "Uprising"}, .name = "Madman's Dark Uprising",
      .track = snd::bm_dar_level, .first_room = rm::dar_a_00_00, .register_kinds = dar::register_kinds},
-    {story_zone::ear, {"Forbidden", "Forest", "Folly"}, "Forbidden Forest Folly", snd::bm_ear_level, rm::ear_a_00_00},
+    {.zone = story_zone::ear, .title = {"Forbidden", "Forest", "Folly"}, .name = "Forbidden Forest Folly",
+     .track = snd::bm_ear_level, .first_room = rm::ear_a_00_00, .register_kinds = ear::register_kinds},
     {story_zone::fir, {"Hot", "Desert", "Journey"}, "Hot Desert Journey", snd::bm_fir_level, rm::fir_a_00_00},
     {story_zone::ice, {"Desolate", "Frozen", "Wasteland"}, "Desolate Frozen Wasteland", snd::bm_ice_level,
      rm::ice_a_00_00},

@@ -34,6 +34,7 @@ constexpr reaction_rule walker_reaction(double speed) {
 }
 
 // Each file names its kinds, and what they throw.
+void register_talkers(rt::registry& kinds);
 void register_balloons(rt::registry& kinds);
 void register_circus_tents(rt::registry& kinds);
 void register_cloud_giants(rt::registry& kinds);

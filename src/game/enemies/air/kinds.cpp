@@ -7,6 +7,7 @@ namespace nilo::air {
 
 void register_kinds(rt::registry& kinds) {
     register_boss_kinds(kinds);
+    register_talkers(kinds);
     register_balloons(kinds);
     register_circus_tents(kinds);
     register_cloud_giants(kinds);

@@ -6,6 +6,7 @@ namespace nilo::psy {
 
 void register_kinds(rt::registry& kinds) {
     register_boss_kinds(kinds);
+    register_talkers(kinds);
     register_autopitchers(kinds);
     register_catillithids(kinds);
     register_elder_brains(kinds);

@@ -76,6 +76,7 @@ constexpr reaction_rule thrown_back(double hop, double speed) {
 void start_bob_at(enemy& brain, double offset);
 
 // Each file names its kinds, and what they throw.
+void register_talkers(rt::registry& kinds);
 void register_catillithids(rt::registry& kinds);
 void register_elder_brains(rt::registry& kinds);
 void register_eye_flies(rt::registry& kinds);

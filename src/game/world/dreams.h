@@ -16,7 +16,9 @@ class registry;
 }
 
 // Every dream that the bedroom's machine can list, in its order: what the machine shows of it, where the
-// world gate leads, and what its rooms start with. A new dream is one more row.
+// world gate leads, what its rooms start with, and the parts that its own folder fills in (its kinds, its sky
+// layers, what it sends into the colosseum). The room set-up, the scenery, the colosseum and the registry go
+// through this list: a new dream is one more row, and its folder.
 namespace nilo {
 
 struct dream_arena;      // game/enemies/dream_arena.h

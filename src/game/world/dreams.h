@@ -21,7 +21,7 @@ class registry;
 // through this list: a new dream is one more row, and its folder.
 namespace nilo {
 
-struct dream_arena;      // game/enemies/dream_arena.h
+struct dream_arena;      // game/enemies/boss/dream_arena.h
 struct parallax_scenery; // game/world/parallax_patterns.h
 
 // What the dreams' own folders fill in for the list.

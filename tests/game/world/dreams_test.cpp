@@ -1,5 +1,5 @@
 #include "game/core/room_grid.h"
-#include "game/enemies/dream_arena.h"
+#include "game/enemies/boss/dream_arena.h"
 #include "game/enemies/enemy_trio.h"
 #include "game/world/dreams.h"
 #include "game/world/parallax_patterns.h"

@@ -1,7 +1,7 @@
 #include "game/bonus/colosseum/bosses.h"
 
 #include "game/bonus/colosseum/waves.h"
-#include "game/enemies/dream_arena.h"
+#include "game/enemies/boss/dream_arena.h"
 #include "runtime/registry.h"
 
 namespace nilo::colosseum {

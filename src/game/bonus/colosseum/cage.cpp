@@ -3,7 +3,7 @@
 #include "game/bonus/colosseum/bosses.h"
 #include "game/bonus/corner_box.h"
 #include "game/core/enemy_scaling.h"
-#include "game/enemies/dream_arena.h"
+#include "game/enemies/boss/dream_arena.h"
 #include "game/enemies/enemy_trio.h"
 #include "game/player/player.h"
 #include "game/presentation/headline_banners.h"

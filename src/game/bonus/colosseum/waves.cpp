@@ -1,6 +1,6 @@
 #include "game/bonus/colosseum/waves.h"
 
-#include "game/enemies/dream_arena.h"
+#include "game/enemies/boss/dream_arena.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "game/enemies/air/air_enemies.h"
 #include "game/enemies/air/boss/head.h"
-#include "game/enemies/dream_arena.h"
+#include "game/enemies/boss/dream_arena.h"
 #include "game/world/dreams.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "game/enemies/dream_arena.h"
+#include "game/enemies/boss/dream_arena.h"
 #include "game/enemies/psy/boss/arena_head.h"
 #include "game/enemies/psy/boss/head.h"
 #include "game/enemies/psy/psy_enemies.h"

@@ -93,7 +93,7 @@ void face_both_heads(playtest::driver& game) {
     nilo::shell_of(game.world()).dwad.dwad_mission = nilo::dwad_outcome::attempted;
     game.room(rm::con_a_00_00);
     keep_from_harm(game);
-    for (std::size_t turn = 0; turn < nilo::colosseum::arena_dreams.size(); ++turn)
+    for (std::size_t turn = 0; turn < nilo::colosseum::arena_dreams().size(); ++turn)
         game.spawn(nilo::colosseum::arena_boss(turn).kind.name, {});
     await_the_fight(game, "ao_largeenemy_parent", 2,
                     {"ao_con_kingcloudclown_spawner", "ao_con_theonethathowls_spawner"});

@@ -99,7 +99,7 @@ protected:
     /// And whatever would bring on a boss.
     void clear_enemies() {
         for (rt::instance& each : world().all(damaging_enemies)) each.remove();
-        for (std::size_t turn = 0; turn < arena_dreams.size(); ++turn)
+        for (std::size_t turn = 0; turn < arena_dreams().size(); ++turn)
             for (rt::instance& each : world().all(arena_boss(turn).kind)) each.remove();
     }
     /// Lets every enemy of the wave but the last come, and takes them all away.
@@ -342,7 +342,7 @@ TEST_F(arena, an_endless_boss_run_brings_the_two_bosses_by_turns) {
 }
 
 TEST_F(arena, each_boss_rises_without_a_show_and_fights_once_its_bar_is_full) {
-    for (std::size_t turn = 0; turn < arena_dreams.size(); ++turn) {
+    for (std::size_t turn = 0; turn < arena_dreams().size(); ++turn) {
         const boss_arrival_row& row = arena_boss(turn);
         const rt::sound_id music = music_box(world()).current_bm;
         times_heard(snd::se_all_bosshealing);

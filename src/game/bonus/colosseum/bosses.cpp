@@ -7,15 +7,15 @@
 namespace nilo::colosseum {
 
 const boss_arrival_row& arena_boss(std::size_t turn) {
-    return arena_dreams[turn]->arena->boss;
+    return arena_dreams()[turn]->arena->boss;
 }
 
 const rt::kind& boss_for_wave(int wave) {
-    return arena_boss(static_cast<std::size_t>(wave) % arena_dreams.size()).kind;
+    return arena_boss(static_cast<std::size_t>(wave) % arena_dreams().size()).kind;
 }
 
 void register_bosses(rt::registry& kinds) {
-    for (std::size_t turn = 0; turn < arena_dreams.size(); ++turn) {
+    for (std::size_t turn = 0; turn < arena_dreams().size(); ++turn) {
         const boss_arrival_row& row = arena_boss(turn);
         kinds.add(row.kind, [&row] { return std::make_unique<boss_arrival>(row); });
     }

@@ -29,7 +29,7 @@ std::string highest_wave(int record) {
 
 /// Each zone's art waits in memory only while its enemies may come.
 void hint_textures(rt::canvas& canvas, const dream_row& coming) {
-    for (const dream_row* other : colosseum::arena_dreams)
+    for (const dream_row* other : colosseum::arena_dreams())
         if (other != &coming) canvas.flush_textures(name_of(other->zone));
     canvas.prefetch_textures(name_of(coming.zone));
 }

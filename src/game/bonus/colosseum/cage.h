@@ -16,8 +16,8 @@ class ao_con_cage final : public actor {
 public:
     static constexpr rt::kind class_kind{"ao_con_cage"};
 
-    int current_wave = 0; ///< Starts at the difficulty with which the round was entered.
-    const dream_row* current_dream = colosseum::arena_dreams.front(); ///< Whose enemies the wave sends out.
+    int current_wave = 0;                     ///< Starts at the difficulty with which the round was entered.
+    const dream_row* current_dream = nullptr; ///< Whose enemies the wave sends out; drawn when it is made.
     colosseum::wave_size size{};
     int current_spawns = 0; ///< Of this wave, so far.
     bool boss_mode = false;

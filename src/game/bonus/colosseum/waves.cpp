@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fmt/format.h>
 #include <span>
+#include <vector>
 
 namespace nilo::colosseum {
 namespace {
@@ -46,8 +47,21 @@ int column_centre(int x) {
     return x - x % column_width + column_width / 2;
 }
 
+std::span<const dream_row* const> arena_dreams() {
+    static const std::vector<const dream_row*> found = [] {
+        std::vector<const dream_row*> with_arena;
+        for (const dream_row& dream : dreams)
+            if (dream.arena) with_arena.push_back(&dream);
+        std::ranges::sort(
+            with_arena, [](const dream_row* one, const dream_row* other) { return one->zone < other->zone; });
+        return with_arena;
+    }();
+    return found;
+}
+
 const dream_row& draw_wave_dream(rt::random_source& random) {
-    return *arena_dreams[random.integer(0, static_cast<int>(arena_dreams.size()) - 1)];
+    const std::span<const dream_row* const> among = arena_dreams();
+    return *among[random.integer(0, static_cast<int>(among.size()) - 1)];
 }
 
 const arena_wave_row& draw_wave_row(const dream_row& dream, rt::random_source& random) {

@@ -3,8 +3,8 @@
 #include "game/world/dreams.h"
 #include "runtime/random.h"
 
-#include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 
 namespace nilo {
@@ -39,17 +39,7 @@ int column_centre(int x);
 
 /// The dreams that send enemies into the arena, in the order of their zones' codes. Each wave draws one of
 /// them, and boss waves take their bosses by turns.
-inline constexpr std::size_t arena_dream_count =
-    std::ranges::count_if(dreams, [](const dream_row& dream) { return dream.arena != nullptr; });
-inline constexpr auto arena_dreams = [] {
-    std::array<const dream_row*, arena_dream_count> found{};
-    auto next = found.begin();
-    for (const dream_row& dream : dreams)
-        if (dream.arena) *next++ = &dream;
-    std::ranges::sort(found,
-                      [](const dream_row* one, const dream_row* other) { return one->zone < other->zone; });
-    return found;
-}();
+std::span<const dream_row* const> arena_dreams();
 
 /// The dream whose enemies a wave sends out.
 const dream_row& draw_wave_dream(rt::random_source& random);

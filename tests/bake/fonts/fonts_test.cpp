@@ -42,9 +42,17 @@ TEST_F(fonts, have_the_measures_that_the_screens_are_laid_out_for) {
 TEST_F(fonts, leave_room_for_the_ending_beside_a_big_one) {
     shop.assets = NILO_ASSETS;
     const bundle baked = bake_fonts(shop);
-    // The race box writes first place as a big "1" with "st" in the large font 11 pixels to its right.
-    constexpr double ending_at = 11;
-    EXPECT_LT(ink(baked.lists.fonts.at(3), '1').right, ending_at + ink(baked.lists.fonts.at(2), 's').left);
+    // The race box writes the place as a big figure with its ending in the large font close to its right:
+    // "st" 11 pixels after a "1", "nd" 17 after a "2".
+    struct place {
+        char figure;
+        char ending;
+        double ending_at;
+    };
+    for (const place p : {place{'1', 's', 11}, place{'2', 'n', 17}})
+        EXPECT_LT(ink(baked.lists.fonts.at(3), p.figure).right,
+                  p.ending_at + ink(baked.lists.fonts.at(2), p.ending).left)
+            << p.figure;
 }
 
 } // namespace

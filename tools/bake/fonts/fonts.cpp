@@ -12,7 +12,7 @@
 namespace bake {
 namespace {
 
-constexpr std::string_view revision = "fonts 3";
+constexpr std::string_view revision = "fonts 4";
 constexpr char first_letter = ' ';
 constexpr char last_letter = '~';
 
@@ -27,22 +27,22 @@ struct font_design {
     int slim;         ///< The advance of a stop, a comma or half a quote.
     double own_scale; ///< Of the glyphs in glyphs.svg.
     bool arrows;
-    bool slim_one; ///< Its figure one is ours, narrower than the typeface's.
+    bool slim_figures; ///< Its figures one and two are ours, narrower than the typeface's.
 };
 
 // clang-format off
 constexpr std::array<font_design, 4> designs{{
-    // name           em          row  base  pitch  space  slim own   arrows slim one
+    // name           em          row  base  pitch  space  slim own   arrows slim figures
     {"fnt_small_1x", 13.5, 14,   15,  11,   7,     5,     4,   1,    true,  false},
     {"fnt_small_2x", 27,   28,   30,  22,   14,    10,    8,   2,    true,  false},
     {"fnt_large_1x", 17.5, 20,   26,  16,   9,     8,     5,   1.35, false, false},
-    // A place is written as a big figure with a small ending close beside it, as in "1st".
+    // A place is written as a big figure with a small ending close beside it, as in "1st" and "2nd".
     {"fnt_large_2x", 44,   45,   48,  30,   23,    16,    11,  3,    false, true},
 }};
 // clang-format on
 
 /// The fonts that take one of our own glyphs in place of the typeface's letter.
-enum class glyph_set { every_font, arrow_fonts, slim_one_fonts };
+enum class glyph_set { every_font, arrow_fonts, slim_figure_fonts };
 
 struct own_glyph {
     char letter;
@@ -51,16 +51,17 @@ struct own_glyph {
 
     bool used_in(const font_design& design) const {
         return fonts == glyph_set::every_font || (fonts == glyph_set::arrow_fonts && design.arrows) ||
-               (fonts == glyph_set::slim_one_fonts && design.slim_one);
+               (fonts == glyph_set::slim_figure_fonts && design.slim_figures);
     }
 };
 
-constexpr std::array<own_glyph, 6> own_glyphs{{{'|', "spr_glyph_star", glyph_set::every_font},
+constexpr std::array<own_glyph, 7> own_glyphs{{{'|', "spr_glyph_star", glyph_set::every_font},
                                                {'*', "spr_glyph_left", glyph_set::arrow_fonts},
                                                {'"', "spr_glyph_up", glyph_set::arrow_fonts},
                                                {'~', "spr_glyph_right", glyph_set::arrow_fonts},
                                                {'@', "spr_glyph_down", glyph_set::arrow_fonts},
-                                               {'1', "spr_glyph_slim_one", glyph_set::slim_one_fonts}}};
+                                               {'1', "spr_glyph_slim_one", glyph_set::slim_figure_fonts},
+                                               {'2', "spr_glyph_slim_two", glyph_set::slim_figure_fonts}}};
 
 /// These take only the room they need, so two of either quote read as one double quote.
 constexpr std::string_view slim_letters = "`'.,:;!";

@@ -475,8 +475,16 @@ void cpu_renderer::draw_quad(const pass_work& work, const prepared_batch& prepar
                               .blend = scaled_blend_of(batch.blend),
                               .opaque_target = work.on_window};
         rt::vec2 corner = picture_corner;
-        if (tinted_by_copy || lit_by_copy) {
-            const int rim = whole_page ? 1 : 0;
+        const int rim = whole_page ? 1 : 0;
+        if (tinted_by_copy && !batch.smooth) {
+            // Sampled nearest, each pixel is one texel, tinted as it is read: a particle's tint changes
+            // with its age, and a copy for each would tint all its texels to draw a few of them. The
+            // texels are those of the copy, from where it would start, so that each pixel reads the same.
+            const copied_area area = area_copied(source, texels, rim);
+            scaled.source = {source.row(area.top) + area.left, area.width, area.height, source.stride};
+            scaled.tint = quad[0].tint;
+            corner = at[0] - unit_across * (texels.left - area.left) - unit_down * (texels.top - area.top);
+        } else if (tinted_by_copy || lit_by_copy) {
             const tinted_copy& copy =
                 lit_by_copy ? lit_copy(rim) : tinted_->of(source, texels, rim, quad[0].tint);
             scaled.source = copy.view();

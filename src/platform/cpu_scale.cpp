@@ -1,5 +1,6 @@
 #include "platform/cpu_scale.h"
 #include "platform/cpu_scale_avx2.h"
+#include "platform/cpu_tint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -289,6 +290,7 @@ void draw_turned(const scaled_picture& picture, const pixel_view& target, band c
     // out. So the texels that the pixels reach are first copied close together, where they are no more than
     // the pixels drawn from them.
     const texel_box box = reached(back, source, columns, rows);
+    const bool tinted = picture.tint != rt::white;
     const std::uint32_t* texels = source.pixels;
     std::ptrdiff_t stride = source.stride;
     if (static_cast<std::int64_t>(box.width()) * box.height() <=
@@ -312,7 +314,8 @@ void draw_turned(const scaled_picture& picture, const pixel_view& target, band c
         };
         std::int64_t across = start(back[0]);
         std::int64_t down = start(back[1]);
-        if (loop == scaled_loop::avx2 && holds_in_32_bits(across - fixed_hair, back[0][0], count) &&
+        if (loop == scaled_loop::avx2 && !tinted &&
+            holds_in_32_bits(across - fixed_hair, back[0][0], count) &&
             holds_in_32_bits(down - fixed_hair, back[1][0], count)) {
             const avx2::turned_row turned{.texels = texels,
                                           .stride = static_cast<int>(stride),
@@ -331,6 +334,7 @@ void draw_turned(const scaled_picture& picture, const pixel_view& target, band c
             across += back[0][0];
             down += back[1][0];
         }
+        if (tinted) tint_texels(sampled.data(), sampled.data(), count, picture.tint);
         if (loop == scaled_loop::avx2) {
             avx2::blend_row(sampled.data(), nullptr, count, count, row_blend_of(picture, opaque),
                             target.row(y) + columns.top);
@@ -353,6 +357,7 @@ void draw_rows(const scaled_picture& picture, const pixel_view& target, band col
     thread_local std::vector<std::uint32_t> weights;
     thread_local std::vector<std::int16_t> mixed;
     thread_local std::vector<std::uint32_t> smoothed;
+    thread_local std::vector<std::uint32_t> tinted_rows;
     firsts.resize(static_cast<std::size_t>(count));
     seconds.resize(static_cast<std::size_t>(count));
     weights.resize(static_cast<std::size_t>(count));
@@ -402,12 +407,26 @@ void draw_rows(const scaled_picture& picture, const pixel_view& target, band col
         return true;
     };
 #endif
+    const bool tinted = picture.tint != rt::white;
+    const int span = highest - lowest + 1;
+    // Tinted, a row's texels are read and tinted first, sampled nearest each column's own, smoothed both
+    // rows that are mixed: the same texels as a tinted copy of the picture, without the copy.
+    if (tinted) tinted_rows.resize(static_cast<std::size_t>(picture.smooth ? 2 * span : count));
     int copied_from = -1; ///< The texel row that the row above was made of, where it replaced the target's.
     for (int y = rows.top; y < rows.bottom; ++y) {
         const neighbours down = around(down_start + static_cast<std::int64_t>(y - rows.top) * back[1][1],
                                        picture.smooth, source.height);
         std::uint32_t* into = target.row(y) + columns.top;
         const std::uint32_t* texels = source.row(down.first) + lowest;
+        const int* reads = read.first;
+        if (tinted && !picture.smooth) {
+            for (int column = 0; column < count; ++column)
+                tinted_rows[static_cast<std::size_t>(column)] = texels[read.first[column]];
+            tint_texels(tinted_rows.data(), tinted_rows.data(), count, picture.tint);
+            texels = tinted_rows.data();
+            reads = nullptr;
+        }
+        const auto texel_of = [&](int column) { return texels[reads != nullptr ? reads[column] : column]; };
         if (!picture.smooth) {
             if (picture.blend == scaled_blend::replace && picture.alpha == 255) {
                 // A scaled background: each pixel its nearest texel, as it is, so that a row made of the
@@ -418,25 +437,29 @@ void draw_rows(const scaled_picture& picture, const pixel_view& target, band col
                 }
                 copied_from = down.first;
                 if (loop == scaled_loop::avx2)
-                    avx2::blend_row(texels, read.first, highest - lowest + 1, count,
+                    avx2::blend_row(texels, reads, reads != nullptr ? span : count, count,
                                     row_blend_of(picture, opaque), into);
                 else
-                    for (int column = 0; column < count; ++column)
-                        into[column] = texels[read.first[column]] | opaque;
+                    for (int column = 0; column < count; ++column) into[column] = texel_of(column) | opaque;
                 continue;
             }
             if (loop == scaled_loop::avx2) {
-                avx2::blend_row(texels, read.first, highest - lowest + 1, count,
+                avx2::blend_row(texels, reads, reads != nullptr ? span : count, count,
                                 row_blend_of(picture, opaque), into);
                 continue;
             }
-            blend_nearest(
-                picture, count, [&](int column) { return texels[read.first[column]]; }, opaque, into, loop);
+            blend_nearest(picture, count, texel_of, opaque, into, loop);
             continue;
         }
-        mix_rows(reinterpret_cast<const std::uint8_t*>(texels),
-                 reinterpret_cast<const std::uint8_t*>(source.row(down.second) + lowest), down.weight, mixed,
-                 loop);
+        const std::uint32_t* lower = source.row(down.second) + lowest;
+        if (tinted) {
+            tint_texels(texels, tinted_rows.data(), span, picture.tint);
+            tint_texels(lower, tinted_rows.data() + span, span, picture.tint);
+            texels = tinted_rows.data();
+            lower = tinted_rows.data() + span;
+        }
+        mix_rows(reinterpret_cast<const std::uint8_t*>(texels), reinterpret_cast<const std::uint8_t*>(lower),
+                 down.weight, mixed, loop);
 #if defined(__SSE2__)
         if (loop == scaled_loop::avx2) {
             // Each column's texel, smoothed, in a row of its own for the widest loop to blend.

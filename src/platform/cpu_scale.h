@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/cpu_fill.h"
+#include "runtime/colour.h"
 #include "runtime/geometry.h"
 
 #include <array>
@@ -34,6 +35,8 @@ struct scaled_picture {
     std::uint8_t alpha = 255; ///< The whole picture's, over its own.
     scaled_blend blend = scaled_blend::over;
     bool opaque_target = false; ///< The target's alpha is not kept, and reads as opaque.
+    /// Scales each texel's colours as it is read, to the bit as a copy tinted first (cpu_tint.h) would.
+    rt::colour tint = rt::white;
 };
 
 /// Whether `back` takes rows to rows and columns to columns.

@@ -8,10 +8,6 @@
 #endif
 
 namespace platform {
-namespace {
-
-/// Scales the colour channels of `count` texels by `tint`, in 8.8 fixed point so that a full channel keeps
-/// every texel as it is; alpha is kept.
 void tint_texels(const std::uint32_t* from, std::uint32_t* to, int count, rt::colour tint) {
     const std::uint32_t red = tint.red + 1U;
     const std::uint32_t green = tint.green + 1U;
@@ -38,6 +34,16 @@ void tint_texels(const std::uint32_t* from, std::uint32_t* to, int count, rt::co
                  (((texel >> 8 & 0xFFU) * green) >> 8) << 8 | ((texel & 0xFFU) * blue) >> 8;
     }
 }
+
+copied_area area_copied(const pixel_view& page, const rt::rect& texels, int rim) {
+    const int left = std::max(0, static_cast<int>(texels.left) - rim);
+    const int top = std::max(0, static_cast<int>(texels.top) - rim);
+    const int right = std::min(page.width, static_cast<int>(texels.right) + rim);
+    const int bottom = std::min(page.height, static_cast<int>(texels.bottom) + rim);
+    return {left, top, right - left, bottom - top};
+}
+
+namespace {
 
 /// A channel times `by` over 255, rounded as the compositing library rounds it.
 constexpr std::uint32_t times(std::uint32_t channel, std::uint32_t by) {
@@ -96,17 +102,14 @@ const tinted_copy& tinted_copies::lit(const pixel_view& page, const rt::rect& te
 
 const tinted_copy& tinted_copies::made(const pixel_view& page, const rt::rect& texels, int rim,
                                        const change& by) {
-    const int left = std::max(0, static_cast<int>(texels.left) - rim);
-    const int top = std::max(0, static_cast<int>(texels.top) - rim);
-    const int right = std::min(page.width, static_cast<int>(texels.right) + rim);
-    const int bottom = std::min(page.height, static_cast<int>(texels.bottom) + rim);
+    const auto [left, top, width, height] = area_copied(page, texels, rim);
     const auto* tint = std::get_if<rt::colour>(&by);
     const auto* light = std::get_if<texel_light>(&by);
     const key which{page.pixels,
                     left,
                     top,
-                    right,
-                    bottom,
+                    width,
+                    height,
                     light != nullptr,
                     light != nullptr ? light->light
                                      : static_cast<std::uint32_t>(tint->red) << 16 |
@@ -128,8 +131,8 @@ const tinted_copy& tinted_copies::made(const pixel_view& page, const rt::rect& t
     tinted_copy& copy = found->copy;
     copy.left = left;
     copy.top = top;
-    copy.width = right - left;
-    copy.height = bottom - top;
+    copy.width = width;
+    copy.height = height;
     copy.texels.resize(static_cast<std::size_t>(copy.width) * static_cast<std::size_t>(copy.height));
     for (int y = 0; y < copy.height; ++y) {
         std::uint32_t* into = copy.texels.data() + static_cast<std::ptrdiff_t>(y) * copy.width;

@@ -24,6 +24,20 @@ struct texel_light {
     std::uint32_t glow = 0;
 };
 
+/// Scales the colour channels of `count` texels by `tint`, in 8.8 fixed point so that a full channel keeps
+/// every texel as it is; alpha is kept. `from` and `to` may be the same.
+void tint_texels(const std::uint32_t* from, std::uint32_t* to, int count, rt::colour tint);
+
+/// Where a copy of `texels` on `page` lies, with a rim of `rim` texels where the page has them.
+struct copied_area {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+copied_area area_copied(const pixel_view& page, const rt::rect& texels, int rim);
+
 /// A picture's texels with their colours scaled by a tint, and a rim of `rim` texels of the page around
 /// them where the page has them.
 struct tinted_copy {

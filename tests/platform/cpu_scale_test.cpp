@@ -255,4 +255,51 @@ TEST(lit_pictures, drawn_over_once_are_their_shadow_light_and_glow_in_turn) {
     }
 }
 
+// A particle's tint changes with its age, so its texels are tinted as they are read rather than copied
+// first: each loop must draw what it draws from a copy tinted beforehand, read through the same window of
+// the page. The source is a piece of a larger page, its rows further apart than it is wide, as on an atlas.
+TEST(tinted_pictures, tinted_as_read_are_drawn_as_from_a_tinted_copy) {
+    const std::vector<scaled_case> cases{
+        {"a particle, shrunk and faded", {10.3, 7.6}, {0.31, 0.27}, 0, false, 150, scaled_blend::over, false},
+        {"enlarged, on the window", {3.5, 2.2}, {1.9, 2.3}, 0, false, 255, scaled_blend::over, true},
+        {"smoothed and mirrored", {60.5, 3.25}, {-1.5, 0.6}, 0, true, 200, scaled_blend::over, false},
+        {"turned, added", {20.5, 3.3}, {1.6, 1.2}, 0.5, false, 255, scaled_blend::add, false},
+    };
+    const std::vector<rt::colour> tints{rt::rgb(0x8080FF), rt::rgb(0x000080), rt::rgb(0xFEFF01)};
+    std::mt19937 random(30);
+    for (const scaled_case& each : cases) {
+        SCOPED_TRACE(each.what);
+        picture page = random_picture(31, 25, random);
+        const platform::pixel_view piece{page.pixels.data() + 3 * 31 + 4, 23, 17, 31};
+        const picture target = random_picture(64, 48, random);
+        const auto back = platform::way_back_of(
+            each.corner, {each.scale.x * std::cos(each.turn), each.scale.x * std::sin(each.turn)},
+            {-each.scale.y * std::sin(each.turn), each.scale.y * std::cos(each.turn)});
+        ASSERT_TRUE(back.has_value());
+        for (const rt::colour tint : tints) {
+            picture copied{std::vector<std::uint32_t>(static_cast<std::size_t>(23) * 17), 23, 17};
+            for (int y = 0; y < 17; ++y)
+                platform::tint_texels(piece.row(y),
+                                      copied.pixels.data() + static_cast<std::ptrdiff_t>(y) * 23, 23, tint);
+            const platform::scaled_picture from_copy{.source = copied.view(),
+                                                     .back = *back,
+                                                     .smooth = each.smooth,
+                                                     .alpha = each.alpha,
+                                                     .blend = each.blend,
+                                                     .opaque_target = each.opaque_target};
+            platform::scaled_picture as_read = from_copy;
+            as_read.source = piece;
+            as_read.tint = tint;
+            for (const platform::scaled_loop loop : platform::scaled_loops_here()) {
+                picture by_copy = target;
+                picture by_reading = target;
+                platform::draw_scaled(from_copy, by_copy.view(), {5, 55}, {4, 44}, loop);
+                platform::draw_scaled(as_read, by_reading.view(), {5, 55}, {4, 44}, loop);
+                EXPECT_TRUE(same_pixels(by_reading, by_copy, each.opaque_target)) << name_of(loop) << " loop";
+                EXPECT_NE(by_copy.pixels, target.pixels);
+            }
+        }
+    }
+}
+
 } // namespace

@@ -227,9 +227,14 @@ void blend_nearest(const scaled_picture& picture, int count, const reader& texel
         opaque, into, loop);
 }
 
-/// How the widest loop blends a picture's rows.
-avx2::row_blend row_blend_of(const scaled_picture& picture, std::uint32_t opaque) {
-    return {.alpha = picture.alpha, .blend = picture.blend, .opaque = opaque};
+/// How the widest loop blends a picture's rows; `tints` where it reads the texels as they are, untinted.
+avx2::row_blend row_blend_of(const scaled_picture& picture, std::uint32_t opaque, bool tints = true) {
+    const rt::colour tint = tints ? picture.tint : rt::white;
+    return {.alpha = picture.alpha,
+            .blend = picture.blend,
+            .opaque = opaque,
+            .tint = static_cast<std::uint32_t>(tint.red) << 16 | static_cast<std::uint32_t>(tint.green) << 8 |
+                    tint.blue};
 }
 
 /// Whether a row's points from `start` on, `step` apart, stay within 32 bits for `count` pixels and a few
@@ -314,8 +319,7 @@ void draw_turned(const scaled_picture& picture, const pixel_view& target, band c
         };
         std::int64_t across = start(back[0]);
         std::int64_t down = start(back[1]);
-        if (loop == scaled_loop::avx2 && !tinted &&
-            holds_in_32_bits(across - fixed_hair, back[0][0], count) &&
+        if (loop == scaled_loop::avx2 && holds_in_32_bits(across - fixed_hair, back[0][0], count) &&
             holds_in_32_bits(down - fixed_hair, back[1][0], count)) {
             const avx2::turned_row turned{.texels = texels,
                                           .stride = static_cast<int>(stride),
@@ -334,12 +338,12 @@ void draw_turned(const scaled_picture& picture, const pixel_view& target, band c
             across += back[0][0];
             down += back[1][0];
         }
-        if (tinted) tint_texels(sampled.data(), sampled.data(), count, picture.tint);
         if (loop == scaled_loop::avx2) {
             avx2::blend_row(sampled.data(), nullptr, count, count, row_blend_of(picture, opaque),
                             target.row(y) + columns.top);
             continue;
         }
+        if (tinted) tint_texels(sampled.data(), sampled.data(), count, picture.tint);
         blend_nearest(
             picture, count, [&](int column) { return sampled[static_cast<std::size_t>(column)]; }, opaque,
             target.row(y) + columns.top, loop);
@@ -419,7 +423,8 @@ void draw_rows(const scaled_picture& picture, const pixel_view& target, band col
         std::uint32_t* into = target.row(y) + columns.top;
         const std::uint32_t* texels = source.row(down.first) + lowest;
         const int* reads = read.first;
-        if (tinted && !picture.smooth) {
+        // The widest loop tints the texels as it reads them.
+        if (tinted && !picture.smooth && loop != scaled_loop::avx2) {
             for (int column = 0; column < count; ++column)
                 tinted_rows[static_cast<std::size_t>(column)] = texels[read.first[column]];
             tint_texels(tinted_rows.data(), tinted_rows.data(), count, picture.tint);
@@ -475,7 +480,8 @@ void draw_rows(const scaled_picture& picture, const pixel_view& target, band col
                 else
                     *at = static_cast<std::uint32_t>(_mm_cvtsi128_si32(texel));
             }
-            avx2::blend_row(smoothed.data(), nullptr, count, count, row_blend_of(picture, opaque), into);
+            avx2::blend_row(smoothed.data(), nullptr, count, count, row_blend_of(picture, opaque, false),
+                            into);
             continue;
         }
 #endif

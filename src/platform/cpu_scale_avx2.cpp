@@ -55,6 +55,11 @@ constexpr int lanes = 8;
     return _mm256_i32gather_epi32(reinterpret_cast<const int*>(texels), at, 4);
 }
 
+/// The lanes below `taken`, all bits set.
+[[gnu::always_inline]] inline __m256i first_lanes(int taken) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(taken), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
 /// Blends a row eight pixels at a time: `texels_at(column, count)` gives the texels of the `count` columns
 /// from `column` on, at most eight, and clear in the lanes beyond.
 template <class reader>
@@ -64,9 +69,26 @@ void blend_lanes(int count, const row_blend& how, std::uint32_t* into, const rea
     // Replacing at full alpha, as a scaled background does, each pixel is its texel.
     const bool copies = how.blend == scaled_blend::replace && how.alpha == 255;
     const __m256i opaque = _mm256_set1_epi32(static_cast<int>(how.opaque));
+    // A tint scales the texels' channels in 8.8 fixed point, as a tinted copy of them would (cpu_tint.h):
+    // a full channel times 256, shifted back, stays what it was, and so does alpha.
+    const bool tinted = (how.tint & 0xFFFFFFU) != 0xFFFFFFU;
+    const auto factor = [&](int shift) { return static_cast<std::int16_t>((how.tint >> shift & 0xFFU) + 1); };
+    const __m256i tint =
+        _mm256_setr_epi16(factor(0), factor(8), factor(16), 256, factor(0), factor(8), factor(16), 256,
+                          factor(0), factor(8), factor(16), 256, factor(0), factor(8), factor(16), 256);
+    const auto read = [&](int column, int taken) {
+        const __m256i texel = texels_at(column, taken);
+        if (!tinted) return texel;
+        const __m256i zero = _mm256_setzero_si256();
+        const auto scaled = [&](__m256i channels) {
+            return _mm256_srli_epi16(_mm256_mullo_epi16(channels, tint), 8);
+        };
+        return _mm256_packus_epi16(scaled(_mm256_unpacklo_epi8(texel, zero)),
+                                   scaled(_mm256_unpackhi_epi8(texel, zero)));
+    };
     int column = 0;
     for (; column + lanes <= count; column += lanes) {
-        const __m256i texel = texels_at(column, lanes);
+        const __m256i texel = read(column, lanes);
         auto* at = reinterpret_cast<__m256i*>(into + column);
         if (copies) {
             _mm256_storeu_si256(at, _mm256_or_si256(texel, opaque));
@@ -76,15 +98,14 @@ void blend_lanes(int count, const row_blend& how, std::uint32_t* into, const rea
         _mm256_storeu_si256(at, blended(texel, _mm256_loadu_si256(at), how));
     }
     if (column == count) return;
-    // The last few columns, through a row of eight.
+    // The last few columns, through masks that leave the pixels beyond the row alone: small pictures,
+    // such as particles, are mostly edges.
     const int left = count - column;
-    const __m256i texel = texels_at(column, left);
+    const __m256i texel = read(column, left);
     if (skips_clear && _mm256_testz_si256(texel, texel) != 0) return;
-    alignas(32) std::uint32_t pixel_tail[lanes] = {};
-    for (int each = 0; each < left; ++each) pixel_tail[each] = into[column + each];
-    auto* tail = reinterpret_cast<__m256i*>(pixel_tail);
-    _mm256_store_si256(tail, blended(texel, _mm256_load_si256(tail), how));
-    for (int each = 0; each < left; ++each) into[column + each] = pixel_tail[each];
+    const __m256i mask = first_lanes(left);
+    auto* at = reinterpret_cast<int*>(into + column);
+    _mm256_maskstore_epi32(at, mask, blended(texel, _mm256_maskload_epi32(at, mask), how));
 }
 
 } // namespace
@@ -95,10 +116,11 @@ void blend_row(const std::uint32_t* texels, const int* columns, int span, int co
         if (taken == lanes)
             return columns != nullptr ? gathered(texels, columns + column, span)
                                       : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + column));
-        alignas(32) std::uint32_t tail[lanes] = {};
-        for (int each = 0; each < taken; ++each)
-            tail[each] = texels[columns != nullptr ? columns[column + each] : column + each];
-        return _mm256_load_si256(reinterpret_cast<const __m256i*>(tail));
+        const __m256i mask = first_lanes(taken);
+        const auto* from = reinterpret_cast<const int*>(texels);
+        if (columns == nullptr) return _mm256_maskload_epi32(from + column, mask);
+        return _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), from,
+                                           _mm256_maskload_epi32(columns + column, mask), mask, 4);
     });
 }
 

@@ -13,11 +13,13 @@ namespace platform::avx2 {
 /// Whether the unit was built with the wider registers at all, which it is only for x86 processors.
 bool built();
 
-/// How a row is blended: the whole picture's alpha, the blend, and the bits of the target kept opaque.
+/// How a row is blended: the whole picture's alpha, the blend, the bits of the target kept opaque, and the
+/// tint that scales each texel's colours as it is read (0xRRGGBB; white keeps them).
 struct row_blend {
     int alpha = 255;
     scaled_blend blend = scaled_blend::over;
     std::uint32_t opaque = 0;
+    std::uint32_t tint = 0xFFFFFF;
 };
 
 /// Blends `count` texels over the pixels `into`: column `i` reads `texels[columns[i]]`, or `texels[i]`

@@ -2,6 +2,8 @@
 
 #if defined(__AVX2__)
 #include <immintrin.h>
+
+#include <array>
 #endif
 
 namespace platform::avx2 {
@@ -41,18 +43,34 @@ constexpr int lanes = 8;
     return _mm256_or_si256(_mm256_packus_epi16(low, high), opaque);
 }
 
+/// The texels of eight columns, `texels[at[0]]` to `texels[at[7]]`, each loaded alone: on the processors
+/// that we have measured, that takes about two thirds of the time that the gathering instruction does.
+[[gnu::always_inline]] inline __m256i picked(const std::uint32_t* texels, const int* at) {
+    const auto texel = [&](int lane) { return static_cast<int>(texels[at[lane]]); };
+    __m128i low = _mm_cvtsi32_si128(texel(0));
+    __m128i high = _mm_cvtsi32_si128(texel(4));
+    low = _mm_insert_epi32(low, texel(1), 1);
+    high = _mm_insert_epi32(high, texel(5), 1);
+    low = _mm_insert_epi32(low, texel(2), 2);
+    high = _mm_insert_epi32(high, texel(6), 2);
+    low = _mm_insert_epi32(low, texel(3), 3);
+    high = _mm_insert_epi32(high, texel(7), 3);
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
+}
+
 /// The texels of eight columns. An enlarged picture's eight columns read at most eight neighbouring
-/// texels, which one load and a shuffle bring; other pictures gather theirs.
+/// texels, which one load and a shuffle bring; other pictures pick theirs one by one.
 [[gnu::always_inline]] inline __m256i gathered(const std::uint32_t* texels, const int* columns, int span) {
-    const __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(columns));
     const int first = columns[0];
     const int last = columns[lanes - 1];
     const int low = first < last ? first : last;
     const int high = first < last ? last : first;
     if (high - low < lanes && low + lanes <= span)
-        return _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + low)),
-                                           _mm256_sub_epi32(at, _mm256_set1_epi32(low)));
-    return _mm256_i32gather_epi32(reinterpret_cast<const int*>(texels), at, 4);
+        return _mm256_permutevar8x32_epi32(
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + low)),
+            _mm256_sub_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(columns)),
+                             _mm256_set1_epi32(low)));
+    return picked(texels, columns);
 }
 
 /// The lanes below `taken`, all bits set.
@@ -63,7 +81,9 @@ constexpr int lanes = 8;
 /// Blends a row eight pixels at a time: `texels_at(column, count)` gives the texels of the `count` columns
 /// from `column` on, at most eight, and clear in the lanes beyond.
 template <class reader>
-void blend_lanes(int count, const row_blend& how, std::uint32_t* into, const reader& texels_at) {
+void blend_lanes(int count, const row_blend& asked, std::uint32_t* into, const reader& texels_at) {
+    // A copy of its own, which the stores to the pixels can't be taken to change, stays in registers.
+    const row_blend how = asked;
     // Clear texels change nothing that is drawn over or added to, and smoke is mostly clear.
     const bool skips_clear = how.blend != scaled_blend::replace;
     // Replacing at full alpha, as a scaled background does, each pixel is its texel.
@@ -117,10 +137,12 @@ void blend_row(const std::uint32_t* texels, const int* columns, int span, int co
             return columns != nullptr ? gathered(texels, columns + column, span)
                                       : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + column));
         const __m256i mask = first_lanes(taken);
-        const auto* from = reinterpret_cast<const int*>(texels);
-        if (columns == nullptr) return _mm256_maskload_epi32(from + column, mask);
-        return _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), from,
-                                           _mm256_maskload_epi32(columns + column, mask), mask, 4);
+        if (columns == nullptr)
+            return _mm256_maskload_epi32(reinterpret_cast<const int*>(texels) + column, mask);
+        // The lanes beyond read the first texel, and are cleared.
+        std::array<int, lanes> at{};
+        for (int each = 0; each < taken; ++each) at[each] = columns[column + each];
+        return _mm256_and_si256(picked(texels, at.data()), mask);
     });
 }
 

@@ -1,10 +1,13 @@
 // Filling by hand on the CPU, one thread, without a window: the title's rippling sky, a frame's worth,
-// 367,200 pixels.
+// 367,200 pixels, and the story's particles, a frame's worth of them.
 
 #include "platform/cpu_fill.h"
+#include "platform/cpu_scale.h"
 #include "runtime/shaders.h"
 
 #include <benchmark/benchmark.h>
+#include <cmath>
+#include <random>
 #include <vector>
 
 namespace {
@@ -55,5 +58,62 @@ BENCHMARK(rippled_sky)
     ->ArgNames({"smooth", "tinted"})
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
+
+/// The story's busiest frames: 7,000 particles of a 64-texel sprite, a soft disk, each shrunk to a tenth to
+/// a half, tinted on its way from white to dark blue and faded with its age, sampled nearest, some 2.5
+/// million pixels drawn over the view.
+void story_particles(benchmark::State& state) {
+    constexpr int sprite_side = 64;
+    constexpr int particles = 7000;
+    std::vector<std::uint32_t> page(static_cast<std::size_t>(page_side) * page_side);
+    const platform::pixel_view atlas{page.data(), page_side, page_side, page_side};
+    for (int y = 0; y < sprite_side; ++y)
+        for (int x = 0; x < sprite_side; ++x) {
+            const double from_centre = std::hypot(x + 0.5 - sprite_side / 2.0, y + 0.5 - sprite_side / 2.0);
+            const auto alpha = static_cast<std::uint32_t>(std::max(0.0, 255 * (1 - from_centre / 31)));
+            atlas.row(y)[x] = alpha * 0x01010101U;
+        }
+    std::vector<std::uint32_t> view(static_cast<std::size_t>(view_width) * view_height, 0xFF102040U);
+    const platform::pixel_view target{view.data(), view_width, view_height, view_width};
+    const platform::pixel_view sprite{page.data(), sprite_side, sprite_side, page_side};
+    std::mt19937 random(1742);
+    std::uniform_real_distribution<double> across(0, view_width);
+    std::uniform_real_distribution<double> down(0, view_height);
+    std::uniform_real_distribution<double> size(0.1, 0.5);
+    std::uniform_int_distribution<int> level(0, 255);
+    std::vector<platform::scaled_picture> drawn;
+    std::vector<std::pair<platform::band, platform::band>> where;
+    for (int each = 0; each < particles; ++each) {
+        const double scale = size(random);
+        const rt::vec2 corner{across(random), down(random)};
+        const auto back = platform::way_back_of(corner, {scale, 0}, {0, scale});
+        if (!back) continue;
+        const auto blue = static_cast<std::uint8_t>(level(random));
+        drawn.push_back(
+            {.source = sprite,
+             .back = *back,
+             .alpha = static_cast<std::uint8_t>(level(random)),
+             .tint = {static_cast<std::uint8_t>(blue / 2), static_cast<std::uint8_t>(blue / 2), blue}});
+        const auto from = [](double at) { return static_cast<int>(std::ceil(at - 0.5)); };
+        const double side = scale * sprite_side;
+        where.push_back({{std::max(0, from(corner.x)), std::min(view_width, from(corner.x + side))},
+                         {std::max(0, from(corner.y)), std::min(view_height, from(corner.y + side))}});
+    }
+    // In bands of rows, as the renderer shares them out, so that a band's pixels stay in the cache.
+    constexpr int bands = 16;
+    for ([[maybe_unused]] auto pass : state) {
+        for (int band = 0; band < bands; ++band) {
+            const int top = view_height * band / bands;
+            const int bottom = view_height * (band + 1) / bands;
+            for (std::size_t each = 0; each < drawn.size(); ++each) {
+                const auto [columns, rows] = where[each];
+                platform::draw_scaled(drawn[each], target, columns,
+                                      {std::max(rows.top, top), std::min(rows.bottom, bottom)});
+            }
+        }
+        benchmark::DoNotOptimize(view.data());
+    }
+}
+BENCHMARK(story_particles)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -115,9 +115,10 @@ bool composites_as_light(const rt::shader& effect) {
     return part(tinted->red) && part(tinted->green) && part(tinted->blue) && part(tinted->strength);
 }
 
-/// The rows whose every pixel lies within a quad that spans the target from side to side, squarely, in
-/// pixels of the target; none for other quads.
-std::optional<band> rows_covered(std::span<const rt::vertex, 4> corners, rt::vec2 scale, int width) {
+/// The pixels that lie wholly within a square quad, in pixels of the target: its rows, and its columns
+/// within the target; none for other quads.
+std::optional<std::pair<band, band>> pixels_covered(std::span<const rt::vertex, 4> corners, rt::vec2 scale,
+                                                    int width) {
     const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
     const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
     for (const rt::vertex& corner : corners)
@@ -127,8 +128,12 @@ std::optional<band> rows_covered(std::span<const rt::vertex, 4> corners, rt::vec
     const bool square = corners[0].x != corners[2].x && corners[0].y != corners[2].y &&
                         corners[1].x != corners[3].x && corners[1].y != corners[3].y &&
                         (corners[0].x == corners[1].x) != (corners[0].y == corners[1].y);
-    if (!square || left * scale.x > 0 || right * scale.x < width) return std::nullopt;
-    return band{static_cast<int>(std::ceil(top * scale.y)), static_cast<int>(std::floor(bottom * scale.y))};
+    if (!square) return std::nullopt;
+    return std::pair{
+        band{static_cast<int>(std::ceil(top * scale.y)), static_cast<int>(std::floor(bottom * scale.y))},
+        intersection(
+            {static_cast<int>(std::ceil(left * scale.x)), static_cast<int>(std::floor(right * scale.x))},
+            {0, width})};
 }
 
 bool same_colour(const rt::vertex& a, const rt::vertex& b) {
@@ -300,8 +305,10 @@ void cpu_renderer::draw_pass(const rt::pass& pass, const rt::draw_list& list) {
                 std::minmax({corners[0].y * work.scale.y, corners[1].y * work.scale.y,
                              corners[2].y * work.scale.y, corners[3].y * work.scale.y});
             if (batch.blend == rt::blend_mode::replace) {
-                const std::optional<band> covered = rows_covered(corners, work.scale, work.target.width);
-                if (covered) covers_.push_back({static_cast<int>(quad_rows_.size()), *covered});
+                const auto covered = pixels_covered(corners, work.scale, work.target.width);
+                if (covered && covered->first.top < covered->first.bottom &&
+                    covered->second.top < covered->second.bottom)
+                    covers_.push_back({static_cast<int>(quad_rows_.size()), covered->first, covered->second});
             }
             // A row more each way than the quad reaches, so that no band skips a quad it might touch.
             quad_rows_.push_back(
@@ -328,8 +335,11 @@ void cpu_renderer::draw_band(const pass_work& work, const rt::draw_list& list, b
     const rt::pass& pass = *work.pass;
     const pixel_view& target = work.target;
     // Whatever lies under the last picture that replaces the band's every pixel is never seen.
-    const auto hidden = std::find_if(covers_.rbegin(), covers_.rend(), [&](const cover& each) {
+    const auto spans_band = [&](const cover& each) {
         return each.rows.top <= rows.top && each.rows.bottom >= rows.bottom;
+    };
+    const auto hidden = std::find_if(covers_.rbegin(), covers_.rend(), [&](const cover& each) {
+        return spans_band(each) && each.columns.top == 0 && each.columns.bottom == target.width;
     });
     const int first_seen = hidden == covers_.rend() ? 0 : hidden->quad;
     if (!pass.cleared.empty() && hidden == covers_.rend()) {
@@ -339,8 +349,24 @@ void cpu_renderer::draw_band(const pass_work& work, const rt::draw_list& list, b
         const int left = std::max(0, static_cast<int>(area.left));
         const int right = std::min(target.width, static_cast<int>(area.right));
         const std::uint32_t fill = opaque_or_clear(pass.clear_colour, pass.clear_opaque);
-        for (int y = cleared.top; y < cleared.bottom && left < right; ++y)
-            std::fill(target.row(y) + left, target.row(y) + right, fill);
+        // Nor is the clear where a picture later replaces the band's rows, as the doubled game image does
+        // between the window's bars: only the widest such picture is left out.
+        band kept{left, left};
+        for (const cover& each : covers_) {
+            const band inside = intersection(each.columns, {left, right});
+            if (spans_band(each) && inside.bottom - inside.top > kept.bottom - kept.top) kept = inside;
+        }
+        const auto fill_row = [&](std::uint32_t* from, std::uint32_t* to) {
+            if (work.on_window)
+                fill_past_the_cache(from, static_cast<std::size_t>(to - from), fill);
+            else
+                std::fill(from, to, fill);
+        };
+        for (int y = cleared.top; y < cleared.bottom && left < right; ++y) {
+            fill_row(target.row(y) + left, target.row(y) + kept.top);
+            fill_row(target.row(y) + kept.bottom, target.row(y) + right);
+        }
+        if (work.on_window) finish_writing_past_the_cache();
     }
     if (rows.top >= rows.bottom) return;
 

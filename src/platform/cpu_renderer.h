@@ -55,10 +55,11 @@ private:
         const rt::batch* batch = nullptr;
         fill_state state;
     };
-    /// A quad that replaces every pixel of some rows of its target, from side to side.
+    /// A quad that replaces every pixel of some rows of its target, within some of its columns.
     struct cover {
         int quad = 0; ///< Counted from the pass's first.
         band rows;
+        band columns;
     };
     /// A pass as its bands draw it.
     struct pass_work {

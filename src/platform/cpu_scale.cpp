@@ -558,8 +558,6 @@ void draw_scaled(const scaled_picture& picture, const pixel_view& target, band c
         draw_turned(picture, target, columns, rows, loop);
 }
 
-/// Copies the texels `from` of `source`, each made a square of `times` pixels, to `target` with their top
-/// left at `corner`, within the `columns` and `rows` given (as a band: first, then one past the last).
 namespace {
 
 /// Copies pixels without reading their lines into the cache first, as an ordinary store would: the
@@ -579,6 +577,22 @@ void write_past_the_cache(const std::uint32_t* from, std::size_t count, std::uin
 }
 
 } // namespace
+
+void fill_past_the_cache(std::uint32_t* into, std::size_t count, std::uint32_t value) {
+#if defined(__SSE2__)
+    constexpr std::uintptr_t aligned = alignof(__m128i);
+    for (; count > 0 && reinterpret_cast<std::uintptr_t>(into) % aligned != 0; --count) *into++ = value;
+    const __m128i four = _mm_set1_epi32(static_cast<int>(value));
+    for (; count >= 4; count -= 4, into += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(into), four);
+#endif
+    std::fill_n(into, count, value);
+}
+
+void finish_writing_past_the_cache() {
+#if defined(__SSE2__)
+    _mm_sfence(); // Other threads may read what was written past the cache as soon as the band is done.
+#endif
+}
 
 void copy_enlarged(const pixel_view& source, const rt::rect& from, int times, rt::vec2 corner,
                    const pixel_view& target, band columns, band rows) {
@@ -620,9 +634,7 @@ void copy_enlarged(const pixel_view& source, const rt::rect& from, int times, rt
         for (; y < alike_until; ++y)
             write_past_the_cache(enlarged.data(), count, target.row(y) + columns.top);
     }
-#if defined(__SSE2__)
-    _mm_sfence(); // Other threads may read what was written past the cache as soon as the band is done.
-#endif
+    finish_writing_past_the_cache();
 }
 
 } // namespace platform

@@ -60,4 +60,11 @@ void draw_scaled(const scaled_picture& picture, const pixel_view& target, band c
 void copy_enlarged(const pixel_view& source, const rt::rect& from, int times, rt::vec2 corner,
                    const pixel_view& target, band columns, band rows);
 
+/// Fills `count` pixels with `value` without reading their lines into the cache first, as an ordinary
+/// store would: for the window's, which only the display reads again.
+void fill_past_the_cache(std::uint32_t* into, std::size_t count, std::uint32_t value);
+
+/// Makes what was written past the cache seen by other threads, before they are told that it is done.
+void finish_writing_past_the_cache();
+
 } // namespace platform

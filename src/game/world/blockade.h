@@ -2,6 +2,7 @@
 
 #include "game/actor.h"
 #include "game/placing/neighbours.h"
+#include "runtime/ids.h"
 
 namespace nilo {
 
@@ -35,6 +36,15 @@ private:
 
     const row& look_;
     std::uint8_t data_old_ = 0; ///< What the cell held before.
+};
+
+/// A wall that bars the way on in a dream until the upgrade that lies in it is granted.
+struct blockade_line {
+    rt::room_id room;
+    const rt::kind* kind;
+    rt::vec2 from;
+    rt::vec2 step; ///< `eastward` or `southward`.
+    int count;
 };
 
 /// Lays `count` blockades cell by cell from the corner `from`; `step` is `eastward` or `southward`.

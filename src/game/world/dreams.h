@@ -21,6 +21,7 @@ class registry;
 // through this list: a new dream is one more row, and its folder.
 namespace nilo {
 
+struct blockade_line;    // game/world/blockade.h
 struct dream_arena;      // game/enemies/boss/dream_arena.h
 struct parallax_scenery; // game/world/parallax_patterns.h
 
@@ -29,6 +30,7 @@ namespace psy {
 void register_kinds(rt::registry& kinds);
 extern const dream_arena arena;
 extern const parallax_scenery scenery;
+extern const blockade_line upgrade_bars;
 } // namespace psy
 namespace ear {
 void register_kinds(rt::registry& kinds);
@@ -46,6 +48,7 @@ namespace air {
 void register_kinds(rt::registry& kinds);
 extern const dream_arena arena;
 extern const parallax_scenery scenery;
+extern const blockade_line upgrade_bars;
 } // namespace air
 
 struct dream_row {
@@ -63,6 +66,8 @@ struct dream_row {
     /// Its enemies, its boss and whatever else its rooms hold.
     void (*register_kinds)(rt::registry& kinds) = nullptr;
     const parallax_scenery* scenery = nullptr; ///< The layers behind its play field, if any.
+    /// What bars the way on in it until its upgrade is granted, if anything.
+    const blockade_line* upgrade_bars = nullptr;
 };
 
 namespace resuming {
@@ -78,11 +83,13 @@ inline constexpr auto dreams = std::to_array<dream_row>({
     {.zone = story_zone::psy, .title = {"Kitty's", "Eldritch", "Catastrophe"}, .name = "Kitty's Eldritch Catastrophe",
      .track = snd::bm_psy_level, .first_room = rm::psy_a_00_04, .entry_feet = {428, 1343},
      .apparel = apparel_slot::feet, .arena = &psy::arena, .resuming_rooms = resuming::psy,
-     .register_kinds = psy::register_kinds, .scenery = &psy::scenery},
+     .register_kinds = psy::register_kinds, .scenery = &psy::scenery,
+     .upgrade_bars = &psy::upgrade_bars},
     {.zone = story_zone::air, .title = {"Cloud", "Towers", "Carnival"}, .name = "Vudev Uzoded Avedodid",
      .track = snd::bm_air_level, .first_room = rm::air_a_00_00, .entry_feet = {624, 863},
      .apparel = apparel_slot::neck, .arena = &air::arena, .resuming_rooms = resuming::air,
-     .register_kinds = air::register_kinds, .scenery = &air::scenery},
+     .register_kinds = air::register_kinds, .scenery = &air::scenery,
+     .upgrade_bars = &air::upgrade_bars},
     {.zone = story_zone::spa, .title = {"Frog", "Empire", "Invasion"}, .name = "Frog Empire Invasion",
      .track = snd::bm_spa_level, .first_room = rm::spa_a_00_00, .apparel = apparel_slot::head,
      .register_kinds = spa::register_kinds},
@@ -112,6 +119,12 @@ static_assert(std::ranges::all_of(dreams,
                                              std::ranges::none_of(dream.title, &std::string_view::empty);
                                   }),
               "every dream has a name, and three words of title for the machine's card");
+
+/// The dream in which the upgrade for `slot` lies, if any.
+constexpr const dream_row* dream_of_upgrade(apparel_slot slot) {
+    const auto found = std::ranges::find(dreams, std::optional{slot}, &dream_row::apparel);
+    return found == dreams.end() ? nullptr : &*found;
+}
 
 /// Where the world gate leads for the machine's choice: past the last dream it reaches, to that one.
 constexpr rt::room_id world_gate_room(int chosen) {

@@ -1,6 +1,7 @@
 #include "game/core/room_grid.h"
 #include "game/enemies/boss/dream_arena.h"
 #include "game/enemies/enemy_trio.h"
+#include "game/world/blockade.h"
 #include "game/world/dreams.h"
 #include "game/world/parallax_patterns.h"
 #include "level.h"
@@ -52,6 +53,10 @@ TEST_F(dream_rows, what_a_row_points_to_is_the_dreams_own_and_in_the_game) {
                 EXPECT_TRUE(makes(layer)) << layer.name;
                 EXPECT_TRUE(layer.name.starts_with("ao_" + std::string(zone))) << layer.name;
             }
+        }
+        if (dream.upgrade_bars) {
+            EXPECT_TRUE(dream.apparel) << zone << ": its bars open only for an upgrade that lies in it";
+            EXPECT_EQ(zone_of(dream.upgrade_bars->room), zone);
         }
         if (dream.arena) {
             EXPECT_FALSE(dream.arena->waves.empty()) << zone;

@@ -6,7 +6,7 @@
 #include "game/progression/rewards/poster_tip.h"
 #include "game/progression/rewards/upgrade_spirit.h"
 #include "game/world/blockade.h"
-#include "ids/rooms.h"
+#include "game/world/dreams.h"
 
 namespace nilo {
 namespace {
@@ -63,37 +63,31 @@ private:
     bobbing bob_;
 };
 
-/// Bars the way on until the upgrade is granted.
-struct blockade_line {
-    rt::room_id room;
-    const rt::kind* kind;
-    rt::vec2 from;
-    rt::vec2 step;
-    int count;
-};
-
 struct garment_spawner_row : spawner_row {
-    constexpr garment_spawner_row(std::string_view name, apparel_slot slot,
-                                  std::optional<blockade_line> bars = {})
-        : spawner_row{{name}, &garments[slot].kind}, offered(garments[slot]), line(bars) {}
+    constexpr garment_spawner_row(std::string_view name, apparel_slot slot)
+        : spawner_row{{name}, &garments[slot].kind}, offered(garments[slot]) {}
 
     const garment_row& offered;
-    std::optional<blockade_line> line;
 };
 
 constexpr std::array<garment_spawner_row, count_of<apparel_slot>> spawners{{
     {"ao_all_pajamasupgrade_spawner", apparel_slot::body},
-    {"ao_all_bootsupgrade_spawner", apparel_slot::feet,
-     blockade_line{rm::psy_i_06_02, &ao_all_blockade::down_kind, {608, 256}, eastward, 44}},
+    {"ao_all_bootsupgrade_spawner", apparel_slot::feet},
     {"ao_all_nightcapupgrade_spawner", apparel_slot::head},
-    {"ao_all_amuletupgrade_spawner", apparel_slot::neck,
-     blockade_line{rm::air_i_08_00, &ao_all_blockade::left_kind, {2304, 64}, southward, 10}},
+    {"ao_all_amuletupgrade_spawner", apparel_slot::neck},
 }};
+
+/// What bars the way on in the dream where the upgrade lies, until it is granted.
+const blockade_line* bars_before(apparel_slot slot) {
+    const dream_row* dream = dream_of_upgrade(slot);
+    return dream ? dream->upgrade_bars : nullptr;
+}
 
 /// Once the upgrade is owned, it leaves a major health pickup and the open poster in its place.
 class garment_spawner final : public spawner {
 public:
-    explicit garment_spawner(const garment_spawner_row& row) : spawner(row), row_(row) {}
+    explicit garment_spawner(const garment_spawner_row& row)
+        : spawner(row), row_(row), line_(bars_before(row.offered.slot)) {}
 
 private:
     bool owned() const { return stats().upgrade[row_.offered.slot]; }
@@ -104,14 +98,14 @@ private:
 
     void on_room_start() override {
         spawner::on_room_start();
-        const auto& line = row_.line;
         if (owned())
             hang_poster(world(), row_.offered.slot, position(), true);
-        else if (line && line->room == world().room().id() && world().count(*line->kind) == 0)
-            lay_blockades(world(), *line->kind, line->from, line->step, line->count);
+        else if (line_ && line_->room == world().room().id() && world().count(*line_->kind) == 0)
+            lay_blockades(world(), *line_->kind, line_->from, line_->step, line_->count);
     }
 
     const garment_spawner_row& row_;
+    const blockade_line* line_;
 };
 
 } // namespace

@@ -36,10 +36,10 @@ dream_entry story_entry(const records& all, int dream_target) {
         entry.record_text = fmt::format("Best: {}'{:02}", seconds / minute, seconds % minute);
     }
     if (all.stats.health[row.zone]) entry.anim_upgrade = prize_icon::health;
-    if (!row.apparel)
+    if (!row.upgrade)
         entry.anim_equipment = prize_icon::no_apparel;
-    else if (all.stats.upgrade[*row.apparel])
-        entry.anim_equipment = apparel_icons[*row.apparel];
+    else if (all.stats.upgrade[row.upgrade->slot])
+        entry.anim_equipment = apparel_icons[row.upgrade->slot];
     return entry;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/speakers.h"
 #include "game/core/vocabulary.h"
 #include "ids/rooms.h"
 #include "ids/sounds.h"
@@ -51,14 +52,22 @@ extern const parallax_scenery scenery;
 extern const blockade_line upgrade_bars;
 } // namespace air
 
+/// The upgrade that lies in a dream.
+struct dream_upgrade {
+    apparel_slot slot;
+    speaker spirit; ///< Whose dialog the spirit that hands it over speaks.
+    const blockade_line* bars =
+        nullptr; ///< What bars the way on in the dream until it is granted, if anything.
+};
+
 struct dream_row {
     story_zone zone;
     std::array<std::string_view, 3> title; ///< On the machine's card.
     std::string_view name;                 ///< Inside the dream, on its banner and the pause page.
     rt::sound_id track;
-    std::optional<rt::room_id> first_room{};  ///< Unset where the world gate doesn't lead.
-    rt::vec2 entry_feet{480, 767};            ///< Where a journey from the hub puts the dreamer, facing east.
-    std::optional<apparel_slot> apparel{};    ///< The upgrade that lies in it.
+    std::optional<rt::room_id> first_room{}; ///< Unset where the world gate doesn't lead.
+    rt::vec2 entry_feet{480, 767};           ///< Where a journey from the hub puts the dreamer, facing east.
+    std::optional<dream_upgrade> upgrade{};
     std::optional<rt::sound_id> card_track{}; ///< What the machine plays, where it isn't the dream's own.
     const dream_arena* arena = nullptr;       ///< What it sends into the colosseum, if anything.
     /// Where play can resume in silence, at a checkpoint or at the dream's bed: its track starts again there.
@@ -66,8 +75,6 @@ struct dream_row {
     /// Its enemies, its boss and whatever else its rooms hold.
     void (*register_kinds)(rt::registry& kinds) = nullptr;
     const parallax_scenery* scenery = nullptr; ///< The layers behind its play field, if any.
-    /// What bars the way on in it until its upgrade is granted, if anything.
-    const blockade_line* upgrade_bars = nullptr;
 };
 
 namespace resuming {
@@ -82,19 +89,17 @@ inline constexpr std::array unk{rm::unk_a_00_00};
 inline constexpr auto dreams = std::to_array<dream_row>({
     {.zone = story_zone::psy, .title = {"Kitty's", "Eldritch", "Catastrophe"}, .name = "Kitty's Eldritch Catastrophe",
      .track = snd::bm_psy_level, .first_room = rm::psy_a_00_04, .entry_feet = {428, 1343},
-     .apparel = apparel_slot::feet, .arena = &psy::arena, .resuming_rooms = resuming::psy,
-     .register_kinds = psy::register_kinds, .scenery = &psy::scenery,
-     .upgrade_bars = &psy::upgrade_bars},
+     .upgrade = dream_upgrade{apparel_slot::feet, speaker::psy_upgrade, &psy::upgrade_bars}, .arena = &psy::arena, .resuming_rooms = resuming::psy,
+     .register_kinds = psy::register_kinds, .scenery = &psy::scenery},
     {.zone = story_zone::air, .title = {"Cloud", "Towers", "Carnival"}, .name = "Vudev Uzoded Avedodid",
      .track = snd::bm_air_level, .first_room = rm::air_a_00_00, .entry_feet = {624, 863},
-     .apparel = apparel_slot::neck, .arena = &air::arena, .resuming_rooms = resuming::air,
-     .register_kinds = air::register_kinds, .scenery = &air::scenery,
-     .upgrade_bars = &air::upgrade_bars},
+     .upgrade = dream_upgrade{apparel_slot::neck, speaker::air_upgrade, &air::upgrade_bars}, .arena = &air::arena, .resuming_rooms = resuming::air,
+     .register_kinds = air::register_kinds, .scenery = &air::scenery},
     {.zone = story_zone::spa, .title = {"Frog", "Empire", "Invasion"}, .name = "Frog Empire Invasion",
-     .track = snd::bm_spa_level, .first_room = rm::spa_a_00_00, .apparel = apparel_slot::head,
+     .track = snd::bm_spa_level, .first_room = rm::spa_a_00_00, .upgrade = dream_upgrade{apparel_slot::head, speaker::spa_upgrade},
      .register_kinds = spa::register_kinds},
     {story_zone::nor, {"Tourney", "Back", "Home"}, "Tourney Back Home", snd::bm_nor_level,
-     rm::nor_a_00_00, {480, 767}, apparel_slot::body},
+     rm::nor_a_00_00, {480, 767}, dream_upgrade{apparel_slot::body, speaker::nor_upgrade}},
     {.zone = story_zone::dar, .title = {"Madman's", "Dark", "Uprising"}, .name = "Madman's Dark Uprising",
      .track = snd::bm_dar_level, .first_room = rm::dar_a_00_00, .register_kinds = dar::register_kinds},
     {.zone = story_zone::ear, .title = {"Forbidden", "Forest", "Folly"}, .name = "Forbidden Forest Folly",
@@ -120,11 +125,23 @@ static_assert(std::ranges::all_of(dreams,
                                   }),
               "every dream has a name, and three words of title for the machine's card");
 
-/// The dream in which the upgrade for `slot` lies, if any.
-constexpr const dream_row* dream_of_upgrade(apparel_slot slot) {
-    const auto found = std::ranges::find(dreams, std::optional{slot}, &dream_row::apparel);
-    return found == dreams.end() ? nullptr : &*found;
+/// The upgrade for `slot`, as the dream in which it lies has it, if any.
+constexpr const dream_upgrade* upgrade_in_dreams(apparel_slot slot) {
+    for (const dream_row& dream : dreams)
+        if (dream.upgrade && dream.upgrade->slot == slot) return &*dream.upgrade;
+    return nullptr;
 }
+
+static_assert(
+    [] {
+        for (int slot = 0; slot < count_of<apparel_slot>; ++slot)
+            if (std::ranges::count_if(dreams, [&](const dream_row& dream) {
+                    return dream.upgrade && dream.upgrade->slot == static_cast<apparel_slot>(slot);
+                }) != 1)
+                return false;
+        return true;
+    }(),
+    "every upgrade lies in one dream, which says whose dialog its spirit speaks");
 
 /// Where the world gate leads for the machine's choice: past the last dream it reaches, to that one.
 constexpr rt::room_id world_gate_room(int chosen) {

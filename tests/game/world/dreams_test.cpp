@@ -32,7 +32,7 @@ TEST_F(dream_rows, a_dream_of_more_than_one_room_has_every_part) {
         if (rooms_of(dream) <= 1) continue;
         const std::string_view zone = name_of(dream.zone);
         ASSERT_TRUE(dream.first_room) << zone;
-        EXPECT_TRUE(dream.apparel) << zone;
+        EXPECT_TRUE(dream.upgrade) << zone;
         EXPECT_TRUE(dream.register_kinds) << zone;
         EXPECT_TRUE(dream.scenery) << zone;
         EXPECT_TRUE(dream.arena) << zone;
@@ -54,9 +54,8 @@ TEST_F(dream_rows, what_a_row_points_to_is_the_dreams_own_and_in_the_game) {
                 EXPECT_TRUE(layer.name.starts_with("ao_" + std::string(zone))) << layer.name;
             }
         }
-        if (dream.upgrade_bars) {
-            EXPECT_TRUE(dream.apparel) << zone << ": its bars open only for an upgrade that lies in it";
-            EXPECT_EQ(zone_of(dream.upgrade_bars->room), zone);
+        if (dream.upgrade && dream.upgrade->bars) {
+            EXPECT_EQ(zone_of(dream.upgrade->bars->room), zone);
         }
         if (dream.arena) {
             EXPECT_FALSE(dream.arena->waves.empty()) << zone;

@@ -79,8 +79,8 @@ constexpr std::array<garment_spawner_row, count_of<apparel_slot>> spawners{{
 
 /// What bars the way on in the dream where the upgrade lies, until it is granted.
 const blockade_line* bars_before(apparel_slot slot) {
-    const dream_row* dream = dream_of_upgrade(slot);
-    return dream ? dream->upgrade_bars : nullptr;
+    const dream_upgrade* upgrade = upgrade_in_dreams(slot);
+    return upgrade ? upgrade->bars : nullptr;
 }
 
 /// Once the upgrade is owned, it leaves a major health pickup and the open poster in its place.

@@ -10,6 +10,7 @@
 #include "game/progression/pickups/rising_card.h"
 #include "game/progression/rewards.h"
 #include "game/world/blockade.h"
+#include "game/world/dreams.h"
 #include "ids/art_effects.h"
 #include "ids/art_interface.h"
 #include "ids/art_npcs.h"
@@ -24,7 +25,6 @@ struct spirit_row {
     rt::kind kind;
     apparel_slot slot;
     rt::sprite_id sprite;
-    speaker talk;
     std::string_view banner;
 };
 
@@ -33,22 +33,18 @@ constexpr by_enum<apparel_slot, spirit_row> spirits{{{
     {{"ao_nor_mysteriouspajamas", family},
      apparel_slot::body,
      spr::ao_nor_mysteriouspajamas,
-     speaker::nor_upgrade,
      "Dream Pajamas Acquired! You can now perform the Aerial Dash!"},
     {{"ao_psy_mysteriousboots", family},
      apparel_slot::feet,
      spr::ao_psy_mysteriousboots,
-     speaker::psy_upgrade,
      "Dream Boots Acquired! You can now perform Aerial Kicks!"},
     {{"ao_spa_mysteriousnightcap", family},
      apparel_slot::head,
      spr::ao_spa_mysteriousnightcap,
-     speaker::spa_upgrade,
      "Dream Nightcap Acquired! You can now perform the Aerial Hover!"},
     {{"ao_air_mysteriousamulet", family},
      apparel_slot::neck,
      spr::ao_air_mysteriousamulet,
-     speaker::air_upgrade,
      "Dream Amulet Acquired! You can now perform the Aerial Jump!"},
 }}};
 
@@ -93,7 +89,7 @@ private:
         alpha = 0;
         top_bb = spirit_top;
         portrait_file = spr::dp_all_upgrade;
-        dialog_file = row_.talk;
+        dialog_file = upgrade_in_dreams(row_.slot)->spirit;
         y_origin_ = y;
         met_at_ = card_at_ = player_position();
         sparkles_ = &add_particle_system(sparkle_depth);

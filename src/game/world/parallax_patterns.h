@@ -3,12 +3,15 @@
 #include "game/actor.h"
 #include "game/core/enums.h"
 #include "runtime/geometry.h"
+#include "runtime/ids.h"
 
+#include <optional>
 #include <span>
 
 namespace rt {
 class canvas;
-}
+class registry;
+} // namespace rt
 
 namespace nilo {
 
@@ -61,6 +64,10 @@ struct parallax_scenery {
     parallax_paint paint;
     /// Lined up across the gates between its rooms; a zone of one room needs no lining up.
     bool follows_cells = true;
+    /// The one room that is entered by a long drop, where the layers stand lower to meet the dreamer.
+    std::optional<rt::room_id> descent_room{};
+    /// Registers what else its maps place behind the play field, such as towers.
+    void (*register_props)(rt::registry& kinds) = nullptr;
 };
 
 /// Draws one layer's pattern around `origin`.

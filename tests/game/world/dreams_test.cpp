@@ -53,6 +53,9 @@ TEST_F(dream_rows, what_a_row_points_to_is_the_dreams_own_and_in_the_game) {
                 EXPECT_TRUE(makes(layer)) << layer.name;
                 EXPECT_TRUE(layer.name.starts_with("ao_" + std::string(zone))) << layer.name;
             }
+            if (dream.scenery->descent_room) {
+                EXPECT_EQ(zone_of(*dream.scenery->descent_room), zone);
+            }
         }
         if (dream.upgrade && dream.upgrade->bars) {
             EXPECT_EQ(zone_of(dream.upgrade->bars->room), zone);

@@ -1,6 +1,12 @@
 #include "game/world/dreams.h"
+#include "game/world/parallax_layer.h"
 #include "game/world/parallax_patterns.h"
 #include "ids/art_air_scenery.h"
+#include "runtime/canvas.h"
+#include "runtime/properties.h"
+#include "runtime/registry.h"
+
+#include <cmath>
 
 namespace nilo::air {
 namespace {
@@ -31,11 +37,54 @@ void paint(const layer_painter& layer, int sky_frame) {
     layer.row(range.peaks, sky_frame, {range.scale, range.scale});
 }
 
+/// A column of sections that stands where it was placed when the dreamer is level with it.
+class ao_air_parallaxtower_small final : public parallax_layer {
+public:
+    static constexpr rt::kind class_kind{"ao_air_parallaxtower_small", &parallax_layer::class_kind};
+
+private:
+    static constexpr int tower_depth = 1950;
+    static constexpr rt::vec2 pan_rate{0.3, 0.12};
+    static constexpr double section_height = 23;
+    static constexpr int sunken_sections = 2;
+
+    void on_create() override {
+        depth = tower_depth;
+        sprite = spr::ao_air_parallaxtower_small;
+        origin_ = position();
+    }
+
+    void on_placed(const rt::properties& given) override {
+        tile_height_ = given.integer("tile_height", tile_height_);
+    }
+
+    void pan_to(rt::vec2 focus) override {
+        const rt::vec2 away = focus - origin_;
+        move_to(origin_ + rt::vec2{std::floor(pan_rate.x * away.x), std::floor(pan_rate.y * away.y)});
+    }
+
+    void on_draw(rt::canvas& target) override {
+        for (int section = -sunken_sections; section < tile_height_; ++section)
+            target.sprite(spr::ao_air_parallaxtower_smalltile, 0, {x, y - section_height * section});
+        target.sprite(sprite, 0, {x, y - section_height * tile_height_});
+    }
+
+    rt::vec2 origin_;
+    int tile_height_ = 60;
+};
+
+void register_towers(rt::registry& kinds) {
+    kinds.add<ao_air_parallaxtower_small>();
+}
+
 } // namespace
 
 const parallax_scenery scenery{{{{{"ao_air_parallaxbg_a", &parallax_family},
                                   {"ao_air_parallaxbg_b", &parallax_family},
                                   {"ao_air_parallaxbg_c", &parallax_family}}}},
-                               paint};
+                               paint,
+                               true,
+                               {},
+                               register_towers};
 
 } // namespace nilo::air

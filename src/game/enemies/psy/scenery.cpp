@@ -1,6 +1,7 @@
 #include "game/world/dreams.h"
 #include "game/world/parallax_patterns.h"
 #include "ids/art_psy_scenery.h"
+#include "ids/rooms.h"
 #include "runtime/canvas.h"
 
 namespace nilo::psy {
@@ -38,6 +39,8 @@ void paint(const layer_painter& layer, int sky_frame) {
 const parallax_scenery scenery{{{{{"ao_psy_parallaxbg_a", &parallax_family},
                                   {"ao_psy_parallaxbg_b", &parallax_family},
                                   {"ao_psy_parallaxbg_c", &parallax_family}}}},
-                               paint};
+                               paint,
+                               true,
+                               rm::psy_n_08_01};
 
 } // namespace nilo::psy

@@ -2,6 +2,7 @@
 
 #include "game/attacks/attack.h"
 #include "game/enemies/enemy_trio.h"
+#include "game/player/player.h"
 #include "game/player/stage.h"
 #include "ids/art_world.h"
 
@@ -36,6 +37,18 @@ protected:
         blow.destroy();
     }
 
+    /// Runs the frame of a hit by an attack of that affinity, and hands back whether it left knocking back.
+    bool strike_with(const enemy& victim, element affinity, double damage = 10) {
+        poke& blow = world().create<poke>(victim.position() - rt::vec2{0, 1}, attack_depth);
+        blow.sprite = spr::ao_all_crate;
+        blow.base_damage = damage;
+        blow.ele_affinity = affinity;
+        frames(1);
+        const bool knocks_back = blow.knockback;
+        blow.destroy();
+        return knocks_back;
+    }
+
     enemy& the(std::string_view name) { return *rt::instance_cast<enemy>(first(name)); }
     int frames_until_one(std::string_view name) {
         return frames_until([&] { return count(name) > 0; });
@@ -51,6 +64,17 @@ private:
     public:
         static constexpr rt::kind class_kind{"poke", &attack::class_kind};
     };
+};
+
+/// The real game in a dream's first hall, with a dreamer who takes no harm.
+class first_hall : public playing {
+protected:
+    /// Enters the hall, and hands back the first `name` there, if any.
+    const enemy* enter(rt::room_id hall, std::string_view name) {
+        player().timers.arm(pc_all_nilo::invulnerable_timer, 100000);
+        room(hall, rt::vec2{1300, floor_y - 47});
+        return rt::instance_cast<enemy>(first(name));
+    }
 };
 
 } // namespace nilo::testing

@@ -1,8 +1,6 @@
-#include "game/enemies/dar/dar_enemies.h"
 #include "game/enemies/psy/bell_swing.h"
 #include "game/enemies/psy/cat_ornaments.h"
 #include "game/enemies/psy/psy_enemies.h"
-#include "game/enemies/wat/wat_enemies.h"
 
 #include "game/enemies/placing.h"
 #include "game/enemies/strike.h"
@@ -77,19 +75,6 @@ class bells : public testing::placing_stage {
 protected:
     enemy& hang(std::string_view kind, double dx) {
         return *rt::instance_cast<enemy>(world().create(kind_named(kind), {home + dx, floor_y - 200}, 1290));
-    }
-
-    /// Runs the frame of a hit by an attack of that affinity, and hands back whether it left knocking back.
-    bool strike_with(const enemy& bell, element affinity, double damage = 10) {
-        struct blow final : attack {};
-        blow& made = world().create<blow>(bell.position() - rt::vec2{0, 1}, attack_depth);
-        made.sprite = spr::ao_all_crate;
-        made.base_damage = damage;
-        made.ele_affinity = affinity;
-        frames(1);
-        const bool knocks_back = made.knockback;
-        made.destroy();
-        return knocks_back;
     }
 };
 
@@ -297,138 +282,6 @@ TEST_F(ornaments, a_lucky_cat_waves_once_in_forty_nine_frames) {
     EXPECT_EQ(paws[47], 4) << "its last rising frame";
     EXPECT_EQ(paws[48], 0);
     EXPECT_EQ(*std::max_element(paws.begin(), paws.end()), 4);
-}
-
-// Dar spider and wat flying fish
-
-class far_dreams : public bells {};
-
-TEST_F(far_dreams, a_spider_drops_from_its_thread_top_to_a_floor_and_later_drifts_through_it) {
-    for (int each = 0; each < 20; ++each) {
-        const enemy& high = place(dar::spiders, 300 + 40 * each, 300);
-        EXPECT_GE(high.y - high.anchor.y, 0);
-        EXPECT_LE(high.y - high.anchor.y, 60);
-    }
-    enemy& low = place(dar::spiders, -300, 20);
-    EXPECT_EQ(low.y + 15 + 1, floor_y) << "the first drop stops on the floor";
-    low.asleep = true;
-
-    double highest = low.y;
-    double lowest = low.y;
-    for (int frame = 0; frame < 20000; ++frame) {
-        frames(1);
-        highest = std::min(highest, low.y);
-        lowest = std::max(lowest, low.y);
-    }
-    EXPECT_GE(highest, low.anchor.y + 1) << "it never climbs up to the top of its thread";
-    EXPECT_GT(lowest, floor_y) << "its bobbing does not heed the floor";
-    EXPECT_TRUE(low.asleep) << "in view all along, it sleeps on";
-}
-
-TEST_F(far_dreams, a_spider_bobs_out_of_view_but_not_while_enemies_are_paused_and_light_hits_it_harder) {
-    enemy& far = place(dar::spiders, 2000, 300);
-    far.asleep = true;
-    const double start = far.y;
-    frames_until([&] { return far.y != start; });
-    common().enemy_paused = true;
-    const double held = far.y;
-    frames(500);
-    EXPECT_EQ(far.y, held);
-    common().enemy_paused = false;
-
-    strike_with(far, element::lig, 4);
-    EXPECT_EQ(far.hp_current, far.hp_max) << "out of view, it cannot be hit";
-    enemy& near = place(dar::spiders, 0, 300);
-    near.asleep = true;
-    const rt::vec2 at = near.position();
-    strike_with(near, element::lig, 4);
-    const double lost = near.hp_max - near.hp_current;
-    EXPECT_TRUE(lost == 6 || lost == 9) << lost;
-    EXPECT_TRUE(near.asleep);
-    EXPECT_EQ(near.position(), at) << "a knockback does not budge it";
-}
-
-TEST_F(far_dreams, a_flinching_spider_blushes_but_its_thread_does_not) {
-    enemy& spider = place(dar::spiders, 100, 300);
-    spider.timers.arm(enemy::flinch_timer, 30);
-    frames(1);
-    const rt::draw_list& drawn = world().canvas().list();
-    int blushing = 0;
-    for (const rt::batch& batch : drawn.batches)
-        if (batch.effect == rt::shader{spider.row().flinch_tint}) blushing += batch.quad_count;
-    EXPECT_EQ(blushing, 1) << "only the spider itself";
-}
-
-TEST_F(far_dreams, a_fish_leaps_from_under_the_dreamer_over_their_head_in_a_hundred_and_twenty_five_frames) {
-    enemy& fish = place(wat::flying_fish, 300, 0);
-    const rt::vec2 dreamer = player().position();
-    frames(1);
-    const int from = fish.facing();
-    EXPECT_EQ(fish.y, dreamer.y + 400);
-    EXPECT_EQ(fish.angle, 90 * from);
-    const double x0 = fish.x;
-    EXPECT_GE(std::abs(x0 - dreamer.x), 100);
-    EXPECT_LE(std::abs(x0 - dreamer.x), 200);
-
-    double top = fish.y;
-    rt::vec2 last = fish.position();
-    double last_angle = fish.angle;
-    int leap = 0;
-    while (leap < 300) {
-        frames(1);
-        ++leap;
-        if (fish.y == dreamer.y + 400 && std::abs(fish.angle) == 90 && leap > 1) break;
-        top = std::min(top, fish.y);
-        last = fish.position();
-        last_angle = fish.angle;
-    }
-    EXPECT_EQ(leap, 126) << "125 frames of leaping, and a frame to be placed again";
-    EXPECT_EQ(top, dreamer.y - 176);
-    EXPECT_EQ((last.x - x0) * from, 384);
-    EXPECT_NEAR(last_angle, -135 * from, 1e-9);
-}
-
-TEST_F(far_dreams, a_summoned_fish_is_there_at_once_and_a_sword_sends_it_tumbling) {
-    enemy& fish = wat::flying_fish.summon(world(), {home + 300, floor_y - 100});
-    EXPECT_EQ(fish.alpha, 1);
-    EXPECT_TRUE(fish.attackable);
-    EXPECT_GT(fish.player_damage, 0);
-    EXPECT_EQ(fish.row().ele_type, "psy");
-
-    fish.asleep = false;
-    frames(20);
-    const int spin = fish.facing();
-    EXPECT_TRUE(strike_with(fish, element::nor));
-    EXPECT_TRUE(fish.knockback);
-    const int away = fish.x > player().x ? 1 : -1;
-    EXPECT_EQ(fish.run_speed, 8 * away);
-    EXPECT_EQ(fish.jump_speed, -6);
-    const double angle = fish.angle;
-    const double before = fish.x;
-    frames(1);
-    EXPECT_EQ(fish.x - before, 8 * away);
-    EXPECT_NEAR(fish.angle, angle - 1.8 * spin, 1e-9);
-    strike_with(fish, element::nor);
-    EXPECT_NEAR(std::abs(fish.run_speed), 7.8, 1e-9) << "a second knockback does not renew the tumble";
-    frames_until([&] { return !fish.knockback; });
-}
-
-using far_halls = playing;
-
-TEST_F(far_halls, the_first_halls_of_the_dark_and_water_dreams_hold_a_spider_and_a_fish) {
-    player().timers.arm(pc_all_nilo::invulnerable_timer, 100000);
-    room(rm::dar_a_00_00, rt::vec2{1300, floor_y - 47});
-    const auto* spider = rt::instance_cast<enemy>(first("ao_dar_spider_tracked"));
-    ASSERT_TRUE(spider);
-    EXPECT_LE(spider->y - spider->anchor.y, 60);
-    frames(1);
-    EXPECT_LT(spider->y - common().view_y, common().game_height) << "in sight of the dreamer";
-    EXPECT_LT(std::abs(spider->x - player().x), 200);
-
-    room(rm::wat_a_00_00, rt::vec2{1300, floor_y - 47});
-    const auto* fish = rt::instance_cast<enemy>(first("ao_wat_flyingfish_tracked"));
-    ASSERT_TRUE(fish);
-    EXPECT_TRUE(until([&] { return fish->y < player().y; }, 200)) << "it leaps up past the dreamer";
 }
 
 } // namespace

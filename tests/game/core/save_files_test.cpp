@@ -52,6 +52,19 @@ protected:
         return json::parse(rt::from_base64(bytes.substr(0, bytes.size() - 1)).value());
     }
 
+    /// What a start that changes nothing does to a slot's files: loads each, writes each back.
+    void load_and_save_all(save_files& own, rt::file_store& store, speaker who) {
+        own.load_settings();
+        own.load_player();
+        static_cast<void>(own.load_items(random));
+        own.load_dialog(who);
+        own.save_settings();
+        own.save_player();
+        own.save_items();
+        own.save_dialog(who);
+        store.flush();
+    }
+
     playtest::temporary_folder user;
     playtest::temporary_folder shipped;
     rt::file_store files{user.path(), shipped.path()};
@@ -212,15 +225,7 @@ TEST_F(save_files_test, a_file_not_taken_whole_is_kept_aside_before_it_is_saved_
         save_files own(loaded, store);
         rt::disk::replace(folder.path() + "/" + file, bytes);
         for (int boot = 0; boot < 2; ++boot) {
-            own.load_settings();
-            own.load_player();
-            static_cast<void>(own.load_items(random));
-            own.load_dialog(who);
-            own.save_settings();
-            own.save_player();
-            own.save_items();
-            own.save_dialog(who);
-            store.flush();
+            load_and_save_all(own, store, who);
             EXPECT_EQ(store.take_notices().size(), boot == 0 ? 1U : 0U) << bytes;
         }
         EXPECT_EQ(rt::disk::read(folder.path() + "/" + file + ".damaged"), bytes);
@@ -276,15 +281,7 @@ TEST_F(save_files_test, a_field_that_an_older_file_lacks_takes_its_default_quiet
     rt::file_store store(folder.path(), shipped.path());
     records loaded;
     save_files own(loaded, store);
-    own.load_settings();
-    own.load_player();
-    static_cast<void>(own.load_items(random));
-    own.load_dialog(who);
-    own.save_settings();
-    own.save_player();
-    own.save_items();
-    own.save_dialog(who);
-    store.flush();
+    load_and_save_all(own, store, who);
 
     EXPECT_THAT(store.take_notices(), ::testing::IsEmpty());
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))

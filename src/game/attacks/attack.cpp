@@ -10,18 +10,6 @@ namespace {
 
 constexpr int least_melee_flinch = 30;
 
-element element_of(concept_kind family) {
-    switch (family) {
-    case concept_kind::cats: return element::psy;
-    case concept_kind::dimensions: return element::spa;
-    case concept_kind::light: return element::lig;
-    case concept_kind::swords: return element::nor;
-    case concept_kind::wind: return element::air;
-    case concept_kind::everything: return element::all;
-    default: return element::phy;
-    }
-}
-
 } // namespace
 
 int player_facing(const rt::world& world) {

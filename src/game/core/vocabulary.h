@@ -141,6 +141,14 @@ template <>
 inline constexpr auto names_of<story_zone> = words("air", "dar", "ear", "fir", "ice", "lig", "nor", "psy",
                                                    "spa", "wat", "unk", "all");
 
+/// The concept of a zone's dream: the one whose slot carries the zone's code. The slots are what the saves
+/// and the names of the concept's attacks hold, so they are the one place that ties a concept to its dream.
+constexpr std::optional<concept_kind> concept_of(story_zone zone) {
+    for (const concept_kind family : every<concept_kind>)
+        if (zone_code_of(family) == name_of(zone)) return family;
+    return std::nullopt;
+}
+
 enum class bonus_game { con, rac, qvt, ffr, dtt, fmt, sbb, bbb, rrr, fop, bof, tod };
 template <>
 inline constexpr auto names_of<bonus_game> = words("con", "rac", "qvt", "ffr", "dtt", "fmt", "sbb", "bbb",

@@ -348,7 +348,9 @@ TEST_F(arena, each_boss_rises_without_a_show_and_fights_once_its_bar_is_full) {
         times_heard(snd::se_all_bosshealing);
         world().create(row.kind, {0, 0}, 0);
         EXPECT_EQ(frames_until([&] { return world().count(*row.head) == 1; }), 1);
-        auto& head = *world().first<boss_head>(*row.head);
+        auto* const risen = world().first<boss_head>(*row.head);
+        ASSERT_NE(risen, nullptr) << turn;
+        auto& head = *risen;
         EXPECT_EQ(head.position(), (rt::vec2{entry_x, 1462}));
         EXPECT_EQ(shell().boss.boss_name, row.name);
         EXPECT_EQ(frames_until([&] { return world().count(row.kind) == 0; }), 306);
@@ -384,7 +386,9 @@ TEST_F(arena, a_boss_wave_is_beaten_only_once_the_fallen_head_is_gone) {
     ao_con_cage& keeper = cage(1);
     keeper.open(true);
     frames_until([&] { return world().count(psy::howling_head_kind) == 1; }, 61);
-    auto& head = *world().first<psy::ao_psy_boss_head>(psy::howling_head_kind);
+    auto* const risen = world().first<psy::ao_psy_boss_head>(psy::howling_head_kind);
+    ASSERT_NE(risen, nullptr) << "the first boss wave brings the howling head";
+    auto& head = *risen;
     frames_until([&] { return head.attackable; }, 1000);
     const int level = stats().player_level;
     head.kill();

@@ -105,7 +105,8 @@ void boss_head::on_removal() {
     if (tick == second_item_tick && mission >= sleeper_reached)
         item_homing(game(), position(), row().ele_type);
     if (tick == concept_item_tick && mission == sleeper_rescued)
-        send_item(world(), prize_.concept_item, position());
+        if (const auto family = concept_of(prize_.zone))
+            send_item(world(), item_kind_of(*family), position());
     if (tick < concept_item_tick && boss_stars_ > 0) spill_stars();
     remove_after(tick_frames);
 }

@@ -8,9 +8,8 @@ enum class boss_phase { intro, fight, dying };
 
 /// What beating a boss counts for and pays.
 struct boss_prize {
-    story_zone zone;
-    item_kind concept_item; ///< For a win before the rescue clock has run out.
-    double fountain_lift;   ///< Its stars spring from this far above it.
+    story_zone zone; ///< Its dream, whose concept it drops for a win before the rescue clock has run out.
+    double fountain_lift; ///< Its stars spring from this far above it.
 };
 
 /// Completes the row of a boss's head.

@@ -14,7 +14,7 @@ constexpr enemy_row head_row = boss_head_row({.sprite = spr::ao_air_boss_head,
                                               .hp_base = 2000,
                                               .ele_weakness = element::spa,
                                               .ele_type = "air"});
-constexpr boss_prize prize{.zone = story_zone::air, .concept_item = item_kind::wind, .fountain_lift = 150};
+constexpr boss_prize prize{.zone = story_zone::air, .fountain_lift = 150};
 
 constexpr int glance_frames = 6;
 constexpr int frames_to_first_laugh = 140;

@@ -16,7 +16,7 @@ constexpr enemy_row head_row = boss_head_row(with_hits(
     zone_row(
         zone,
         {.sprite = head_shadow, .cr_value = 100, .hp_base = 2000, .splatter_spr = {}, .death_snd = {}})));
-constexpr boss_prize prize{.zone = story_zone::psy, .concept_item = item_kind::cats, .fountain_lift = 100};
+constexpr boss_prize prize{.zone = story_zone::psy, .fountain_lift = 100};
 
 constexpr int bob_frames = 6;
 constexpr int frames_to_attack = 25;

@@ -28,6 +28,8 @@ constexpr sway_span rest_arm{-5, 5, 0.1};
 constexpr double body_growth = 0.5;
 /// The head bobs this many times as far as the torso.
 constexpr double head_bob = 2;
+/// An arm turns a third of a picture on each step of its swing, so that each picture shows for three steps.
+constexpr double arm_swing_step = 1.0 / 3;
 /// From this face on the mouth is open, and hides the tongue.
 constexpr int mouth_open_face = 2;
 
@@ -92,7 +94,7 @@ bool puppet::snap() {
 }
 
 void puppet::swing(double& arm_index) {
-    arm_index += 1.0 / 3;
+    arm_index += arm_swing_step;
     if (arm_index >= arm_frames) arm_index -= arm_frames;
 }
 

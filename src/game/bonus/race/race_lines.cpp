@@ -26,7 +26,7 @@ void ao_rac_race_start::on_create() {
     depth = line_depth;
     timers.arm(watch, 1);
     // The next run's dream within a dream will be another game.
-    common().dwad_last = static_cast<int>(bonus_game::rac);
+    common().dwad_last = index_of(bonus_game::rac);
 }
 
 void ao_rac_race_start::on_timer(int fired) {

@@ -10,8 +10,6 @@ namespace nilo {
 void register_kinds(rt::registry& kinds);
 void register_attack_kinds(rt::registry& kinds);
 void register_bonus_kinds(rt::registry& kinds);
-void register_colosseum_kinds(rt::registry& kinds);
-void register_race_kinds(rt::registry& kinds);
 void register_enemy_kinds(rt::registry& kinds);
 void register_frontend_kinds(rt::registry& kinds);
 void register_hub_kinds(rt::registry& kinds);
@@ -19,7 +17,6 @@ void register_mount_kinds(rt::registry& kinds);
 void register_npc_kinds(rt::registry& kinds);
 void register_player_kinds(rt::registry& kinds);
 void register_progression_kinds(rt::registry& kinds);
-void register_quiz_kinds(rt::registry& kinds);
 void register_reward_kinds(rt::registry& kinds);
 void register_world_kinds(rt::registry& kinds);
 void register_scenery_kinds(rt::registry& kinds);

@@ -10,6 +10,10 @@
 #include <optional>
 #include <string_view>
 
+namespace rt {
+class registry;
+}
+
 // Every game that a dream within a dream can be: where the bed leads, what its rooms are called and play,
 // what the bedroom's machine shows of it and what its first win tells. A round that can be played has a room;
 // the other games are names that saves and the machine already know. A new round is its row here, its folder
@@ -17,6 +21,11 @@
 namespace nilo {
 
 struct progress_record;
+
+// What the rounds' own folders under bonus/ fill in for their rows.
+void register_colosseum_kinds(rt::registry& kinds);
+void register_race_kinds(rt::registry& kinds);
+void register_quiz_kinds(rt::registry& kinds);
 
 /// How a round keeps its best, and so which field of the progress record holds it.
 enum class round_scoring {
@@ -43,6 +52,8 @@ struct round_row {
     round_figure figure = round_figure::count;
     /// Told on the first win, broken where it fits the box.
     std::array<std::string_view, 2> unlock{};
+    /// What its rooms hold, where it has a round.
+    void (*register_kinds)(rt::registry& kinds) = nullptr;
 };
 
 /// A game that saves and the machine know, but that has no round yet: its rooms are plain halls.
@@ -62,16 +73,19 @@ inline constexpr by_enum<bonus_game, round_row> bonus_rounds{{{
      .entry_feet = {1186, 1151}, .facing = -1, .title = {"Colosseum", "Of", "Nightmares"},
      .scoring = round_scoring::waves, .record = "Boss Wave {}", .enemy_record = "Enemy Wave {}",
      .unlock = {"Colosseum of Nightmares Minigame Unlocked! You can now select",
-                "it at the Somnivex machine to play it at any time."}},
+                "it at the Somnivex machine to play it at any time."},
+     .register_kinds = register_colosseum_kinds},
     {.room = rm::rac_a_00_00, .name = "Race Against The Clock", .name_further_on = "Race To The Finish",
      .track = snd::bm_rac_level, .entry_feet = {640, 543}, .title = {"Race", "Against", "The Clock"},
      .scoring = round_scoring::time, .record = "{} s", .figure = round_figure::tenths,
      .unlock = {"Race Against The Clock Minigame Unlocked! You can now select it",
-                "at the Somnivex machine to play it at any time."}},
+                "at the Somnivex machine to play it at any time."},
+     .register_kinds = register_race_kinds},
     {.room = rm::qvt_a_00_00, .name = "Aldro Vremo Time", .track = snd::bm_gui_bonus,
      .entry_feet = {752, 543}, .facing = -1, .title = {"Aldro", "Vremo", "Time"}, .record = "{} Correct",
      .unlock = {"Aldro Vremo Time Minigame Unlocked! You can now select it at",
-                "the Somnivex machine to play it at any time."}},
+                "the Somnivex machine to play it at any time."},
+     .register_kinds = register_quiz_kinds},
     game_to_come("Freshwater Fishing Reservoir", {"Freshwater", "Fishing", "Reservoir"}, "{} Fish"),
     game_to_come("Destroy The Targets", {"Destroy", "The", "Targets"}, "{} Targets"),
     game_to_come("Flurry's Maze O' Treasure", {"Flurry's", "Maze O'", "Treasure"}, "{} Points"),
@@ -108,14 +122,16 @@ constexpr bool is_complete(bonus_game game) {
                       !row.title[2].empty() && has_gap(row.record) && row.track;
     const bool keeps_its_own_field = (row.scoring == round_scoring::score) == is_scored(game) &&
                                      (row.scoring != round_scoring::waves || has_gap(row.enemy_record));
-    // A round without its room would never be played, and one without its unlock text never be told.
-    const bool round = row.room.has_value() == (!row.unlock[0].empty() && !row.unlock[1].empty());
+    // A round without its room would never be played, one without its unlock text never be told, and one
+    // without its kinds would be an empty hall.
+    const bool round = row.room.has_value() == (!row.unlock[0].empty() && !row.unlock[1].empty()) &&
+                       row.room.has_value() == (row.register_kinds != nullptr);
     return card && keeps_its_own_field && round;
 }
 } // namespace rounds_detail
 
 // A row that lacks a name, a title word, the words of its best, a track or (for a playable round) its unlock
-// text, or that keeps its best where the saves don't, stops the build.
+// text or kinds, or that keeps its best where the saves don't, stops the build.
 static_assert(std::ranges::all_of(every<bonus_game>, rounds_detail::is_complete));
 
 } // namespace nilo

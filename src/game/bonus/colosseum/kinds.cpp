@@ -1,7 +1,7 @@
-#include "game/kinds.h"
 #include "game/bonus/colosseum/bosses.h"
 #include "game/bonus/colosseum/cage.h"
 #include "game/bonus/colosseum/emblems.h"
+#include "game/core/bonus_rounds.h"
 #include "runtime/registry.h"
 
 namespace nilo {

@@ -1,6 +1,6 @@
-#include "game/kinds.h"
 #include "game/bonus/quiz/host.h"
 #include "game/bonus/quiz/stage.h"
+#include "game/core/bonus_rounds.h"
 
 namespace nilo {
 

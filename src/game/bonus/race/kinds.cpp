@@ -1,7 +1,7 @@
-#include "game/kinds.h"
 #include "game/bonus/race/race_lines.h"
 #include "game/bonus/race/racing_gates.h"
 #include "game/bonus/race/ticktock.h"
+#include "game/core/bonus_rounds.h"
 #include "runtime/registry.h"
 
 namespace nilo {

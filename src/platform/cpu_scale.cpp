@@ -363,30 +363,44 @@ void draw_rows(const scaled_picture& picture, const pixel_view& target, band col
     thread_local std::vector<std::uint32_t> smoothed;
     thread_local std::vector<std::uint32_t> tinted_rows;
     firsts.resize(static_cast<std::size_t>(count));
-    seconds.resize(static_cast<std::size_t>(count));
-    weights.resize(static_cast<std::size_t>(count));
     const std::int64_t across_start = sampled_at(back[0][0], back[0][2], columns.top);
     int lowest = source.width;
     int highest = 0;
-    for (int column = 0; column < count; ++column) {
-        const neighbours sampled = around(across_start + static_cast<std::int64_t>(column) * back[0][0],
-                                          picture.smooth, source.width);
-        firsts[static_cast<std::size_t>(column)] = sampled.first;
-        seconds[static_cast<std::size_t>(column)] = sampled.second;
-        weights[static_cast<std::size_t>(column)] = static_cast<std::uint32_t>(sampled.weight) << 16 |
-                                                    static_cast<std::uint32_t>(weight_steps - sampled.weight);
-        lowest = std::min(lowest, sampled.first);
-        highest = std::max(highest, sampled.second);
-    }
-    for (int column = 0; column < count; ++column) {
-        firsts[static_cast<std::size_t>(column)] -= lowest;
-        seconds[static_cast<std::size_t>(column)] -= lowest;
+    if (picture.smooth) {
+        seconds.resize(static_cast<std::size_t>(count));
+        weights.resize(static_cast<std::size_t>(count));
+        for (int column = 0; column < count; ++column) {
+            const neighbours sampled =
+                around(across_start + static_cast<std::int64_t>(column) * back[0][0], true, source.width);
+            firsts[static_cast<std::size_t>(column)] = sampled.first;
+            seconds[static_cast<std::size_t>(column)] = sampled.second;
+            weights[static_cast<std::size_t>(column)] =
+                static_cast<std::uint32_t>(sampled.weight) << 16 |
+                static_cast<std::uint32_t>(weight_steps - sampled.weight);
+            lowest = std::min(lowest, sampled.first);
+            highest = std::max(highest, sampled.second);
+        }
+        for (int column = 0; column < count; ++column) {
+            firsts[static_cast<std::size_t>(column)] -= lowest;
+            seconds[static_cast<std::size_t>(column)] -= lowest;
+        }
+    } else {
+        // Sampled nearest, the columns read only their first texel, and they step one way: the first and
+        // the last column read the lowest and the highest.
+        const auto nearest = [&](int column) {
+            return around(across_start + static_cast<std::int64_t>(column) * back[0][0], false, source.width)
+                .first;
+        };
+        lowest = std::min(nearest(0), nearest(count - 1));
+        highest = std::max(nearest(0), nearest(count - 1));
+        for (int column = 0; column < count; ++column)
+            firsts[static_cast<std::size_t>(column)] = nearest(column) - lowest;
     }
     const columns_read read{firsts.data(), seconds.data(), weights.data()};
     const std::uint32_t opaque = picture.opaque_target ? 0xFF000000U : 0;
     const std::int64_t down_start = sampled_at(back[1][1], back[1][2], rows.top);
     // The texels that the columns read, mixed once for each row: fewer than the pixels, or as many.
-    mixed.resize(static_cast<std::size_t>(highest - lowest + 1) * 4);
+    if (picture.smooth) mixed.resize(static_cast<std::size_t>(highest - lowest + 1) * 4);
 #if defined(__SSE2__)
     // Two smoothed columns of the row mixed last, or false where all that they read was clear.
     const auto smoothed_pair = [&](int first, int second, __m128i& channels) {

@@ -19,29 +19,61 @@ namespace {
 constexpr int lanes = 8;
 
 /// A channel times `by` over 255, rounded as the compositing library rounds it, sixteen lanes at a time.
+/// The library's `(p + (p >> 8)) >> 8` of `p = channel * by + 128` is the high half of `p * 257`, since
+/// `p` stays below 65,536: one multiply in place of two shifts and an add.
 [[gnu::always_inline]] inline __m256i times(__m256i channels, __m256i by) {
     const __m256i product = _mm256_add_epi16(_mm256_mullo_epi16(channels, by), _mm256_set1_epi16(128));
-    return _mm256_srli_epi16(_mm256_add_epi16(product, _mm256_srli_epi16(product, 8)), 8);
+    return _mm256_mulhi_epu16(product, _mm256_set1_epi16(257));
 }
 
-/// Eight texels blended over eight pixels, the same arithmetic as the narrower loops', lane by lane.
-[[gnu::always_inline]] inline __m256i blended(__m256i texels, __m256i pixels, const row_blend& how) {
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(how.opaque));
-    const __m256i below = _mm256_or_si256(pixels, opaque);
-    // Two texels a half lane, in 16-bit lanes: unpacking and packing again keep the pixels in order.
-    const auto half = [&](__m256i texel, __m256i under) {
-        if (how.alpha != 255) texel = times(texel, _mm256_set1_epi16(static_cast<std::int16_t>(how.alpha)));
+/// How one row is blended, its constants in registers: made for each kind of blend, tinted or not and faded
+/// or not, so that the loop over a row holds no tests of them.
+template <bool tinted, bool faded, scaled_blend blend>
+struct lane_blend {
+    __m256i opaque;
+    __m256i alpha;
+    __m256i tint; ///< 8.8 fixed point a channel, as a tinted copy of the texels would be scaled (cpu_tint.h).
+
+    explicit lane_blend(const row_blend& how)
+        : opaque(_mm256_set1_epi32(static_cast<int>(how.opaque))),
+          alpha(_mm256_set1_epi16(static_cast<std::int16_t>(how.alpha))), tint(factors_of(how.tint)) {}
+
+    /// A full channel times 256, shifted back, stays what it was, and so does alpha.
+    static __m256i factors_of(std::uint32_t tint) {
+        const auto factor = [&](int shift) { return static_cast<std::int16_t>((tint >> shift & 0xFFU) + 1); };
+        return _mm256_setr_epi16(factor(0), factor(8), factor(16), 256, factor(0), factor(8), factor(16), 256,
+                                 factor(0), factor(8), factor(16), 256, factor(0), factor(8), factor(16),
+                                 256);
+    }
+
+    /// Texels in 16-bit lanes, tinted.
+    [[gnu::always_inline]] __m256i tinted_lanes(__m256i texel) const {
+        if constexpr (tinted) return _mm256_srli_epi16(_mm256_mullo_epi16(texel, tint), 8);
+        return texel;
+    }
+
+    /// Two texels a half lane, tinted, blended over two pixels, in 16-bit lanes.
+    [[gnu::always_inline]] __m256i half(__m256i texel, __m256i under) const {
+        if constexpr (faded) texel = times(texel, alpha);
         // Sums above 255 are held there as the lanes are packed into bytes.
-        if (how.blend == scaled_blend::add) return _mm256_add_epi16(under, texel);
-        if (how.blend == scaled_blend::replace) return texel;
-        const __m256i texel_alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(texel, 0xFF), 0xFF);
+        if constexpr (blend == scaled_blend::add) return _mm256_add_epi16(under, texel);
+        if constexpr (blend == scaled_blend::replace) return texel;
+        // Each pixel's alpha in its four lanes: bytes 6 and 7 of each eight.
+        const __m256i alphas = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7,
+                                                6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
+        const __m256i texel_alpha = _mm256_shuffle_epi8(texel, alphas);
         return _mm256_add_epi16(times(under, _mm256_sub_epi16(_mm256_set1_epi16(255), texel_alpha)), texel);
-    };
-    const __m256i low = half(_mm256_unpacklo_epi8(texels, zero), _mm256_unpacklo_epi8(below, zero));
-    const __m256i high = half(_mm256_unpackhi_epi8(texels, zero), _mm256_unpackhi_epi8(below, zero));
-    return _mm256_or_si256(_mm256_packus_epi16(low, high), opaque);
-}
+    }
+
+    /// Eight texels, tinted, in their two halves of 16-bit lanes, blended over eight pixels.
+    [[gnu::always_inline]] __m256i blended(__m256i low, __m256i high, __m256i pixels) const {
+        const __m256i zero = _mm256_setzero_si256();
+        const __m256i below = _mm256_or_si256(pixels, opaque);
+        return _mm256_or_si256(_mm256_packus_epi16(half(low, _mm256_unpacklo_epi8(below, zero)),
+                                                   half(high, _mm256_unpackhi_epi8(below, zero))),
+                               opaque);
+    }
+};
 
 /// The texels of eight columns, `texels[at[0]]` to `texels[at[7]]`, each loaded alone: on the processors
 /// that we have measured, that takes about two thirds of the time that the gathering instruction does.
@@ -78,54 +110,66 @@ constexpr int lanes = 8;
     return _mm256_cmpgt_epi32(_mm256_set1_epi32(taken), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
 }
 
-/// Blends a row eight pixels at a time: `texels_at(column, count)` gives the texels of the `count` columns
-/// from `column` on, at most eight, and clear in the lanes beyond.
-template <class reader>
-void blend_lanes(int count, const row_blend& asked, std::uint32_t* into, const reader& texels_at) {
-    // A copy of its own, which the stores to the pixels can't be taken to change, stays in registers.
-    const row_blend how = asked;
+/// Blends a row eight pixels at a time, as `blend_lanes` below, for one kind of blend.
+template <bool tinted, bool faded, scaled_blend blend, class reader>
+void blend_lanes_as(int count, const row_blend& how, std::uint32_t* into, const reader& texels_at) {
+    const lane_blend<tinted, faded, blend> lanes_of(how);
     // Clear texels change nothing that is drawn over or added to, and smoke is mostly clear.
-    const bool skips_clear = how.blend != scaled_blend::replace;
+    constexpr bool skips_clear = blend != scaled_blend::replace;
     // Replacing at full alpha, as a scaled background does, each pixel is its texel.
-    const bool copies = how.blend == scaled_blend::replace && how.alpha == 255;
-    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(how.opaque));
-    // A tint scales the texels' channels in 8.8 fixed point, as a tinted copy of them would (cpu_tint.h):
-    // a full channel times 256, shifted back, stays what it was, and so does alpha.
-    const bool tinted = (how.tint & 0xFFFFFFU) != 0xFFFFFFU;
-    const auto factor = [&](int shift) { return static_cast<std::int16_t>((how.tint >> shift & 0xFFU) + 1); };
-    const __m256i tint =
-        _mm256_setr_epi16(factor(0), factor(8), factor(16), 256, factor(0), factor(8), factor(16), 256,
-                          factor(0), factor(8), factor(16), 256, factor(0), factor(8), factor(16), 256);
-    const auto read = [&](int column, int taken) {
-        const __m256i texel = texels_at(column, taken);
-        if (!tinted) return texel;
-        const __m256i zero = _mm256_setzero_si256();
-        const auto scaled = [&](__m256i channels) {
-            return _mm256_srli_epi16(_mm256_mullo_epi16(channels, tint), 8);
-        };
-        return _mm256_packus_epi16(scaled(_mm256_unpacklo_epi8(texel, zero)),
-                                   scaled(_mm256_unpackhi_epi8(texel, zero)));
+    constexpr bool copies = blend == scaled_blend::replace && !faded;
+    const __m256i zero = _mm256_setzero_si256();
+    // Eight texels over the pixels that `load` reads and `store` writes; the texels stay in 16-bit lanes
+    // from their tint to their blend.
+    const auto draw = [&](__m256i texel, auto load, auto store) {
+        if (skips_clear && _mm256_testz_si256(texel, texel) != 0) return;
+        const __m256i low = lanes_of.tinted_lanes(_mm256_unpacklo_epi8(texel, zero));
+        const __m256i high = lanes_of.tinted_lanes(_mm256_unpackhi_epi8(texel, zero));
+        if constexpr (copies) {
+            store(_mm256_or_si256(_mm256_packus_epi16(low, high), lanes_of.opaque));
+            return;
+        }
+        // A tint may darken a faint texel to nothing, which changes nothing either.
+        if constexpr (tinted && skips_clear) {
+            const __m256i either = _mm256_or_si256(low, high);
+            if (_mm256_testz_si256(either, either) != 0) return;
+        }
+        store(lanes_of.blended(low, high, load()));
     };
     int column = 0;
     for (; column + lanes <= count; column += lanes) {
-        const __m256i texel = read(column, lanes);
         auto* at = reinterpret_cast<__m256i*>(into + column);
-        if (copies) {
-            _mm256_storeu_si256(at, _mm256_or_si256(texel, opaque));
-            continue;
-        }
-        if (skips_clear && _mm256_testz_si256(texel, texel) != 0) continue;
-        _mm256_storeu_si256(at, blended(texel, _mm256_loadu_si256(at), how));
+        draw(
+            texels_at(column, lanes), [&] { return _mm256_loadu_si256(at); },
+            [&](__m256i result) { _mm256_storeu_si256(at, result); });
     }
     if (column == count) return;
     // The last few columns, through masks that leave the pixels beyond the row alone: small pictures,
     // such as particles, are mostly edges.
-    const int left = count - column;
-    const __m256i texel = read(column, left);
-    if (skips_clear && _mm256_testz_si256(texel, texel) != 0) return;
-    const __m256i mask = first_lanes(left);
+    const __m256i mask = first_lanes(count - column);
     auto* at = reinterpret_cast<int*>(into + column);
-    _mm256_maskstore_epi32(at, mask, blended(texel, _mm256_maskload_epi32(at, mask), how));
+    draw(
+        texels_at(column, count - column), [&] { return _mm256_maskload_epi32(at, mask); },
+        [&](__m256i result) { _mm256_maskstore_epi32(at, mask, result); });
+}
+
+/// Blends a row eight pixels at a time: `texels_at(column, count)` gives the texels of the `count` columns
+/// from `column` on, at most eight, and clear in the lanes beyond.
+template <class reader>
+void blend_lanes(int count, const row_blend& how, std::uint32_t* into, const reader& texels_at) {
+    const bool tinted = (how.tint & 0xFFFFFFU) != 0xFFFFFFU;
+    const bool faded = how.alpha != 255;
+    const auto with = [&]<scaled_blend blend>() {
+        if (tinted && faded) return blend_lanes_as<true, true, blend>(count, how, into, texels_at);
+        if (tinted) return blend_lanes_as<true, false, blend>(count, how, into, texels_at);
+        if (faded) return blend_lanes_as<false, true, blend>(count, how, into, texels_at);
+        blend_lanes_as<false, false, blend>(count, how, into, texels_at);
+    };
+    switch (how.blend) {
+    case scaled_blend::over: with.template operator()<scaled_blend::over>(); return;
+    case scaled_blend::add: with.template operator()<scaled_blend::add>(); return;
+    case scaled_blend::replace: with.template operator()<scaled_blend::replace>(); return;
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/cpu_fill.h"
+#include "platform/cpu_ripple_avx2.h"
 
 #include <algorithm>
 #ifdef __SSE2__
@@ -297,6 +298,13 @@ public:
     }
 #endif
 
+    const float* steps() const {
+        return sway_.data();
+    }
+    int step_count() const {
+        return static_cast<int>(sway_.size());
+    }
+
 private:
     rt::ripple_shader made_for_;
     std::vector<float> sway_;
@@ -442,10 +450,45 @@ void ripple_fill::fill_row(const row_start& row, int count, std::uint32_t* pixel
     // Each run writes them before it reads them; clearing them cost as much as the texels.
     std::array<float, run> us;
     std::array<float, run> vs;
+    std::array<std::uint32_t, run> texels;
+    const bool widest = avx2::ripples_here();
+    const rt::rect& area = state.limits;
+    const avx2::ripple_run wide{.u = row.base[u],
+                                .v = row.base[v],
+                                .x = row.base[place_x],
+                                .y = row.base[place_y],
+                                .step_u = row.step[u],
+                                .step_v = row.step[v],
+                                .step_x = row.step[place_x],
+                                .step_y = row.step[place_y],
+                                .centre_x = centre_x,
+                                .centre_y = centre_y,
+                                .sway = sway.steps(),
+                                .sway_steps = sway.step_count(),
+                                .steps_per_pixel = sway_table::steps_per_pixel,
+                                .left = static_cast<float>(area.left + 0.5),
+                                .right = static_cast<float>(area.right - 0.5),
+                                .top = static_cast<float>(area.top + 0.5),
+                                .bottom = static_cast<float>(area.bottom - 0.5)};
     for (int done = 0; done < count; done += run, pixel += run) {
         const int length = std::min(run, count - done);
-        sway_run(row, done, length, us.data(), vs.data());
+        if (widest)
+            avx2::sway_run(wide, done, length, us.data(), vs.data());
+        else
+            sway_run(row, done, length, us.data(), vs.data());
         const pixel_view& source = state.source;
+        if (plain && widest) {
+            // The opaque texels are copied eight at a time; what is left is blended as below.
+            if (!avx2::copy_opaque(source, us.data(), vs.data(), length, pixel, texels.data())) continue;
+            for (int each = 0; each < length; ++each) {
+                const std::uint32_t texel = texels[static_cast<std::size_t>(each)];
+                if (texel >> 24 == 0xFF)
+                    pixel[each] = texel;
+                else if (texel != 0)
+                    blend_into(pixel[each], unpack(texel), blend);
+            }
+            continue;
+        }
         if (plain) {
             // An opaque texel of a picture drawn as it is replaces the pixel, as blending it would.
             for (int each = 0; each < length; ++each) {

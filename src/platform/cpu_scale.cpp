@@ -430,6 +430,22 @@ void draw_rows(const scaled_picture& picture, const pixel_view& target, band col
     // Tinted, a row's texels are read and tinted first, sampled nearest each column's own, smoothed both
     // rows that are mixed: the same texels as a tinted copy of the picture, without the copy.
     if (tinted) tinted_rows.resize(static_cast<std::size_t>(picture.smooth ? 2 * span : count));
+    if (!picture.smooth && loop == scaled_loop::avx2 &&
+        !(picture.blend == scaled_blend::replace && picture.alpha == 255)) {
+        // The widest loop takes all the rows in one go, each from its row of texels: a particle's rows are
+        // few and short, and set up once they cost less.
+        thread_local std::vector<const std::uint32_t*> texel_rows;
+        texel_rows.clear();
+        for (int y = rows.top; y < rows.bottom; ++y)
+            texel_rows.push_back(
+                source.row(around(down_start + static_cast<std::int64_t>(y - rows.top) * back[1][1], false,
+                                  source.height)
+                               .first) +
+                lowest);
+        avx2::blend_rows(texel_rows.data(), read.first, span, count, rows.bottom - rows.top,
+                         row_blend_of(picture, opaque), target.row(rows.top) + columns.top, target.stride);
+        return;
+    }
     int copied_from = -1; ///< The texel row that the row above was made of, where it replaced the target's.
     for (int y = rows.top; y < rows.bottom; ++y) {
         const neighbours down = around(down_start + static_cast<std::int64_t>(y - rows.top) * back[1][1],

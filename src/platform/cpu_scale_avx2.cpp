@@ -110,9 +110,10 @@ struct lane_blend {
     return _mm256_cmpgt_epi32(_mm256_set1_epi32(taken), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
 }
 
-/// Blends a row eight pixels at a time, as `blend_lanes` below, for one kind of blend.
+/// Blends rows eight pixels at a time, as `blend_lanes` below, for one kind of blend.
 template <bool tinted, bool faded, scaled_blend blend, class reader>
-void blend_lanes_as(int count, const row_blend& how, std::uint32_t* into, const reader& texels_at) {
+void blend_lanes_as(int rows, int count, const row_blend& how, std::uint32_t* first_row,
+                    std::ptrdiff_t stride, const reader& texels_at) {
     const lane_blend<tinted, faded, blend> lanes_of(how);
     // Clear texels change nothing that is drawn over or added to, and smoke is mostly clear.
     constexpr bool skips_clear = blend != scaled_blend::replace;
@@ -136,34 +137,40 @@ void blend_lanes_as(int count, const row_blend& how, std::uint32_t* into, const 
         }
         store(lanes_of.blended(low, high, load()));
     };
-    int column = 0;
-    for (; column + lanes <= count; column += lanes) {
-        auto* at = reinterpret_cast<__m256i*>(into + column);
-        draw(
-            texels_at(column, lanes), [&] { return _mm256_loadu_si256(at); },
-            [&](__m256i result) { _mm256_storeu_si256(at, result); });
-    }
-    if (column == count) return;
+    const int whole = count - count % lanes;
     // The last few columns, through masks that leave the pixels beyond the row alone: small pictures,
     // such as particles, are mostly edges.
-    const __m256i mask = first_lanes(count - column);
-    auto* at = reinterpret_cast<int*>(into + column);
-    draw(
-        texels_at(column, count - column), [&] { return _mm256_maskload_epi32(at, mask); },
-        [&](__m256i result) { _mm256_maskstore_epi32(at, mask, result); });
+    const __m256i mask = first_lanes(count - whole);
+    for (int row = 0; row < rows; ++row) {
+        std::uint32_t* into = first_row + row * stride;
+        for (int column = 0; column < whole; column += lanes) {
+            auto* at = reinterpret_cast<__m256i*>(into + column);
+            draw(
+                texels_at(row, column, lanes), [&] { return _mm256_loadu_si256(at); },
+                [&](__m256i result) { _mm256_storeu_si256(at, result); });
+        }
+        if (whole == count) continue;
+        auto* at = reinterpret_cast<int*>(into + whole);
+        draw(
+            texels_at(row, whole, count - whole), [&] { return _mm256_maskload_epi32(at, mask); },
+            [&](__m256i result) { _mm256_maskstore_epi32(at, mask, result); });
+    }
 }
 
-/// Blends a row eight pixels at a time: `texels_at(column, count)` gives the texels of the `count` columns
-/// from `column` on, at most eight, and clear in the lanes beyond.
+/// Blends `rows` rows of `count` pixels, `stride` apart from `into` on, eight pixels at a time:
+/// `texels_at(row, column, count)` gives the texels of the `count` columns from `column` on, at most eight,
+/// and clear in the lanes beyond.
 template <class reader>
-void blend_lanes(int count, const row_blend& how, std::uint32_t* into, const reader& texels_at) {
+void blend_lanes(int rows, int count, const row_blend& how, std::uint32_t* into, std::ptrdiff_t stride,
+                 const reader& texels_at) {
     const bool tinted = (how.tint & 0xFFFFFFU) != 0xFFFFFFU;
     const bool faded = how.alpha != 255;
     const auto with = [&]<scaled_blend blend>() {
-        if (tinted && faded) return blend_lanes_as<true, true, blend>(count, how, into, texels_at);
-        if (tinted) return blend_lanes_as<true, false, blend>(count, how, into, texels_at);
-        if (faded) return blend_lanes_as<false, true, blend>(count, how, into, texels_at);
-        blend_lanes_as<false, false, blend>(count, how, into, texels_at);
+        if (tinted && faded)
+            return blend_lanes_as<true, true, blend>(rows, count, how, into, stride, texels_at);
+        if (tinted) return blend_lanes_as<true, false, blend>(rows, count, how, into, stride, texels_at);
+        if (faded) return blend_lanes_as<false, true, blend>(rows, count, how, into, stride, texels_at);
+        blend_lanes_as<false, false, blend>(rows, count, how, into, stride, texels_at);
     };
     switch (how.blend) {
     case scaled_blend::over: with.template operator()<scaled_blend::over>(); return;
@@ -174,19 +181,35 @@ void blend_lanes(int count, const row_blend& how, std::uint32_t* into, const rea
 
 } // namespace
 
+namespace {
+
+/// The texels of the `taken` columns from `column` on, as `blend_row` reads them.
+[[gnu::always_inline]] inline __m256i row_texels(const std::uint32_t* texels, const int* columns, int span,
+                                                 int column, int taken) {
+    if (taken == lanes)
+        return columns != nullptr ? gathered(texels, columns + column, span)
+                                  : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + column));
+    const __m256i mask = first_lanes(taken);
+    if (columns == nullptr) return _mm256_maskload_epi32(reinterpret_cast<const int*>(texels) + column, mask);
+    // The lanes beyond read the first texel, and are cleared.
+    std::array<int, lanes> at{};
+    for (int each = 0; each < taken; ++each) at[each] = columns[column + each];
+    return _mm256_and_si256(picked(texels, at.data()), mask);
+}
+
+} // namespace
+
 void blend_row(const std::uint32_t* texels, const int* columns, int span, int count, const row_blend& how,
                std::uint32_t* into) {
-    blend_lanes(count, how, into, [&](int column, int taken) {
-        if (taken == lanes)
-            return columns != nullptr ? gathered(texels, columns + column, span)
-                                      : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + column));
-        const __m256i mask = first_lanes(taken);
-        if (columns == nullptr)
-            return _mm256_maskload_epi32(reinterpret_cast<const int*>(texels) + column, mask);
-        // The lanes beyond read the first texel, and are cleared.
-        std::array<int, lanes> at{};
-        for (int each = 0; each < taken; ++each) at[each] = columns[column + each];
-        return _mm256_and_si256(picked(texels, at.data()), mask);
+    blend_lanes(1, count, how, into, 0, [&](int /*row*/, int column, int taken) {
+        return row_texels(texels, columns, span, column, taken);
+    });
+}
+
+void blend_rows(const std::uint32_t* const* texel_rows, const int* columns, int span, int count, int rows,
+                const row_blend& how, std::uint32_t* into, std::ptrdiff_t stride) {
+    blend_lanes(rows, count, how, into, stride, [&](int row, int column, int taken) {
+        return row_texels(texel_rows[row], columns, span, column, taken);
     });
 }
 
@@ -200,7 +223,7 @@ void blend_turned_row(const turned_row& row, int count, const row_blend& how, st
     const __m256i right = _mm256_set1_epi32(row.box.right);
     const __m256i before_top = _mm256_set1_epi32(row.box.top - 1);
     const __m256i bottom = _mm256_set1_epi32(row.box.bottom);
-    blend_lanes(count, how, into, [&](int column, int taken) {
+    blend_lanes(1, count, how, into, 0, [&](int /*row*/, int column, int taken) {
         const __m256i across = _mm256_add_epi32(across_start, _mm256_set1_epi32(row.step_across * column));
         const __m256i down = _mm256_add_epi32(down_start, _mm256_set1_epi32(row.step_down * column));
         const __m256i texel_column = _mm256_srai_epi32(across, 16);
@@ -230,6 +253,10 @@ bool built() {
 
 void blend_row(const std::uint32_t* /*texels*/, const int* /*columns*/, int /*span*/, int /*count*/,
                const row_blend& /*how*/, std::uint32_t* /*into*/) {}
+
+void blend_rows(const std::uint32_t* const* /*texel_rows*/, const int* /*columns*/, int /*span*/,
+                int /*count*/, int /*rows*/, const row_blend& /*how*/, std::uint32_t* /*into*/,
+                std::ptrdiff_t /*stride*/) {}
 
 void blend_turned_row(const turned_row& /*row*/, int /*count*/, const row_blend& /*how*/,
                       std::uint32_t* /*into*/) {}

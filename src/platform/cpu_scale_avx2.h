@@ -2,6 +2,7 @@
 
 #include "platform/cpu_scale.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // The blending of resampled rows in 256-bit registers, eight pixels at a time. Its unit is built for
@@ -27,6 +28,11 @@ struct row_blend {
 /// `span` texels are read from `texels`.
 void blend_row(const std::uint32_t* texels, const int* columns, int span, int count, const row_blend& how,
                std::uint32_t* into);
+
+/// The same for `rows` rows at once, the pixels of each `stride` after the last's: row `r` reads its texels
+/// from `texel_rows[r]`, all through the same `columns`.
+void blend_rows(const std::uint32_t* const* texel_rows, const int* columns, int span, int count, int rows,
+                const row_blend& how, std::uint32_t* into, std::ptrdiff_t stride);
 
 /// A row of a turned picture, sampled nearest: pixel `i` reads the texel whose column is
 /// `(across + i * step_across) >> 16` and whose row is `(down + i * step_down) >> 16`, where it lies within

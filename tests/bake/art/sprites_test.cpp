@@ -138,7 +138,7 @@ TEST_F(sprites, a_broken_drawing_is_reported_with_its_file_name_and_reason) {
     EXPECT_THAT([&] { bake(); }, fails_with("zoo", "spr_a", "twice"));
 }
 
-TEST(atlases, keep_every_picture_and_its_extruded_edge_apart_and_store_twins_once) {
+TEST(atlases, keep_every_picture_and_its_extruded_edge_apart_on_small_pages_and_store_twins_once) {
     std::mt19937 dice(1);
     std::vector<cutout> cutouts;
     for (std::uint32_t shade = 1; shade <= 60; ++shade) {
@@ -153,7 +153,7 @@ TEST(atlases, keep_every_picture_and_its_extruded_edge_apart_and_store_twins_onc
     for (std::size_t i = 0; i < cutouts.size(); ++i) {
         const image& pixels = cutouts[i].pixels;
         const image& page = packed.pages[packed.pictures[i].page];
-        EXPECT_LE(std::max(page.width, page.height), rt::page_size_limit);
+        EXPECT_LE(std::max(page.width, page.height), page_side);
         EXPECT_EQ(std::ranges::count(page.pixels, pixels.pixels[0]),
                   (pixels.width + 2) * (pixels.height + 2));
     }

@@ -23,7 +23,7 @@ struct spot {
 /// Fills a page from the top, remembering how far down each column is used.
 class skyline {
 public:
-    explicit skyline(int width) : depths_(width) {}
+    skyline(int width, int height) : depths_(width), height_(height) {}
 
     /// Takes the highest free place of this size.
     std::optional<spot> take(int width, int height) {
@@ -31,7 +31,7 @@ public:
         for (int x = 0; x + width <= std::ssize(depths_); ++x) {
             if (x > 0 && depths_[x] == depths_[x - 1]) continue;
             const int y = *std::max_element(depths_.begin() + x, depths_.begin() + x + width);
-            if (y + height <= rt::page_size_limit && (!best || y < best->y)) best = spot{x, y};
+            if (y + height <= height_ && (!best || y < best->y)) best = spot{x, y};
         }
         if (!best) return best;
         std::fill_n(depths_.begin() + best->x, width, best->y + height);
@@ -43,6 +43,7 @@ public:
 
 private:
     std::vector<int> depths_;
+    int height_;
     spot used_;
 };
 
@@ -59,9 +60,9 @@ struct layout {
         return total;
     }
 
-    void place(const image& pixels, int page_width) {
+    void place(const image& pixels, spot page_size) {
         for (int page = 0;; ++page) {
-            if (page == std::ssize(pages)) pages.emplace_back(page_width);
+            if (page == std::ssize(pages)) pages.emplace_back(page_size.x, page_size.y);
             const auto at = pages[page].take(pixels.width + 2 * extrusion, pixels.height + 2 * extrusion);
             if (!at) continue;
             const double left = at->x + extrusion;
@@ -75,12 +76,16 @@ struct layout {
 
 layout tightest_layout(const std::vector<const image*>& images) {
     constexpr int width_step = 256;
-    int widest = 0;
-    for (const image* pixels : images) widest = std::max(widest, pixels->width + 2 * extrusion);
+    spot largest;
+    for (const image* pixels : images)
+        largest = {std::max(largest.x, pixels->width + 2 * extrusion),
+                   std::max(largest.y, pixels->height + 2 * extrusion)};
+    const int height = std::max(page_side, largest.y);
+    const int widest = std::max(page_side, (largest.x + width_step - 1) / width_step * width_step);
     std::optional<layout> best;
-    for (int width = rt::page_size_limit; width > 0 && width >= widest; width -= width_step) {
+    for (int width = widest; width > 0 && width >= largest.x; width -= width_step) {
         layout attempt;
-        for (const image* pixels : images) attempt.place(*pixels, width);
+        for (const image* pixels : images) attempt.place(*pixels, {width, height});
         if (!best || attempt.cost() < best->cost()) best = std::move(attempt);
     }
     return best.value();

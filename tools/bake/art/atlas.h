@@ -10,6 +10,9 @@ namespace bake {
 /// Every picture's edge is repeated this far around it, so filtering never reaches a neighbour.
 inline constexpr int extrusion = 1;
 inline constexpr int largest_picture = rt::page_size_limit - 2 * extrusion;
+/// A renderer holds a whole page while it draws any one picture of it, so pages are kept to this side, and
+/// only grow, up to `rt::page_size_limit`, as far as a bigger picture needs.
+inline constexpr int page_side = 1024;
 /// Blank pixels kept around a drawing, for the outline shader to draw on.
 inline constexpr int outline_rim = 2;
 

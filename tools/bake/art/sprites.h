@@ -5,7 +5,7 @@
 
 namespace bake {
 
-inline constexpr std::string_view sprites_revision = "sprites 2";
+inline constexpr std::string_view sprites_revision = "sprites 3";
 
 /// The sprites of one SVG file, on pages of their own.
 bundle bake_drawing(const drawing& source, const cache& results);

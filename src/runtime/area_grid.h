@@ -14,13 +14,17 @@ namespace rt {
 /// the few that move afterwards are kept in linked cells of their own.
 class area_grid {
 public:
-    /// Forgets every area, and files each of `areas` under its place in the list.
-    void file(std::span<const rect> areas);
+    /// Forgets every area, and files each of `areas` under its place in the list. Paired up, each area's
+    /// neighbours are found at once, for a crowd whose members all look for one another.
+    void file(std::span<const rect> areas, bool pair_up);
     /// One that has moved, numbered as when it was filed.
     void move(int number, const rect& area);
     /// Those from `first` on whose areas overlap `area`, in rising order, written into `room`; they last
     /// until it is used again.
     std::span<const int> find(const rect& area, int first, std::vector<int>& room) const;
+    /// The same as `find` from 0 with the area that `number` was filed with, which it must not have left,
+    /// but without `number` itself.
+    std::span<const int> find_near(int number, std::vector<int>& room) const;
 
 private:
     /// A range of cells, both ends included.
@@ -41,10 +45,18 @@ private:
         int next;
     };
 
+    /// The column or row of a coordinate within the known world.
+    std::int64_t cell_of(double coordinate) const;
     /// False for an area that spans too many cells to be filed in each, or lies beyond the known world.
     bool cells_of(const rect& area, cells& spanned) const;
     std::size_t packed_cell(std::int64_t column, std::int64_t row) const;
     void pack(std::span<const rect> areas);
+    /// Cell by cell, every pair of packed areas that overlap, once each, into each one's neighbours.
+    void pair_up();
+    /// Adds to the `packed` numbers found in `room` those of the moved and the oversized, and puts them in
+    /// order unless they are already.
+    std::span<const int> with_unpacked(const rect& area, int first, std::vector<int>& room,
+                                       std::size_t packed, bool in_order) const;
     /// Calls `action` with the hashed cell of each cell that `area` spans; false, having done nothing, for an
     /// area that spans too many.
     template <class Action>
@@ -64,6 +76,16 @@ private:
     };
     std::vector<span> spans_;
     std::vector<int> oversized_;
+    /// Per area filed together, in rising order, the others packed whose areas overlap its own: those of
+    /// area n start at `neighbour_starts_[n]`. Empty unless paired up.
+    std::vector<int> neighbour_starts_;
+    std::vector<int> neighbours_;
+    struct pair {
+        int first;
+        int second;
+    };
+    std::vector<pair> pairs_;
+    std::vector<int> next_neighbour_; ///< While they are filed, where each area's next one goes.
     // The moved: per hashed cell, its latest link or -1. Each link of an area that moved on is checked
     // against where the area stands now.
     std::vector<int> heads_;

@@ -55,7 +55,8 @@ void collision_phase::prepare(const population& instances) {
             each.shapes[number] = member.shape();
             bounds_[number] = each.shapes[number].bounds();
         }
-        each.grid.file(bounds_);
+        // A crowd that asks about itself is paired up at once, cell by cell, rather than searched for each.
+        each.grid.file(bounds_, each.askers >= each.size);
     }
 }
 
@@ -77,8 +78,11 @@ void collision_phase::meet_each(instance& self, std::size_t handler, const searc
 void collision_phase::meet_nearby(instance& self, std::size_t handler, search& among) {
     hit_shape fresh;
     const int own_number = among.number_of(self);
-    hit_shape own = own_number < 0 ? self.shape() : among.shape_of(own_number, self, fresh);
-    std::span<const int> nearby = among.grid.find(own.bounds(), 0, nearby_);
+    const bool where_filed =
+        own_number >= 0 && placement_of(self) == among.placements[static_cast<std::size_t>(own_number)];
+    hit_shape own = where_filed ? among.shapes[static_cast<std::size_t>(own_number)] : self.shape();
+    std::span<const int> nearby =
+        where_filed ? among.grid.find_near(own_number, nearby_) : among.grid.find(own.bounds(), 0, nearby_);
     for (std::size_t next = 0; next < nearby.size() && self.alive();) {
         const int number = nearby[next++];
         instance& other = *(*among.members)[number];

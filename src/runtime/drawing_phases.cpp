@@ -6,6 +6,25 @@
 #include <algorithm>
 
 namespace rt {
+namespace {
+
+/// Back to front is not the order of memory, and a crowd no longer fits in the cache: each instance is asked
+/// for this many turns before its own.
+constexpr std::size_t fetched_ahead = 8;
+
+} // namespace
+
+void drawing_phases::fetch_soon(const subject& each) {
+    // What drawing reads of an instance, whether it lives and shows and how it looks, lies in its first
+    // 128 bytes: three lines at most.
+    constexpr std::ptrdiff_t line = 64;
+    constexpr std::ptrdiff_t looks_end = 128;
+    const auto* const* drawn = std::get_if<instance*>(&each);
+    if (!drawn) return;
+    const auto* bytes = reinterpret_cast<const char*>(*drawn);
+    for (std::ptrdiff_t at = 0; at < looks_end; at += line) __builtin_prefetch(bytes + at);
+    __builtin_prefetch(bytes + looks_end - 1);
+}
 
 void drawing_phases::run(canvas& target, instance_range<instance> instances, const room& place,
                          const rect& view, vec2 window_size) {
@@ -15,7 +34,9 @@ void drawing_phases::run(canvas& target, instance_range<instance> instances, con
     target.begin_view(view);
     place.draw_background(target);
     for_visible(target, &instance::on_draw_begin);
-    for (const subject& each : queue_) {
+    for (std::size_t turn = 0; turn < queue_.size(); ++turn) {
+        if (turn + fetched_ahead < queue_.size()) fetch_soon(queue_[turn + fetched_ahead]);
+        const subject& each = queue_[turn];
         if (instance* const* drawn = std::get_if<instance*>(&each)) {
             if ((*drawn)->alive() && (*drawn)->visible) (*drawn)->on_draw(target);
         } else if (const auto* particles = std::get_if<const particle_system*>(&each)) {

@@ -21,6 +21,7 @@ private:
     void line_up(instance_range<instance> instances, const room& place);
     void sort_ranks();
     void for_visible(canvas& target, void (instance::*handler)(canvas&)) const;
+    static void fetch_soon(const subject& each);
 
     /// Past this many depths between the nearest and the farthest for every subject, counting costs more
     /// than sorting.

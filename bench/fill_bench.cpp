@@ -1,9 +1,9 @@
 // Filling by hand on the CPU, one thread, without a window: the title's rippling sky, a frame's worth,
 // 367,200 pixels, and the story's particles, a frame's worth of them.
 
-#include "platform/cpu_fill.h"
-#include "platform/cpu_scale.h"
-#include "runtime/shaders.h"
+#include "platform/drawing/cpu/cpu_fill.h"
+#include "platform/drawing/cpu/cpu_scale.h"
+#include "runtime/drawing/shaders.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>

@@ -11,14 +11,14 @@
 #include "ids/art_terrain.h"
 #include "ids/art_thoughts.h"
 #include "ids/fonts.h"
-#include "platform/folders.h"
-#include "platform/heap.h"
-#include "platform/renderer.h"
-#include "platform/sound_device.h"
-#include "platform/speakers.h"
-#include "platform/window.h"
-#include "runtime/canvas.h"
-#include "runtime/data_files.h"
+#include "platform/drawing/heap.h"
+#include "platform/drawing/renderer.h"
+#include "platform/files/folders.h"
+#include "platform/sound/sound_device.h"
+#include "platform/sound/speakers.h"
+#include "platform/window/window.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/files/data_files.h"
 
 #include <benchmark/benchmark.h>
 #include <fstream>

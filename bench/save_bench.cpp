@@ -2,7 +2,7 @@
 #include "game/core/records.h"
 #include "game/core/save_files.h"
 #include "playtest/temporary_folder.h"
-#include "runtime/file_store.h"
+#include "runtime/files/file_store.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>

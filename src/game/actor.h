@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/game.h"
-#include "runtime/instance.h"
+#include "runtime/world/instance.h"
 
 namespace nilo {
 

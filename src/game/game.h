@@ -2,8 +2,8 @@
 
 #include "game/core/records.h"
 #include "game/core/save_files.h"
-#include "runtime/registry.h"
-#include "runtime/world.h"
+#include "runtime/world/registry.h"
+#include "runtime/world/world.h"
 
 namespace rt {
 class file_store;

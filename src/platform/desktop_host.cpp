@@ -1,6 +1,6 @@
 #include "platform/desktop_host.h"
 
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 #include <array>
 #include <ctime>

@@ -1,7 +1,7 @@
 #include "runtime/particles.h"
 
-#include "runtime/assets.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/files/assets.h"
 #include "runtime/numbers.h"
 #include "runtime/random.h"
 

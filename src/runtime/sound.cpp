@@ -1,6 +1,6 @@
 #include "runtime/sound.h"
 
-#include "runtime/assets.h"
+#include "runtime/files/assets.h"
 #include "runtime/frame_rate.h"
 #include "runtime/numbers.h"
 

@@ -1,4 +1,4 @@
-#include "platform/folder_lock.h"
+#include "platform/files/folder_lock.h"
 #include "playtest/script.h"
 #include "support/scratch_folder.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/assets.h"
+#include "runtime/files/assets.h"
 
 // A catalogue small enough to work out every pixel by hand. Its one page is 40 x 16.
 namespace drawing_assets {

@@ -1,4 +1,4 @@
-#include "runtime/colour.h"
+#include "runtime/drawing/colour.h"
 #include "runtime/input.h"
 #include "runtime/numbers.h"
 #include "runtime/random.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/properties.h"
+#include "runtime/world/properties.h"
 #include "support/sandbox.h"
 
 #include <gmock/gmock.h>

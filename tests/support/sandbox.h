@@ -1,8 +1,8 @@
 #pragma once
 
 #include "runtime/host.h"
-#include "runtime/registry.h"
-#include "runtime/world.h"
+#include "runtime/world/registry.h"
+#include "runtime/world/world.h"
 
 #include <functional>
 

@@ -7,7 +7,7 @@
 #include "bake/fonts/fonts.h"
 #include "bake/id_headers.h"
 #include "bake/rooms/rooms.h"
-#include "runtime/data_files.h"
+#include "runtime/files/data_files.h"
 
 #include <algorithm>
 

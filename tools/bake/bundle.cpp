@@ -1,7 +1,7 @@
 #include "bake/bundle.h"
 
 #include "bake/text.h"
-#include "runtime/data_files.h"
+#include "runtime/files/data_files.h"
 
 #include <fmt/core.h>
 

@@ -2,7 +2,7 @@
 
 #include "bake/image.h"
 #include "bake/workshop.h"
-#include "runtime/assets.h"
+#include "runtime/files/assets.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bake/files.h"
-#include "runtime/assets.h"
+#include "runtime/files/assets.h"
 
 #include <string>
 #include <vector>

@@ -11,12 +11,12 @@
 #include "game/core/records.h"
 #include "game/core/save_files.h"
 #include "game/core/starter_items.h"
-#include "platform/folders.h"
+#include "platform/files/folders.h"
 #include "playtest/temporary_folder.h"
 #include "playtest/words.h"
-#include "runtime/base64.h"
-#include "runtime/disk.h"
-#include "runtime/file_store.h"
+#include "runtime/files/base64.h"
+#include "runtime/files/disk.h"
+#include "runtime/files/file_store.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,8 +1,8 @@
 #include "judge.h"
 
 #include "game/core/file_formats.h"
-#include "platform/folder_lock.h"
-#include "runtime/file_store.h"
+#include "platform/files/folder_lock.h"
+#include "runtime/files/file_store.h"
 
 #include <filesystem>
 

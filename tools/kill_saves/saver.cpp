@@ -2,8 +2,8 @@
 
 #include "slots_on_disk.h"
 
-#include "platform/folder_lock.h"
-#include "runtime/file_store.h"
+#include "platform/files/folder_lock.h"
+#include "runtime/files/file_store.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/tile_layer.h"
+#include "runtime/world/tile_layer.h"
 
 #include <vector>
 

@@ -3,15 +3,15 @@
 #include "game/input/title_input.h"
 #include "game/player/player.h"
 #include "game/shell/ui_all_nilo.h"
-#include "platform/folder_lock.h"
-#include "platform/folders.h"
+#include "platform/files/folder_lock.h"
+#include "platform/files/folders.h"
 #include "playtest/errors.h"
 #include "playtest/photographer.h"
 #include "playtest/standing_place.h"
 #include "playtest/us_keyboard.h"
-#include "runtime/canvas.h"
-#include "runtime/data_files.h"
-#include "runtime/file_store.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/files/data_files.h"
+#include "runtime/files/file_store.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 #include "game/game.h"
 #include "playtest/scripted_host.h"
 #include "playtest/temporary_folder.h"
-#include "runtime/assets.h"
+#include "runtime/files/assets.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/renderer.h"
-#include "platform/window.h"
+#include "platform/drawing/renderer.h"
+#include "platform/window/window.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "playtest/standing_place.h"
 
-#include "runtime/assets.h"
-#include "runtime/tile_layer.h"
+#include "runtime/files/assets.h"
+#include "runtime/world/tile_layer.h"
 
 #include <algorithm>
 

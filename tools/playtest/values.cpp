@@ -7,7 +7,7 @@
 #include "playtest/comparison.h"
 #include "playtest/driver.h"
 #include "playtest/words.h"
-#include "runtime/file_store.h"
+#include "runtime/files/file_store.h"
 #include "runtime/numbers.h"
 
 #include <fmt/format.h>

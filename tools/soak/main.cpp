@@ -11,8 +11,8 @@
 #include "soak/last_words.h"
 #include "soak/run.h"
 
-#include "platform/folders.h"
-#include "runtime/data_files.h"
+#include "platform/files/folders.h"
+#include "runtime/files/data_files.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/mounts/steeds.h"
-#include "runtime/assets.h"
+#include "runtime/files/assets.h"
 
 #include <cstdint>
 #include <optional>

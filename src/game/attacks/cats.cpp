@@ -8,7 +8,7 @@
 #include "game/families/opponent.h"
 #include "game/player/player.h"
 #include "ids/sounds.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/numbers.h"
 
 #include <array>

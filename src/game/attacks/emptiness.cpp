@@ -6,7 +6,7 @@
 #include "game/player/player.h"
 #include "ids/art_attacks.h"
 #include "ids/sounds.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/numbers.h"
 
 namespace nilo {

@@ -3,7 +3,7 @@
 #include "game/families/enemy_families.h"
 #include "runtime/numbers.h"
 #include "runtime/random.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 #include <algorithm>
 

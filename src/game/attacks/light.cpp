@@ -7,7 +7,7 @@
 #include "game/attacks/trigger.h"
 #include "game/families/enemy_families.h"
 #include "game/player/player.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/numbers.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "game/bonus/corner_box.h"
 
 #include "ids/fonts.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 #include <array>
 

@@ -7,9 +7,9 @@
 #include "game/shell/ui_all_nilo.h"
 #include "ids/art_dwad.h"
 #include "ids/sounds.h"
-#include "runtime/properties.h"
-#include "runtime/tile_layer.h"
-#include "runtime/world.h"
+#include "runtime/world/properties.h"
+#include "runtime/world/tile_layer.h"
+#include "runtime/world/world.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "game/kinds.h"
 
 #include "game/bonus/dream_bed.h"
-#include "runtime/registry.h"
+#include "runtime/world/registry.h"
 
 namespace nilo {
 

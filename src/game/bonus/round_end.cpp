@@ -9,7 +9,7 @@
 #include "game/shell/ui_all_nilo.h"
 #include "ids/art_attacks.h"
 #include "ids/sounds.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/numbers.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "game/core/buttons.h"
 #include "game/core/spawn_map.h"
-#include "runtime/ids.h"
+#include "runtime/files/ids.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "game/core/enums.h"
 #include "game/core/field_value.h"
-#include "runtime/ids.h"
+#include "runtime/files/ids.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "game/core/json_writer.h"
 #include "game/core/record_fields.h"
-#include "runtime/base64.h"
+#include "runtime/files/base64.h"
 
 #include <nlohmann/json.hpp>
 

@@ -3,7 +3,7 @@
 #include "game/core/file_formats.h"
 #include "game/core/records.h"
 #include "game/core/starter_items.h"
-#include "runtime/file_store.h"
+#include "runtime/files/file_store.h"
 
 #include <fmt/core.h>
 

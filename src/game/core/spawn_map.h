@@ -1,7 +1,7 @@
 #pragma once
 
 #include "runtime/geometry.h"
-#include "runtime/instance_id.h"
+#include "runtime/world/instance_id.h"
 
 #include <map>
 #include <optional>

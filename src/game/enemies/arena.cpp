@@ -7,7 +7,7 @@
 #include "game/world/blockade.h"
 #include "game/world/checkpoint.h"
 #include "ids/art_effects.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace nilo {
 namespace {

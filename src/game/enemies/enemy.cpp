@@ -4,7 +4,7 @@
 #include "game/enemies/health_bar.h"
 #include "game/player/player.h"
 #include "game/world/traps.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "game/rules/element.h"
 #include "ids/art_effects.h"
 #include "ids/sounds.h"
-#include "runtime/shaders.h"
+#include "runtime/drawing/shaders.h"
 
 #include <array>
 #include <string_view>

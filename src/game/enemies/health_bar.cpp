@@ -1,7 +1,7 @@
 #include "game/enemies/health_bar.h"
 
 #include "ids/art_interface.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 #include "game/enemies/enemy.h"
 #include "game/placing/spawning.h"
 #include "ids/art_world.h"
-#include "runtime/canvas.h"
-#include "runtime/properties.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/world/properties.h"
 
 namespace nilo {
 namespace {

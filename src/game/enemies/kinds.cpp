@@ -3,7 +3,7 @@
 #include "game/enemies/breakables.h"
 #include "game/enemies/kicking_bag.h"
 #include "game/families/enemy_families.h"
-#include "runtime/registry.h"
+#include "runtime/world/registry.h"
 
 namespace nilo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/instance.h"
+#include "runtime/world/instance.h"
 
 // The families of enemies. A kind joins one by naming it as its parent.
 namespace nilo {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/kind.h"
+#include "runtime/world/kind.h"
 
 namespace nilo {
 

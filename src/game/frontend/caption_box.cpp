@@ -4,7 +4,7 @@
 #include "game/presentation/palette.h"
 #include "game/presentation/text_box.h"
 #include "ids/fonts.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "game/frontend/title_view.h"
 #include "ids/art_title.h"
 #include "ids/fonts.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 #include <fmt/format.h>
 #include <span>

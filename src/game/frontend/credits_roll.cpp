@@ -4,7 +4,7 @@
 #include "game/frontend/title_view.h"
 #include "game/presentation/music_box.h"
 #include "ids/sounds.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "ids/art_effects.h"
 #include "ids/art_title.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace nilo {
 namespace {

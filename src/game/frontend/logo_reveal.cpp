@@ -1,7 +1,7 @@
 #include "game/frontend/logo_reveal.h"
 
 #include "ids/art_title.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace nilo {
 namespace {

@@ -6,8 +6,8 @@
 #include "ids/art_title.h"
 #include "ids/fonts.h"
 #include "ids/sounds.h"
-#include "runtime/assets.h"
-#include "runtime/text_layout.h"
+#include "runtime/drawing/text_layout.h"
+#include "runtime/files/assets.h"
 
 #include <cmath>
 

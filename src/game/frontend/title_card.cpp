@@ -4,7 +4,7 @@
 #include "game/presentation/palette.h"
 #include "ids/art_title.h"
 #include "ids/fonts.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/input.h"
 
 namespace nilo {

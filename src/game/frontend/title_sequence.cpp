@@ -4,7 +4,7 @@
 #include "game/frontend/title_view.h"
 #include "game/game.h"
 #include "ids/sounds.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/host.h"
 #include "runtime/numbers.h"
 

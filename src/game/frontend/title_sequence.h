@@ -5,7 +5,7 @@
 #include "game/frontend/intro_scene.h"
 #include "game/frontend/logo_reveal.h"
 #include "game/frontend/title_card.h"
-#include "runtime/shaders.h"
+#include "runtime/drawing/shaders.h"
 
 namespace nilo {
 

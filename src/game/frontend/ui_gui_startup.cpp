@@ -8,7 +8,7 @@
 #include "ids/art_interface.h"
 #include "ids/fonts.h"
 #include "ids/sounds.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/host.h"
 #include "runtime/numbers.h"
 

@@ -4,7 +4,7 @@
 #include "game/player/player.h"
 #include "ids/art_bed_lessons.h"
 #include "ids/sounds.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "game/player/player.h"
 #include "ids/art_bed_lessons.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/numbers.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/timers.h"
+#include "runtime/world/timers.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/instance_id.h"
+#include "runtime/world/instance_id.h"
 
 namespace nilo {
 

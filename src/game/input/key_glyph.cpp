@@ -5,8 +5,8 @@
 #include "game/input/key_labels.h"
 #include "ids/art_interface.h"
 #include "ids/fonts.h"
-#include "runtime/assets.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/files/assets.h"
 #include "runtime/numbers.h"
 
 #include <algorithm>

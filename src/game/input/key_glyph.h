@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/core/buttons.h"
-#include "runtime/colour.h"
+#include "runtime/drawing/colour.h"
+#include "runtime/files/ids.h"
 #include "runtime/geometry.h"
-#include "runtime/ids.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/ids.h"
+#include "runtime/files/ids.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 #include "game/input/window_chrome.h"
 #include "game/input/window_margins.h"
 #include "game/presentation/palette.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace nilo {
 namespace {

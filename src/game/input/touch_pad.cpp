@@ -3,7 +3,7 @@
 #include "game/core/records.h"
 #include "game/input/window_margins.h"
 #include "ids/art_interface.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include "game/input/window_margins.h"
 #include "game/presentation/palette.h"
 #include "ids/art_interface.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace nilo {
 namespace {

@@ -3,7 +3,7 @@
 #include "game/core/enums.h"
 #include "game/menu/menu_text.h"
 #include "ids/art_menu.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/numbers.h"
 
 namespace nilo {

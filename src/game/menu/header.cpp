@@ -9,7 +9,7 @@
 #include "ids/art_interface.h"
 #include "ids/art_menu.h"
 #include "ids/fonts.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/numbers.h"
 
 #include <fmt/format.h>

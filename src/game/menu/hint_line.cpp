@@ -4,7 +4,7 @@
 #include "game/menu/menu_text.h"
 #include "game/shell/prompt_glyph.h"
 #include "ids/fonts.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "game/core/capitals.h"
 #include "game/presentation/palette.h"
-#include "runtime/draw_style.h"
+#include "runtime/drawing/draw_style.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include "game/menu/menu_context.h"
 #include "game/menu/menu_text.h"
 #include "ids/art_menu.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace nilo {
 namespace {

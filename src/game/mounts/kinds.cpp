@@ -3,7 +3,7 @@
 #include "game/mounts/mount_form.h"
 #include "game/mounts/parked_mount.h"
 #include "game/mounts/steeds.h"
-#include "runtime/registry.h"
+#include "runtime/world/registry.h"
 
 namespace nilo {
 

@@ -10,7 +10,7 @@
 #include "game/run/run_shell.h"
 #include "ids/rooms.h"
 #include "ids/sounds.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 #include <algorithm>
 

@@ -10,9 +10,9 @@
 #include "game/placing/neighbours.h"
 #include "game/presentation/music_box.h"
 #include "ids/sounds.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/numbers.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #include "game/mounts/rider_state.h"
 
 #include "game/player/player.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace nilo {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "game/core/enums.h"
 #include "game/player/form.h"
-#include "runtime/ids.h"
-#include "runtime/kind.h"
+#include "runtime/files/ids.h"
+#include "runtime/world/kind.h"
 
 #include <array>
 #include <optional>

@@ -6,7 +6,7 @@
 #include "game/run/run_shell.h"
 #include "ids/art_npcs.h"
 #include "ids/art_portraits.h"
-#include "runtime/properties.h"
+#include "runtime/world/properties.h"
 
 namespace nilo {
 namespace {

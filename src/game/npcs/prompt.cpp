@@ -3,7 +3,7 @@
 #include "game/input/key_glyph.h"
 #include "game/presentation/palette.h"
 #include "game/run/run_shell.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "game/npcs/talker.h"
 
 #include "game/presentation/music_box.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 #include <algorithm>
 #include <utility>

@@ -3,7 +3,7 @@
 #include "game/core/room_grid.h"
 #include "ids/rooms.h"
 #include "runtime/numbers.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace nilo {
 namespace {

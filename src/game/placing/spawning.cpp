@@ -1,7 +1,7 @@
 #include "game/placing/spawning.h"
 
 #include "game/placing/neighbours.h"
-#include "runtime/properties.h"
+#include "runtime/world/properties.h"
 
 namespace nilo {
 

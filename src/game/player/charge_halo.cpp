@@ -3,7 +3,7 @@
 #include "game/game.h"
 #include "ids/art_player.h"
 #include "ids/sounds.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/frame_rate.h"
 #include "runtime/numbers.h"
 

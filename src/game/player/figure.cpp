@@ -3,7 +3,7 @@
 #include "game/player/player.h"
 #include "game/presentation/music_box.h"
 #include "ids/art_player.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace nilo {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "runtime/drawing/shaders.h"
 #include "runtime/geometry.h"
-#include "runtime/shaders.h"
 
 namespace rt {
 class canvas;

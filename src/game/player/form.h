@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/bodies/tile_body.h"
-#include "runtime/ids.h"
+#include "runtime/files/ids.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #include "game/player/ghost_trail.h"
 
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 #include <algorithm>
 

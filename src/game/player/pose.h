@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/core/enums.h"
+#include "runtime/files/ids.h"
 #include "runtime/geometry.h"
-#include "runtime/ids.h"
 
 namespace nilo {
 

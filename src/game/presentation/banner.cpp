@@ -2,7 +2,7 @@
 
 #include "game/presentation/palette.h"
 #include "ids/fonts.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 #include <algorithm>
 

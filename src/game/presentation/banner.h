@@ -2,7 +2,7 @@
 
 #include "game/actor.h"
 #include "game/presentation/text_box.h"
-#include "runtime/draw_style.h"
+#include "runtime/drawing/draw_style.h"
 
 #include <span>
 #include <string_view>

@@ -3,7 +3,7 @@
 #include "game/families/pa_parent.h"
 #include "ids/art_effects.h"
 #include "ids/sounds.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace nilo {
 namespace {

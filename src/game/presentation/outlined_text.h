@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/presentation/palette.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace nilo {
 

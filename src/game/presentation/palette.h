@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/colour.h"
+#include "runtime/drawing/colour.h"
 
 // The interface's recurring colours.
 namespace nilo::palette {

@@ -1,6 +1,6 @@
 #include "game/presentation/pip_bar.h"
 
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "runtime/colour.h"
+#include "runtime/drawing/colour.h"
+#include "runtime/files/ids.h"
 #include "runtime/geometry.h"
-#include "runtime/ids.h"
 
 namespace rt {
 class canvas;

@@ -1,7 +1,7 @@
 #include "game/presentation/text_box.h"
 
 #include "ids/art_interface.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace nilo {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/items_record.h"
-#include "runtime/ids.h"
+#include "runtime/files/ids.h"
 
 // From attributes and equipped items to the numbers that play runs on. Nothing here saves.
 namespace nilo {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/progression/item_text.h"
+#include "runtime/files/ids.h"
 #include "runtime/geometry.h"
-#include "runtime/ids.h"
 
 namespace rt {
 class canvas;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/core/vocabulary.h"
-#include "runtime/colour.h"
-#include "runtime/ids.h"
+#include "runtime/drawing/colour.h"
+#include "runtime/files/ids.h"
 
 // What sets the seventeen kinds of item apart, for pickups, fusion and menus alike.
 namespace nilo {

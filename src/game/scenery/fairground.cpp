@@ -1,7 +1,7 @@
 #include "game/placing/spawning.h"
 #include "game/scenery/scenery.h"
 #include "ids/art_air_scenery.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/host.h"
 #include "runtime/numbers.h"
 

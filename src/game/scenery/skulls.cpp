@@ -1,7 +1,7 @@
 #include "game/player/player.h"
 #include "game/scenery/scenery.h"
 #include "ids/art_con_scenery.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/numbers.h"
 
 namespace nilo {

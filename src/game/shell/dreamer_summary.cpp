@@ -7,7 +7,7 @@
 #include "game/progression/levels.h"
 #include "ids/art_interface.h"
 #include "ids/art_items.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 #include <algorithm>
 #include <cmath>

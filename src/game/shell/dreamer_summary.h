@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/core/vocabulary.h"
-#include "runtime/colour.h"
+#include "runtime/drawing/colour.h"
+#include "runtime/files/ids.h"
 #include "runtime/geometry.h"
-#include "runtime/ids.h"
 
 namespace rt {
 class canvas;

@@ -2,7 +2,7 @@
 
 #include "game/core/player_records.h"
 #include "ids/art_interface.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace nilo {
 

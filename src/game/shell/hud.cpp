@@ -9,7 +9,7 @@
 #include "game/run/shell_state.h"
 #include "ids/art_interface.h"
 #include "ids/fonts.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/numbers.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "game/shell/iris.h"
 
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include "game/shell/ui_all_nilo.h"
 #include "ids/rooms.h"
 #include "ids/sounds.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace nilo {
 namespace {

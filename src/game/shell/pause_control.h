@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/buttons.h"
-#include "runtime/ids.h"
+#include "runtime/files/ids.h"
 
 namespace nilo {
 

@@ -7,7 +7,7 @@
 #include "ids/art_backdrops.h"
 #include "ids/fonts.h"
 #include "ids/rooms.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace nilo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "game/run/teleport_target.h"
 #include "game/shell/grading.h"
-#include "runtime/ids.h"
+#include "runtime/files/ids.h"
 
 namespace nilo {
 

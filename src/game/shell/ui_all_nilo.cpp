@@ -24,7 +24,7 @@
 #include "ids/art_interface.h"
 #include "ids/rooms.h"
 #include "ids/sounds.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 #include <stdexcept>
 

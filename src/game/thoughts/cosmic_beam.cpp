@@ -4,7 +4,7 @@
 #include "game/thoughts/spell_figures.h"
 #include "ids/art_thoughts.h"
 #include "ids/sounds.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/numbers.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "ids/art_pickups.h"
 #include "ids/art_thoughts.h"
 #include "ids/sounds.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/numbers.h"
 
 namespace nilo {

@@ -7,7 +7,7 @@
 #include "game/rules/thought_rules.h"
 #include "game/thoughts/spells.h"
 #include "ids/art_thoughts.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/numbers.h"
 
 namespace nilo {

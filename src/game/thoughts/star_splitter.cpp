@@ -4,7 +4,7 @@
 #include "game/thoughts/spells.h"
 #include "ids/art_pickups.h"
 #include "ids/art_thoughts.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/numbers.h"
 
 namespace nilo {

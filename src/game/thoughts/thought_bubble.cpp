@@ -3,7 +3,7 @@
 #include "game/player/player.h"
 #include "ids/art_thoughts.h"
 #include "ids/fonts.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/numbers.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "game/world/blockade.h"
 
 #include "ids/art_world.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 #include <algorithm>
 

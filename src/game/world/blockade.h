@@ -2,7 +2,7 @@
 
 #include "game/actor.h"
 #include "game/placing/neighbours.h"
-#include "runtime/ids.h"
+#include "runtime/files/ids.h"
 
 namespace nilo {
 

@@ -5,7 +5,7 @@
 #include "game/world/level_objects.h"
 #include "ids/art_world.h"
 #include "ids/sounds.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 #include <utility>
 

@@ -6,7 +6,7 @@
 #include "game/world/level_objects.h"
 #include "ids/art_world.h"
 #include "ids/sounds.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/numbers.h"
 
 namespace nilo {

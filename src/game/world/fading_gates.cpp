@@ -7,7 +7,7 @@
 #include "game/world/level_objects.h"
 #include "ids/art_world.h"
 #include "ids/rooms.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace nilo {
 namespace {

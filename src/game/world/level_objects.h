@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/ids.h"
-#include "runtime/properties.h"
+#include "runtime/files/ids.h"
+#include "runtime/world/properties.h"
 
 namespace rt {
 class registry;

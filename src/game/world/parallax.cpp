@@ -7,7 +7,7 @@
 #include "game/world/parallax_layer.h"
 #include "game/world/parallax_patterns.h"
 #include "ids/art_backdrops.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/numbers.h"
 
 namespace nilo {

@@ -2,7 +2,7 @@
 
 #include "ids/art_con_scenery.h"
 #include "ids/art_highway.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 #include <span>
 

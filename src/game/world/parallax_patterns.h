@@ -2,8 +2,8 @@
 
 #include "game/actor.h"
 #include "game/core/enums.h"
+#include "runtime/files/ids.h"
 #include "runtime/geometry.h"
-#include "runtime/ids.h"
 
 #include <optional>
 #include <span>

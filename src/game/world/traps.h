@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/instance.h"
+#include "runtime/world/instance.h"
 
 namespace nilo {
 

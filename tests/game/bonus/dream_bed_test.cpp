@@ -3,7 +3,7 @@
 #include "game/presentation/music_box.h"
 #include "ids/art_dwad.h"
 #include "ids/sounds.h"
-#include "runtime/properties.h"
+#include "runtime/world/properties.h"
 #include "support/playing.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 #include "game/bonus/round_end.h"
 #include "game/presentation/rankup_banner.h"
 #include "ids/sounds.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "support/playing.h"
 
 #include <functional>

@@ -2,8 +2,8 @@
 #include "game/player/player.h"
 #include "ids/rooms.h"
 #include "playtest/driver.h"
-#include "runtime/disk.h"
-#include "runtime/file_store.h"
+#include "runtime/files/disk.h"
+#include "runtime/files/file_store.h"
 #include "support/small_disk.h"
 
 #include <gmock/gmock.h>

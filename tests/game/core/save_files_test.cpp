@@ -4,9 +4,9 @@
 #include "game/core/named_fields.h"
 #include "game/core/records.h"
 #include "playtest/temporary_folder.h"
-#include "runtime/base64.h"
-#include "runtime/disk.h"
-#include "runtime/file_store.h"
+#include "runtime/files/base64.h"
+#include "runtime/files/disk.h"
+#include "runtime/files/file_store.h"
 #include "runtime/random.h"
 
 #include <fmt/core.h>

@@ -1,7 +1,7 @@
 #include "game/core/file_formats.h"
 #include "game/progression/rewards.h"
 #include "playtest/driver.h"
-#include "runtime/file_store.h"
+#include "runtime/files/file_store.h"
 
 #include <gtest/gtest.h>
 

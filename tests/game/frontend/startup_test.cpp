@@ -6,9 +6,9 @@
 #include "ids/fonts.h"
 #include "ids/sounds.h"
 #include "playtest/driver.h"
-#include "runtime/canvas.h"
-#include "runtime/draw_list.h"
-#include "runtime/file_store.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/drawing/draw_list.h"
+#include "runtime/files/file_store.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
 #include "game/frontend/web_links.h"
 
-#include "runtime/file_store.h"
+#include "runtime/files/file_store.h"
 #include "support/scratch_folder.h"
 
 #include <gmock/gmock.h>

@@ -3,8 +3,8 @@
 #include "game/hub/star_offer.h"
 #include "game/presentation/music_box.h"
 #include "ids/sounds.h"
-#include "runtime/canvas.h"
-#include "runtime/draw_list.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/drawing/draw_list.h"
 #include "support/playing.h"
 
 #include <fmt/core.h>

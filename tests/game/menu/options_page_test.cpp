@@ -2,7 +2,7 @@
 #include "game/input/touch_pad.h"
 #include "ids/sounds.h"
 #include "paused.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace nilo {
 namespace {

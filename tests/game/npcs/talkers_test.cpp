@@ -1,7 +1,7 @@
 #include "game/core/file_formats.h"
 #include "game/npcs/ao_interaction_parent.h"
 #include "game/shell/dialog/conversation.h"
-#include "runtime/file_store.h"
+#include "runtime/files/file_store.h"
 #include "support/playing.h"
 
 namespace nilo {

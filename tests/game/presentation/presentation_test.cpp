@@ -8,7 +8,7 @@
 #include "game/progression/pickups/star_fountain.h"
 #include "ids/art_effects.h"
 #include "ids/sounds.h"
-#include "runtime/file_store.h"
+#include "runtime/files/file_store.h"
 #include "support/bare_game.h"
 
 #include <gmock/gmock.h>

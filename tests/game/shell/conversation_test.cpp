@@ -2,7 +2,7 @@
 #include "game/npcs/ao_interaction_parent.h"
 #include "game/shell/dialog/conversation.h"
 #include "ids/art_npcs.h"
-#include "runtime/file_store.h"
+#include "runtime/files/file_store.h"
 #include "support/playing.h"
 
 namespace nilo {

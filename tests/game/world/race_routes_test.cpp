@@ -1,6 +1,6 @@
 #include "ids/paths.h"
 #include "routes.h"
-#include "runtime/path.h"
+#include "runtime/world/path.h"
 
 namespace nilo {
 namespace {

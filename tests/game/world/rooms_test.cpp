@@ -7,7 +7,7 @@
 #include "game/world/dreams.h"
 #include "ids/sounds.h"
 #include "level.h"
-#include "runtime/properties.h"
+#include "runtime/world/properties.h"
 
 namespace nilo {
 namespace {

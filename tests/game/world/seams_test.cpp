@@ -1,7 +1,7 @@
 #include "game/core/room_grid.h"
 #include "game/placing/neighbours.h"
 #include "level.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 #include <span>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bake/image.h"
-#include "runtime/data_files.h"
+#include "runtime/files/data_files.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/assets.h"
+#include "runtime/files/assets.h"
 
 #include <string_view>
 #include <vector>

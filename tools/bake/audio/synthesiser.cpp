@@ -1,6 +1,6 @@
 #include "bake/audio/synthesiser.h"
 
-#include "runtime/ids.h"
+#include "runtime/files/ids.h"
 #include "runtime/random.h"
 
 #include <algorithm>

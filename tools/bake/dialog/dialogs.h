@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bake/workshop.h"
-#include "runtime/assets.h"
+#include "runtime/files/assets.h"
 
 namespace bake {
 

@@ -3,7 +3,7 @@
 #include "bake/parallel.h"
 #include "bake/pictures/canvas.h"
 #include "bake/rooms/cutting.h"
-#include "runtime/data_files.h"
+#include "runtime/files/data_files.h"
 
 #include <fmt/core.h>
 

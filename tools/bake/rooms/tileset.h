@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/assets.h"
+#include "runtime/files/assets.h"
 
 #include <array>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/assets.h"
-#include "runtime/tile_layer.h"
+#include "runtime/files/assets.h"
+#include "runtime/world/tile_layer.h"
 
 #include <string>
 #include <string_view>

@@ -2,7 +2,7 @@
 
 #include "game/bonus/colosseum/waves.h"
 #include "game/enemies/boss/dream_arena.h"
-#include "runtime/registry.h"
+#include "runtime/world/registry.h"
 
 namespace nilo::colosseum {
 

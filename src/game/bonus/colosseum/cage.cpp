@@ -10,7 +10,7 @@
 #include "game/shell/ui_all_nilo.h"
 #include "ids/art_colosseum.h"
 #include "ids/sounds.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 #include <fmt/format.h>
 

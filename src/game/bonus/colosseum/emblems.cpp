@@ -9,7 +9,7 @@
 #include "game/shell/ui_all_nilo.h"
 #include "ids/art_colosseum.h"
 #include "ids/sounds.h"
-#include "runtime/registry.h"
+#include "runtime/world/registry.h"
 
 #include <array>
 #include <string_view>

@@ -2,7 +2,7 @@
 #include "game/bonus/colosseum/cage.h"
 #include "game/bonus/colosseum/emblems.h"
 #include "game/core/bonus_rounds.h"
-#include "runtime/registry.h"
+#include "runtime/world/registry.h"
 
 namespace nilo {
 

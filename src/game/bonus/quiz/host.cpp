@@ -14,9 +14,9 @@
 #include "ids/art_portraits.h"
 #include "ids/art_quiz.h"
 #include "ids/sounds.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/numbers.h"
-#include "runtime/registry.h"
+#include "runtime/world/registry.h"
 
 #include <algorithm>
 #include <utility>

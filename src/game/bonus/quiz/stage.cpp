@@ -1,8 +1,8 @@
 #include "game/bonus/quiz/stage.h"
 
 #include "ids/art_quiz.h"
-#include "runtime/canvas.h"
-#include "runtime/registry.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/world/registry.h"
 
 namespace nilo {
 namespace {

@@ -2,7 +2,7 @@
 #include "game/bonus/race/racing_gates.h"
 #include "game/bonus/race/ticktock.h"
 #include "game/core/bonus_rounds.h"
-#include "runtime/registry.h"
+#include "runtime/world/registry.h"
 
 namespace nilo {
 

@@ -5,7 +5,7 @@
 #include "game/player/player.h"
 #include "game/shell/ui_all_nilo.h"
 #include "ids/art_race.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace nilo {
 namespace {

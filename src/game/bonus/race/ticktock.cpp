@@ -8,7 +8,7 @@
 #include "ids/paths.h"
 #include "ids/rooms.h"
 #include "ids/sounds.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/numbers.h"
 
 #include <algorithm>

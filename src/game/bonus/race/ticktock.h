@@ -5,7 +5,7 @@
 #include "game/presentation/bobbing.h"
 #include "ids/art_portraits.h"
 #include "ids/art_race.h"
-#include "runtime/path.h"
+#include "runtime/world/path.h"
 
 namespace nilo {
 

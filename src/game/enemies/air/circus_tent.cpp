@@ -1,7 +1,7 @@
 #include "game/enemies/air/air_enemies.h"
 #include "game/presentation/explosions.h"
 #include "ids/art_air_enemies.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace nilo::air {
 namespace {

@@ -2,7 +2,7 @@
 #include "game/enemies/lobbed.h"
 #include "game/enemies/walker.h"
 #include "ids/art_air_enemies.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace nilo::air {
 namespace {

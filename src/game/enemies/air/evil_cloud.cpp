@@ -1,7 +1,7 @@
 #include "game/enemies/air/air_enemies.h"
 #include "game/enemies/flyer.h"
 #include "ids/art_air_enemies.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/numbers.h"
 
 namespace nilo::air {

@@ -3,7 +3,7 @@
 #include "game/enemies/air/air_enemies.h"
 #include "game/presentation/splatter.h"
 #include "ids/art_air_enemies.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace nilo::air {
 namespace {

@@ -3,7 +3,7 @@
 #include "game/presentation/explosions.h"
 #include "ids/art_air_enemies.h"
 #include "ids/art_pickups.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace nilo::air {
 namespace {

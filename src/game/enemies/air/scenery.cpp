@@ -2,9 +2,9 @@
 #include "game/world/parallax_layer.h"
 #include "game/world/parallax_patterns.h"
 #include "ids/art_air_scenery.h"
-#include "runtime/canvas.h"
-#include "runtime/properties.h"
-#include "runtime/registry.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/world/properties.h"
+#include "runtime/world/registry.h"
 
 #include <cmath>
 

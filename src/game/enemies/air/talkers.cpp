@@ -3,7 +3,7 @@
 #include "ids/art_attacks.h"
 #include "ids/art_npcs.h"
 #include "ids/art_portraits.h"
-#include "runtime/registry.h"
+#include "runtime/world/registry.h"
 
 namespace nilo::air {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/progression/pickups/star_fountain.h"
 #include "game/progression/rewards/thought_tablet.h"
 #include "game/run/run_shell.h"
-#include "runtime/assets.h"
+#include "runtime/files/assets.h"
 #include "runtime/numbers.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "game/enemies/dar/dar_enemies.h"
 #include "game/enemies/enemy.h"
 #include "ids/art_psy_enemies.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace nilo::dar {
 namespace {

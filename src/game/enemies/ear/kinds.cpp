@@ -2,7 +2,7 @@
 #include "game/world/dreams.h"
 #include "ids/art_npcs.h"
 #include "ids/art_portraits.h"
-#include "runtime/registry.h"
+#include "runtime/world/registry.h"
 
 namespace nilo::ear {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/enemies/psy/psy_enemies.h"
 #include "ids/art_psy_enemies.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/numbers.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "game/enemies/psy/bell_swing.h"
 
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace nilo::psy {
 namespace {

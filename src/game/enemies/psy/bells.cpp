@@ -1,8 +1,8 @@
 #include "game/enemies/psy/bell_swing.h"
 #include "game/enemies/psy/psy_enemies.h"
 #include "game/placing/spawning.h"
-#include "runtime/canvas.h"
-#include "runtime/registry.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/world/registry.h"
 
 namespace nilo::psy {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "game/enemies/psy/psy_enemies.h"
 #include "ids/art_psy_enemies.h"
-#include "runtime/canvas.h"
-#include "runtime/registry.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/world/registry.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 #include "game/world/parallax_patterns.h"
 #include "ids/art_psy_scenery.h"
 #include "ids/rooms.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace nilo::psy {
 namespace {

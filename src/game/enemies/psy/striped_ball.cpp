@@ -1,7 +1,7 @@
 #include "game/enemies/psy/psy_enemies.h"
 #include "game/enemies/walker.h"
 #include "ids/art_psy_enemies.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace nilo::psy {
 namespace {

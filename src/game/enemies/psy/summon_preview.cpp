@@ -1,6 +1,6 @@
 #include "game/enemies/psy/summon_preview.h"
 
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/numbers.h"
 
 namespace nilo::psy {

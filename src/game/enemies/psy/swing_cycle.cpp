@@ -1,7 +1,7 @@
 #include "game/enemies/psy/swing_cycle.h"
 
 #include "ids/art_psy_enemies.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 #include "game/enemies/psy/swing_cycle.h"
 #include "game/presentation/music_box.h"
 #include "ids/art_psy_enemies.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/numbers.h"
 
 namespace nilo::psy {

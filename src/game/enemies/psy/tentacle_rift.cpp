@@ -4,7 +4,7 @@
 #include "game/presentation/explosions.h"
 #include "game/presentation/music_box.h"
 #include "ids/art_psy_enemies.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/numbers.h"
 
 #include <algorithm>

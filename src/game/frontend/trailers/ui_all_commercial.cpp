@@ -11,8 +11,8 @@
 #include "ids/art_backdrops.h"
 #include "ids/art_title.h"
 #include "ids/fonts.h"
-#include "runtime/canvas.h"
-#include "runtime/world.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/world/world.h"
 
 #include <algorithm>
 #include <array>

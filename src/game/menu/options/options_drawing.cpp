@@ -4,7 +4,7 @@
 #include "game/menu/options/row_window.h"
 #include "game/menu/options/tab_previews.h"
 #include "ids/art_menu.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace nilo {
 namespace {

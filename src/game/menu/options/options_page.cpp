@@ -5,7 +5,7 @@
 #include "game/menu/menu_context.h"
 #include "game/menu/options/options_drawing.h"
 #include "ids/sounds.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 #include <fmt/format.h>
 

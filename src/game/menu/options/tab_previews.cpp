@@ -7,7 +7,7 @@
 #include "ids/art_interface.h"
 #include "ids/art_menu.h"
 #include "ids/fonts.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/numbers.h"
 
 namespace nilo {

@@ -8,7 +8,7 @@
 #include "game/shell/dreamer_summary.h"
 #include "ids/art_menu.h"
 #include "ids/fonts.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace nilo {
 namespace {

@@ -7,7 +7,7 @@
 #include "game/menu/status/thought_panel.h"
 #include "game/rules/thought_rules.h"
 #include "ids/art_menu.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace nilo {
 namespace {

@@ -14,7 +14,7 @@
 #include "game/progression/item_kinds.h"
 #include "ids/art_menu.h"
 #include "ids/fonts.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/numbers.h"
 
 #include <algorithm>

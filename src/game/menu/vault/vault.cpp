@@ -5,7 +5,7 @@
 #include "game/progression/rewards.h"
 #include "ids/fonts.h"
 #include "ids/sounds.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 #include <algorithm>
 #include <cmath>

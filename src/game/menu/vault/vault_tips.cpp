@@ -5,7 +5,7 @@
 #include "game/menu/vault/item_prompts.h"
 #include "ids/art_menu.h"
 #include "ids/fonts.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace nilo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "ids/art_interface.h"
 #include "ids/sounds.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace nilo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "game/core/common_record.h"
 #include "ids/art_pickups.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace nilo {
 

@@ -3,7 +3,7 @@
 #include "game/player/player.h"
 #include "game/progression/pickups/drops.h"
 #include "ids/art_pickups.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/numbers.h"
 
 namespace nilo {

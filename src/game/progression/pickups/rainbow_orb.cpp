@@ -3,7 +3,7 @@
 #include "game/player/player.h"
 #include "game/presentation/music_box.h"
 #include "ids/sounds.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/numbers.h"
 
 namespace nilo {

@@ -1,9 +1,9 @@
 #include "game/progression/pickups/rising_card.h"
 
 #include "ids/fonts.h"
-#include "runtime/canvas.h"
-#include "runtime/instance.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/numbers.h"
+#include "runtime/world/instance.h"
 
 namespace nilo {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "runtime/files/ids.h"
 #include "runtime/geometry.h"
-#include "runtime/ids.h"
 
 #include <algorithm>
 #include <optional>

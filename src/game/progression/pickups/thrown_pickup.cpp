@@ -1,7 +1,7 @@
 #include "game/progression/pickups/thrown_pickup.h"
 
 #include "ids/art_pickups.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/numbers.h"
 
 namespace nilo {

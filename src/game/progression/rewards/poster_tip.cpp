@@ -3,7 +3,7 @@
 #include "game/actor.h"
 #include "game/progression/rewards/upgrade_spirit.h"
 #include "ids/art_npcs.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 #include <algorithm>
 #include <span>

@@ -4,7 +4,7 @@
 #include "game/shell/enemy_hold.h"
 #include "ids/fonts.h"
 #include "ids/sounds.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 #include <algorithm>
 

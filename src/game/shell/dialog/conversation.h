@@ -5,7 +5,7 @@
 #include "game/core/speakers.h"
 #include "game/shell/dialog/dialog_page.h"
 #include "game/shell/dialog/portrait.h"
-#include "runtime/ids.h"
+#include "runtime/files/ids.h"
 
 namespace nilo {
 

@@ -3,7 +3,7 @@
 #include "game/shell/prompt_glyph.h"
 #include "ids/art_interface.h"
 #include "ids/fonts.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "game/core/records.h"
 #include "ids/art_portraits.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace nilo {
 namespace {

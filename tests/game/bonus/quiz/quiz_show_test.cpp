@@ -5,7 +5,7 @@
 #include "game/shell/dialog/conversation.h"
 #include "ids/sounds.h"
 #include "playtest/answers.h"
-#include "runtime/file_store.h"
+#include "runtime/files/file_store.h"
 #include "support/playing.h"
 
 #include <set>

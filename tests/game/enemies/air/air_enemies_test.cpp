@@ -3,7 +3,7 @@
 #include "game/enemies/placing.h"
 #include "ids/art_air_enemies.h"
 #include "ids/art_world.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/numbers.h"
 
 #include <algorithm>

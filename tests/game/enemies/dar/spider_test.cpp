@@ -3,7 +3,7 @@
 #include "game/enemies/placing.h"
 #include "game/world/level.h"
 #include "ids/rooms.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 #include <gmock/gmock.h>
 

@@ -8,7 +8,7 @@
 #include "game/world/blockade.h"
 #include "game/world/level.h"
 #include "ids/rooms.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 #include <gmock/gmock.h>
 

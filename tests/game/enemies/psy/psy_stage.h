@@ -2,7 +2,7 @@
 
 #include "game/enemies/placing.h"
 #include "game/enemies/psy/psy_enemies.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 #include <span>
 

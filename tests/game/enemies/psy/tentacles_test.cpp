@@ -1,6 +1,6 @@
 #include "game/enemies/psy/psy_stage.h"
 
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 #include <cmath>
 #include <span>

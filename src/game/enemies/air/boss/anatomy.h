@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/colour.h"
+#include "runtime/drawing/colour.h"
 #include "runtime/geometry.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "game/enemies/air/boss/anatomy.h"
 #include "ids/art_air_boss.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/numbers.h"
 
 namespace nilo::air {

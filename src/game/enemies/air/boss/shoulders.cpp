@@ -5,7 +5,7 @@
 #include "game/enemies/air/lightning.h"
 #include "ids/art_air_boss.h"
 #include "ids/art_air_enemies.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace nilo::air {
 namespace {

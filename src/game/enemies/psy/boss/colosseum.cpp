@@ -3,7 +3,7 @@
 #include "game/enemies/psy/boss/head.h"
 #include "game/enemies/psy/psy_enemies.h"
 #include "game/world/dreams.h"
-#include "runtime/registry.h"
+#include "runtime/world/registry.h"
 
 #include <array>
 #include <limits>

@@ -1,7 +1,7 @@
 #include "game/enemies/psy/boss/puppet.h"
 
 #include "ids/art_psy_boss.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/numbers.h"
 
 #include <algorithm>

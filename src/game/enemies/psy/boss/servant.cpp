@@ -3,7 +3,7 @@
 #include "game/enemies/psy/summon_preview.h"
 #include "game/enemies/steering.h"
 #include "ids/art_psy_boss.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 #include <algorithm>
 #include <array>

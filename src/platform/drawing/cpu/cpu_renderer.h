@@ -1,0 +1,100 @@
+#pragma once
+
+#include "platform/drawing/cpu/band_crew.h"
+#include "platform/drawing/cpu/cpu_fill.h"
+#include "platform/drawing/page_cache.h"
+#include "platform/drawing/screenshot.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+class tinted_copies;
+class window;
+
+/// Turns draw lists into pixels on the CPU, for machines whose OpenGL only rasterises in software. Copies,
+/// solid blends and sprites at their own size go through pixman, scaled and turned pictures through our own
+/// loop (cpu_scale.h), tinted ones read from the pass's tinted copies (cpu_tint.h); the rest is filled by
+/// hand (cpu_fill.h). The rows of each pass are shared out among a few threads in bands.
+class cpu_renderer {
+public:
+    /// Draws on the window's surface.
+    cpu_renderer(const window& screen, const rt::catalogue& assets, page_loader load);
+    cpu_renderer(const cpu_renderer&) = delete;
+    cpu_renderer& operator=(const cpu_renderer&) = delete;
+    ~cpu_renderer();
+
+    void render(const rt::draw_list& list);
+    /// What the last frame left on a layer.
+    screenshot capture(rt::layer which) const;
+
+private:
+    /// A picture of our own.
+    struct picture {
+        std::vector<std::uint32_t> pixels;
+        int width = 0;
+        int height = 0;
+
+        picture() = default;
+        picture(int across, int down);
+        pixel_view view() { return {pixels.data(), width, height, width}; }
+    };
+    /// An atlas page, its texels turned from RGBA into our pixels.
+    struct page {
+        std::vector<std::uint8_t> texels;
+        int width = 0;
+        int height = 0;
+        pixel_view view();
+    };
+    /// A batch with its sources found.
+    struct prepared_batch {
+        const rt::batch* batch = nullptr;
+        fill_state state;
+    };
+    /// A quad that replaces every pixel of some rows of its target, within some of its columns.
+    struct cover {
+        int quad = 0; ///< Counted from the pass's first.
+        band rows;
+        band columns;
+    };
+    /// A pass as its bands draw it.
+    struct pass_work {
+        const rt::pass* pass = nullptr;
+        pixel_view target;
+        bool on_window = false;
+        rt::vec2 scale{1, 1}; ///< From the list's units to the target's pixels.
+        band rows;            ///< What the pass touches.
+    };
+
+    void draw_pass(const rt::pass& pass, const rt::draw_list& list);
+    void draw_band(const pass_work& work, const rt::draw_list& list, band rows) const;
+    void draw_quad(const pass_work& work, const prepared_batch& prepared, const rt::vertex* corners,
+                   band rows, void* band_image) const;
+    prepared_batch prepare(const rt::batch& batch);
+    pixel_view source_of(rt::texture_ref which);
+    pixel_view view_of(rt::layer which) const;
+    pixel_view open_window();
+    void close_window();
+
+    const window& screen_;
+    const rt::catalogue& assets_;
+    page_cache<page> pages_;
+    std::array<picture, static_cast<std::size_t>(rt::layer::window)> layers_;
+    std::uint32_t blank_ = 0xFFFFFFFF;
+    /// Where the window's surface isn't in our own pixel format, the frame is drawn here and converted.
+    picture window_copy_;
+    pixel_view window_;
+    SDL_Surface* surface_ = nullptr;
+    std::vector<prepared_batch> prepared_;
+    /// The rows that each quad of the pass touches, so that a band passes over the quads outside it at once.
+    std::vector<band> quad_rows_;
+    std::vector<cover> covers_;
+    std::unique_ptr<tinted_copies> tinted_;
+    band_crew crew_;
+};
+
+} // namespace platform

@@ -1,0 +1,670 @@
+#include "platform/drawing/cpu/cpu_scale.h"
+#include "platform/drawing/cpu/cpu_scale_avx2.h"
+#include "platform/drawing/cpu/cpu_tint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace platform {
+namespace {
+
+constexpr std::int64_t fixed_one = 1 << 16;
+constexpr std::int64_t fixed_half = fixed_one / 2;
+/// The smallest step of 16.16 fixed point.
+constexpr std::int64_t fixed_hair = 1;
+/// The largest value that 16.16 fixed point holds, as the compositing library bounds it.
+constexpr double fixed_bound = 32767;
+/// Smoothing weighs neighbouring texels in 128ths, as the compositing library does.
+constexpr int weight_bits = 7;
+constexpr int weight_steps = 1 << weight_bits;
+
+std::int32_t to_fixed(double value) {
+    return static_cast<std::int32_t>(std::floor(value * static_cast<double>(fixed_one) + 0.5));
+}
+
+/// Where a row or column of the target samples the picture: the point at its centre, as the compositing
+/// library works it out, in 16.16 fixed point.
+std::int64_t sampled_at(std::int64_t step, std::int64_t offset, int pixel) {
+    return step * pixel + offset + ((step * fixed_half + fixed_half) >> 16);
+}
+
+/// The two texels either side of a sampled point, clamped to the picture, and the weight of the second in
+/// 128ths. Sampling the nearest is the same with a weight of nothing.
+struct neighbours {
+    int first = 0;
+    int second = 0;
+    int weight = 0;
+};
+
+inline neighbours around(std::int64_t at, bool smooth, int size) {
+    if (!smooth) {
+        // Nearest reads the texel a hair before the point, so that a point on an edge takes the first.
+        const int nearest = std::clamp(static_cast<int>((at - fixed_hair) >> 16), 0, size - 1);
+        return {nearest, nearest, 0};
+    }
+    const std::int64_t corner = at - fixed_half;
+    const auto first = static_cast<int>(corner >> 16);
+    return {std::clamp(first, 0, size - 1), std::clamp(first + 1, 0, size - 1),
+            static_cast<int>((corner >> (16 - weight_bits)) & (weight_steps - 1))};
+}
+
+/// A channel times `by` over 255, rounded, as the compositing library rounds it.
+constexpr int times(int channel, int by) {
+    const int product = channel * by + 128;
+    return (product + (product >> 8)) >> 8;
+}
+
+/// Where the columns of a row read: offsets into a row of texels, and for smoothing the second texel and
+/// the weights, the second's in the high half of `weights` and the first's in the low.
+struct columns_read {
+    const int* first = nullptr;
+    const int* second = nullptr;
+    const std::uint32_t* weights = nullptr;
+};
+
+/// Resamples and blends one row, a channel at a time: `sample` gives a column's channels in the order of
+/// the pixel's bytes.
+template <class sampler>
+void blend_plain(int count, const sampler& sample, int alpha, scaled_blend blend, std::uint32_t opaque,
+                 std::uint32_t* into) {
+    for (int column = 0; column < count; ++column) {
+        std::array<int, 4> texel = sample(column);
+        if (alpha != 255)
+            for (int& channel : texel) channel = times(channel, alpha);
+        const std::uint32_t below = into[column] | opaque;
+        std::uint32_t pixel = opaque;
+        for (std::size_t channel = 0; channel < texel.size(); ++channel) {
+            const auto shift = static_cast<int>(channel * 8);
+            const auto under = static_cast<int>((below >> shift) & 0xFFU);
+            int value = texel[channel];
+            if (blend == scaled_blend::over) value += times(under, 255 - texel[3]);
+            if (blend == scaled_blend::add) value += under;
+            pixel |= static_cast<std::uint32_t>(std::min(value, 255)) << shift;
+        }
+        into[column] = pixel;
+    }
+}
+
+/// A smoothed column of a row mixed between its two rows of texels, 16 bits a channel.
+std::array<int, 4> mixed_sample(const std::int16_t* mixed, const columns_read& read, int column) {
+    const std::int16_t* left = mixed + static_cast<std::ptrdiff_t>(read.first[column]) * 4;
+    const std::int16_t* right = mixed + static_cast<std::ptrdiff_t>(read.second[column]) * 4;
+    const auto left_weight = static_cast<int>(read.weights[column] & 0xFFFFU);
+    const auto right_weight = static_cast<int>(read.weights[column] >> 16);
+    std::array<int, 4> channels{};
+    for (std::size_t channel = 0; channel < channels.size(); ++channel)
+        channels[channel] =
+            (left[channel] * left_weight + right[channel] * right_weight) >> (2 * weight_bits);
+    return channels;
+}
+
+std::array<int, 4> channels_of(std::uint32_t texel) {
+    return {static_cast<int>(texel & 0xFFU), static_cast<int>(texel >> 8 & 0xFFU),
+            static_cast<int>(texel >> 16 & 0xFFU), static_cast<int>(texel >> 24)};
+}
+
+#if defined(__SSE2__)
+/// Resamples and blends one row two pixels at a time, with the same arithmetic in 16-bit lanes. `sample`
+/// gives two columns' channels, or says that all they read was clear.
+template <class sampler>
+void blend_vector(int count, const sampler& sample, int alpha, scaled_blend blend, std::uint32_t opaque,
+                  std::uint32_t* into) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i rounding = _mm_set1_epi16(128);
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i by_alpha = _mm_set1_epi16(static_cast<std::int16_t>(alpha));
+    const __m128i opaque_pair = _mm_set1_epi32(static_cast<int>(opaque));
+    const auto times_lanes = [&](__m128i channels, __m128i by) {
+        const __m128i product = _mm_add_epi16(_mm_mullo_epi16(channels, by), rounding);
+        return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
+    };
+    // Two texels in 16-bit lanes blended over two pixels in the low half of `below`.
+    const auto blended = [&](__m128i texel, __m128i below) {
+        if (alpha != 255) texel = times_lanes(texel, by_alpha);
+        // Sums above 255 are held there as the lanes are packed into bytes.
+        if (blend == scaled_blend::add) return _mm_add_epi16(below, texel);
+        if (blend == scaled_blend::replace) return texel;
+        const __m128i texel_alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(texel, 0xFF), 0xFF);
+        return _mm_add_epi16(times_lanes(below, _mm_sub_epi16(full, texel_alpha)), texel);
+    };
+    int column = 0;
+    // Four pixels at a time, read and written in one go.
+    for (; column + 4 <= count; column += 4) {
+        __m128i low = zero;
+        __m128i high = zero;
+        const bool low_read = sample(column, column + 1, low);
+        const bool high_read = sample(column + 2, column + 3, high);
+        // Clear texels change nothing that is drawn over or added to, and smoke is mostly clear.
+        if (!low_read && !high_read && blend != scaled_blend::replace) continue;
+        std::uint32_t* at = into + column;
+        const __m128i below =
+            _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), opaque_pair);
+        const __m128i result = _mm_packus_epi16(blended(low, _mm_unpacklo_epi8(below, zero)),
+                                                blended(high, _mm_unpackhi_epi8(below, zero)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(at), _mm_or_si128(result, opaque_pair));
+    }
+    for (; column < count; column += 2) {
+        const bool pair = column + 1 < count;
+        __m128i texel = zero;
+        if (!sample(column, pair ? column + 1 : column, texel) && blend != scaled_blend::replace) continue;
+        std::uint32_t* at = into + column;
+        const __m128i below = _mm_or_si128(pair ? _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at))
+                                                : _mm_cvtsi32_si128(static_cast<int>(*at)),
+                                           opaque_pair);
+        const __m128i result =
+            _mm_or_si128(_mm_packus_epi16(blended(texel, _mm_unpacklo_epi8(below, zero)), zero), opaque_pair);
+        if (pair)
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(at), result);
+        else
+            *at = static_cast<std::uint32_t>(_mm_cvtsi128_si32(result));
+    }
+}
+#endif
+
+/// Mixes a row of texels with the row below, `below` of 128 of it, into 16 bits a channel.
+void mix_rows(const std::uint8_t* upper, const std::uint8_t* lower, int below,
+              std::vector<std::int16_t>& mixed, scaled_loop loop) {
+    const int above = weight_steps - below;
+    std::size_t channel = 0;
+#if defined(__SSE2__)
+    if (loop != scaled_loop::plain) {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i weighs = _mm_set1_epi32(below << 16 | above);
+        for (; channel + 8 <= mixed.size(); channel += 8) {
+            // Each channel beside its counterpart below, for one multiply-and-add of the pair.
+            const __m128i pairs =
+                _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper + channel)),
+                                  _mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower + channel)));
+            const __m128i low = _mm_madd_epi16(_mm_unpacklo_epi8(pairs, zero), weighs);
+            const __m128i high = _mm_madd_epi16(_mm_unpackhi_epi8(pairs, zero), weighs);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(mixed.data() + channel), _mm_packs_epi32(low, high));
+        }
+    }
+#endif
+    for (; channel < mixed.size(); ++channel)
+        mixed[channel] = static_cast<std::int16_t>(upper[channel] * above + lower[channel] * below);
+}
+
+/// Blends one row with either loop, from what `plain_sample` and `vector_sample` read.
+template <class plain_sampler, class vector_sampler>
+void blend_row(const scaled_picture& picture, int count, const plain_sampler& plain_sample,
+               [[maybe_unused]] const vector_sampler& vector_sample, std::uint32_t opaque,
+               std::uint32_t* into, scaled_loop loop) {
+#if defined(__SSE2__)
+    if (loop != scaled_loop::plain) {
+        blend_vector(count, vector_sample, picture.alpha, picture.blend, opaque, into);
+        return;
+    }
+#endif
+    blend_plain(count, plain_sample, picture.alpha, picture.blend, opaque, into);
+}
+
+/// Blends one row of texels as they are, `texel_of` giving each column's.
+template <class reader>
+void blend_nearest(const scaled_picture& picture, int count, const reader& texel_of, std::uint32_t opaque,
+                   std::uint32_t* into, scaled_loop loop) {
+    blend_row(
+        picture, count, [&](int column) { return channels_of(texel_of(column)); },
+#if defined(__SSE2__)
+        [&](int first, int second, __m128i& channels) {
+            const std::uint32_t left = texel_of(first);
+            const std::uint32_t right = texel_of(second);
+            channels = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(left)),
+                                                            _mm_cvtsi32_si128(static_cast<int>(right))),
+                                         _mm_setzero_si128());
+            return (left | right) != 0;
+        },
+#else
+        nullptr,
+#endif
+        opaque, into, loop);
+}
+
+/// How the widest loop blends a picture's rows; `tints` where it reads the texels as they are, untinted.
+avx2::row_blend row_blend_of(const scaled_picture& picture, std::uint32_t opaque, bool tints = true) {
+    const rt::colour tint = tints ? picture.tint : rt::white;
+    return {.alpha = picture.alpha,
+            .blend = picture.blend,
+            .opaque = opaque,
+            .tint = static_cast<std::uint32_t>(tint.red) << 16 | static_cast<std::uint32_t>(tint.green) << 8 |
+                    tint.blue};
+}
+
+/// Whether a row's points from `start` on, `step` apart, stay within 32 bits for `count` pixels and a few
+/// more, as the widest loop works them out eight at a time.
+bool holds_in_32_bits(std::int64_t start, std::int64_t step, int count) {
+    constexpr std::int64_t most = std::int64_t{1} << 30;
+    const std::int64_t end = start + step * (count + 8);
+    return std::abs(start) < most && std::abs(end) < most;
+}
+
+/// A box of texels: the first column and row, and one past the last.
+struct texel_box {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+    bool holds(std::int64_t column, std::int64_t row) const {
+        return column >= left && column < right && row >= top && row < bottom;
+    }
+};
+
+/// The texels of `source` that the pixels within `columns` and `rows` can read through `back`: those
+/// between the points of the pixels' outer corners, and one more each way for the rounding of their centres.
+texel_box reached(const way_back& back, const pixel_view& source, band columns, band rows) {
+    std::array<std::int64_t, 2> low{INT64_MAX, INT64_MAX};
+    std::array<std::int64_t, 2> high{INT64_MIN, INT64_MIN};
+    for (const int x : {columns.top, columns.bottom})
+        for (const int y : {rows.top, rows.bottom})
+            for (std::size_t axis = 0; axis < back.size(); ++axis) {
+                const std::int64_t at =
+                    std::int64_t{back[axis][0]} * x + std::int64_t{back[axis][1]} * y + back[axis][2];
+                low[axis] = std::min(low[axis], at);
+                high[axis] = std::max(high[axis], at);
+            }
+    const auto bound = [](std::int64_t at, int size) {
+        return static_cast<int>(std::clamp<std::int64_t>(at, 0, size));
+    };
+    return {bound((low[0] >> 16) - 1, source.width), bound((low[1] >> 16) - 1, source.height),
+            bound((high[0] >> 16) + 2, source.width), bound((high[1] >> 16) + 2, source.height)};
+}
+
+/// A turned picture, nearest texels only, clear beyond its edges: the point of each pixel's centre steps
+/// along both axes of the picture at once.
+void draw_turned(const scaled_picture& picture, const pixel_view& target, band columns, band rows,
+                 scaled_loop loop) {
+    const way_back& back = picture.back;
+    const pixel_view& source = picture.source;
+    const int count = columns.bottom - columns.top;
+    thread_local std::vector<std::uint32_t> sampled;
+    thread_local std::vector<std::uint32_t> close_together;
+    sampled.resize(static_cast<std::size_t>(count));
+    const std::uint32_t opaque = picture.opaque_target ? 0xFF000000U : 0;
+    // Each pixel of a turned row reads another row of the picture, and on an atlas page those lie a page's
+    // width apart, a power of two, so that they crowd onto the same few sets of the cache and push each other
+    // out. So the texels that the pixels reach are first copied close together, where they are no more than
+    // the pixels drawn from them.
+    const texel_box box = reached(back, source, columns, rows);
+    const bool tinted = picture.tint != rt::white;
+    const std::uint32_t* texels = source.pixels;
+    std::ptrdiff_t stride = source.stride;
+    if (static_cast<std::int64_t>(box.width()) * box.height() <=
+        2 * static_cast<std::int64_t>(count) * (rows.bottom - rows.top)) {
+        close_together.resize(static_cast<std::size_t>(box.width()) * box.height());
+        for (int row = box.top; row < box.bottom; ++row)
+            std::copy_n(source.row(row) + box.left, box.width(),
+                        close_together.begin() + static_cast<std::ptrdiff_t>(row - box.top) * box.width());
+        texels = close_together.data();
+        stride = box.width();
+    } else if (box.width() > 0 && box.height() > 0) {
+        texels = source.row(box.top) + box.left;
+    }
+    for (int y = rows.top; y < rows.bottom; ++y) {
+        // As the compositing library works out the centre of the row's first pixel, in 16.16 fixed point.
+        const auto start = [&](const std::array<std::int32_t, 3>& axis) {
+            const std::int64_t whole =
+                std::int64_t{axis[0]} * columns.top + std::int64_t{axis[1]} * y + axis[2];
+            const std::int64_t halves = (std::int64_t{axis[0]} + axis[1]) * fixed_half;
+            return whole + ((halves + fixed_half) >> 16);
+        };
+        std::int64_t across = start(back[0]);
+        std::int64_t down = start(back[1]);
+        if (loop == scaled_loop::avx2 && holds_in_32_bits(across - fixed_hair, back[0][0], count) &&
+            holds_in_32_bits(down - fixed_hair, back[1][0], count)) {
+            const avx2::turned_row turned{.texels = texels,
+                                          .stride = static_cast<int>(stride),
+                                          .box = {box.left, box.top, box.right, box.bottom},
+                                          .across = static_cast<std::int32_t>(across - fixed_hair),
+                                          .down = static_cast<std::int32_t>(down - fixed_hair),
+                                          .step_across = back[0][0],
+                                          .step_down = back[1][0]};
+            avx2::blend_turned_row(turned, count, row_blend_of(picture, opaque), target.row(y) + columns.top);
+            continue;
+        }
+        for (std::uint32_t& texel : sampled) {
+            const std::int64_t column = (across - fixed_hair) >> 16;
+            const std::int64_t row = (down - fixed_hair) >> 16;
+            texel = box.holds(column, row) ? texels[(row - box.top) * stride + (column - box.left)] : 0;
+            across += back[0][0];
+            down += back[1][0];
+        }
+        if (loop == scaled_loop::avx2) {
+            avx2::blend_row(sampled.data(), nullptr, count, count, row_blend_of(picture, opaque),
+                            target.row(y) + columns.top);
+            continue;
+        }
+        if (tinted) tint_texels(sampled.data(), sampled.data(), count, picture.tint);
+        blend_nearest(
+            picture, count, [&](int column) { return sampled[static_cast<std::size_t>(column)]; }, opaque,
+            target.row(y) + columns.top, loop);
+    }
+}
+
+void draw_rows(const scaled_picture& picture, const pixel_view& target, band columns, band rows,
+               scaled_loop loop) {
+    const way_back& back = picture.back;
+    const pixel_view& source = picture.source;
+    const int count = columns.bottom - columns.top;
+    // Worked out once for the whole quad, and read by every row; a drawing thread keeps its own.
+    thread_local std::vector<int> firsts;
+    thread_local std::vector<int> seconds;
+    thread_local std::vector<std::uint32_t> weights;
+    thread_local std::vector<std::int16_t> mixed;
+    thread_local std::vector<std::uint32_t> smoothed;
+    thread_local std::vector<std::uint32_t> tinted_rows;
+    firsts.resize(static_cast<std::size_t>(count));
+    const std::int64_t across_start = sampled_at(back[0][0], back[0][2], columns.top);
+    int lowest = source.width;
+    int highest = 0;
+    if (picture.smooth) {
+        seconds.resize(static_cast<std::size_t>(count));
+        weights.resize(static_cast<std::size_t>(count));
+        for (int column = 0; column < count; ++column) {
+            const neighbours sampled =
+                around(across_start + static_cast<std::int64_t>(column) * back[0][0], true, source.width);
+            firsts[static_cast<std::size_t>(column)] = sampled.first;
+            seconds[static_cast<std::size_t>(column)] = sampled.second;
+            weights[static_cast<std::size_t>(column)] =
+                static_cast<std::uint32_t>(sampled.weight) << 16 |
+                static_cast<std::uint32_t>(weight_steps - sampled.weight);
+            lowest = std::min(lowest, sampled.first);
+            highest = std::max(highest, sampled.second);
+        }
+        for (int column = 0; column < count; ++column) {
+            firsts[static_cast<std::size_t>(column)] -= lowest;
+            seconds[static_cast<std::size_t>(column)] -= lowest;
+        }
+    } else {
+        // Sampled nearest, the columns read only their first texel, and they step one way: the first and
+        // the last column read the lowest and the highest.
+        const auto nearest = [&](int column) {
+            return around(across_start + static_cast<std::int64_t>(column) * back[0][0], false, source.width)
+                .first;
+        };
+        lowest = std::min(nearest(0), nearest(count - 1));
+        highest = std::max(nearest(0), nearest(count - 1));
+        for (int column = 0; column < count; ++column)
+            firsts[static_cast<std::size_t>(column)] = nearest(column) - lowest;
+    }
+    const columns_read read{firsts.data(), seconds.data(), weights.data()};
+    const std::uint32_t opaque = picture.opaque_target ? 0xFF000000U : 0;
+    const std::int64_t down_start = sampled_at(back[1][1], back[1][2], rows.top);
+    // The texels that the columns read, mixed once for each row: fewer than the pixels, or as many.
+    if (picture.smooth) mixed.resize(static_cast<std::size_t>(highest - lowest + 1) * 4);
+#if defined(__SSE2__)
+    // Two smoothed columns of the row mixed last, or false where all that they read was clear.
+    const auto smoothed_pair = [&](int first, int second, __m128i& channels) {
+        const auto at = [&](const int* offsets, int column) {
+            return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(
+                mixed.data() + static_cast<std::ptrdiff_t>(offsets[column]) * 4));
+        };
+        const auto weighed = [&](int column, __m128i left, __m128i right) {
+            return _mm_srli_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(left, right),
+                                                 _mm_set1_epi32(static_cast<int>(read.weights[column]))),
+                                  2 * weight_bits);
+        };
+        const __m128i first_left = at(read.first, first);
+        const __m128i first_right = at(read.second, first);
+        const __m128i second_left = at(read.first, second);
+        const __m128i second_right = at(read.second, second);
+        const __m128i touched =
+            _mm_or_si128(_mm_or_si128(first_left, first_right), _mm_or_si128(second_left, second_right));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(touched, _mm_setzero_si128())) == 0xFFFF) return false;
+        channels = _mm_packs_epi32(weighed(first, first_left, first_right),
+                                   weighed(second, second_left, second_right));
+        return true;
+    };
+#endif
+    const bool tinted = picture.tint != rt::white;
+    const int span = highest - lowest + 1;
+    // Tinted, a row's texels are read and tinted first, sampled nearest each column's own, smoothed both
+    // rows that are mixed: the same texels as a tinted copy of the picture, without the copy.
+    if (tinted) tinted_rows.resize(static_cast<std::size_t>(picture.smooth ? 2 * span : count));
+    if (!picture.smooth && loop == scaled_loop::avx2 &&
+        !(picture.blend == scaled_blend::replace && picture.alpha == 255)) {
+        // The widest loop takes all the rows in one go, each from its row of texels: a particle's rows are
+        // few and short, and set up once they cost less.
+        thread_local std::vector<const std::uint32_t*> texel_rows;
+        texel_rows.clear();
+        for (int y = rows.top; y < rows.bottom; ++y)
+            texel_rows.push_back(
+                source.row(around(down_start + static_cast<std::int64_t>(y - rows.top) * back[1][1], false,
+                                  source.height)
+                               .first) +
+                lowest);
+        avx2::blend_rows(texel_rows.data(), read.first, span, count, rows.bottom - rows.top,
+                         row_blend_of(picture, opaque), target.row(rows.top) + columns.top, target.stride);
+        return;
+    }
+    int copied_from = -1; ///< The texel row that the row above was made of, where it replaced the target's.
+    for (int y = rows.top; y < rows.bottom; ++y) {
+        const neighbours down = around(down_start + static_cast<std::int64_t>(y - rows.top) * back[1][1],
+                                       picture.smooth, source.height);
+        std::uint32_t* into = target.row(y) + columns.top;
+        const std::uint32_t* texels = source.row(down.first) + lowest;
+        const int* reads = read.first;
+        // The widest loop tints the texels as it reads them.
+        if (tinted && !picture.smooth && loop != scaled_loop::avx2) {
+            for (int column = 0; column < count; ++column)
+                tinted_rows[static_cast<std::size_t>(column)] = texels[read.first[column]];
+            tint_texels(tinted_rows.data(), tinted_rows.data(), count, picture.tint);
+            texels = tinted_rows.data();
+            reads = nullptr;
+        }
+        const auto texel_of = [&](int column) { return texels[reads != nullptr ? reads[column] : column]; };
+        if (!picture.smooth) {
+            if (picture.blend == scaled_blend::replace && picture.alpha == 255) {
+                // A scaled background: each pixel its nearest texel, as it is, so that a row made of the
+                // same texels as the row above is that row again.
+                if (down.first == copied_from) {
+                    std::copy_n(target.row(y - 1) + columns.top, count, into);
+                    continue;
+                }
+                copied_from = down.first;
+                if (loop == scaled_loop::avx2)
+                    avx2::blend_row(texels, reads, reads != nullptr ? span : count, count,
+                                    row_blend_of(picture, opaque), into);
+                else
+                    for (int column = 0; column < count; ++column) into[column] = texel_of(column) | opaque;
+                continue;
+            }
+            if (loop == scaled_loop::avx2) {
+                avx2::blend_row(texels, reads, reads != nullptr ? span : count, count,
+                                row_blend_of(picture, opaque), into);
+                continue;
+            }
+            blend_nearest(picture, count, texel_of, opaque, into, loop);
+            continue;
+        }
+        const std::uint32_t* lower = source.row(down.second) + lowest;
+        if (tinted) {
+            tint_texels(texels, tinted_rows.data(), span, picture.tint);
+            tint_texels(lower, tinted_rows.data() + span, span, picture.tint);
+            texels = tinted_rows.data();
+            lower = tinted_rows.data() + span;
+        }
+        mix_rows(reinterpret_cast<const std::uint8_t*>(texels), reinterpret_cast<const std::uint8_t*>(lower),
+                 down.weight, mixed, loop);
+#if defined(__SSE2__)
+        if (loop == scaled_loop::avx2) {
+            // Each column's texel, smoothed, in a row of its own for the widest loop to blend.
+            smoothed.resize(static_cast<std::size_t>(count));
+            for (int column = 0; column < count; column += 2) {
+                const bool pair = column + 1 < count;
+                __m128i channels = _mm_setzero_si128();
+                smoothed_pair(column, pair ? column + 1 : column, channels);
+                const __m128i texel = _mm_packus_epi16(channels, _mm_setzero_si128());
+                std::uint32_t* at = smoothed.data() + column;
+                if (pair)
+                    _mm_storel_epi64(reinterpret_cast<__m128i*>(at), texel);
+                else
+                    *at = static_cast<std::uint32_t>(_mm_cvtsi128_si32(texel));
+            }
+            avx2::blend_row(smoothed.data(), nullptr, count, count, row_blend_of(picture, opaque, false),
+                            into);
+            continue;
+        }
+#endif
+        blend_row(
+            picture, count, [&](int column) { return mixed_sample(mixed.data(), read, column); },
+#if defined(__SSE2__)
+            smoothed_pair,
+#else
+            nullptr,
+#endif
+            opaque, into, loop);
+    }
+}
+
+} // namespace
+
+std::vector<scaled_loop> scaled_loops_here() {
+    std::vector<scaled_loop> here;
+#if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__))
+    if (avx2::built() && __builtin_cpu_supports("avx2") != 0) here.push_back(scaled_loop::avx2);
+#endif
+#if defined(__SSE2__)
+    here.push_back(scaled_loop::sse2);
+#endif
+    here.push_back(scaled_loop::plain);
+    return here;
+}
+
+namespace {
+
+/// The best loop that the processor has, found once.
+scaled_loop best_loop() {
+    static const scaled_loop best = scaled_loops_here().front();
+    return best;
+}
+
+} // namespace
+
+std::optional<way_back> way_back_of(rt::vec2 corner, rt::vec2 across, rt::vec2 down) {
+    const double determinant = across.x * down.y - down.x * across.y;
+    if (determinant == 0) return std::nullopt;
+    const double along_x = down.y / determinant;
+    const double along_y = -down.x / determinant;
+    const double down_x = -across.y / determinant;
+    const double down_y = across.x / determinant;
+    const std::array<std::array<double, 3>, 2> real{{
+        {along_x, along_y, -(along_x * corner.x + along_y * corner.y)},
+        {down_x, down_y, -(down_x * corner.x + down_y * corner.y)},
+    }};
+    way_back fixed{};
+    for (std::size_t row = 0; row < real.size(); ++row) {
+        for (std::size_t column = 0; column < real[row].size(); ++column) {
+            if (std::abs(real[row][column]) > fixed_bound) return std::nullopt;
+            fixed[row][column] = to_fixed(real[row][column]);
+        }
+        // Nearest sampling takes the texel a hair before a point, OpenGL the one on it: a hair on lands on
+        // edges as OpenGL does.
+        fixed[row][2] += fixed_hair;
+    }
+    return fixed;
+}
+
+bool is_upright(const way_back& back) {
+    return back[0][1] == 0 && back[1][0] == 0;
+}
+
+void draw_scaled(const scaled_picture& picture, const pixel_view& target, band columns, band rows,
+                 scaled_loop loop) {
+    if (columns.top >= columns.bottom || rows.top >= rows.bottom || picture.source.empty()) return;
+    if (loop == scaled_loop::best) loop = best_loop();
+    if (is_upright(picture.back))
+        draw_rows(picture, target, columns, rows, loop);
+    else if (!picture.smooth)
+        draw_turned(picture, target, columns, rows, loop);
+}
+
+namespace {
+
+/// Copies pixels without reading their lines into the cache first, as an ordinary store would: the
+/// window's are many, and only the display reads most of them again.
+void write_past_the_cache(const std::uint32_t* from, std::size_t count, std::uint32_t* into) {
+#if defined(__SSE2__)
+    constexpr std::uintptr_t aligned = alignof(__m128i);
+    while (count > 0 && reinterpret_cast<std::uintptr_t>(into) % aligned != 0) {
+        *into++ = *from++;
+        --count;
+    }
+    for (; count >= 4; count -= 4, from += 4, into += 4)
+        _mm_stream_si128(reinterpret_cast<__m128i*>(into),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
+#endif
+    std::copy_n(from, count, into);
+}
+
+} // namespace
+
+void fill_past_the_cache(std::uint32_t* into, std::size_t count, std::uint32_t value) {
+#if defined(__SSE2__)
+    constexpr std::uintptr_t aligned = alignof(__m128i);
+    for (; count > 0 && reinterpret_cast<std::uintptr_t>(into) % aligned != 0; --count) *into++ = value;
+    const __m128i four = _mm_set1_epi32(static_cast<int>(value));
+    for (; count >= 4; count -= 4, into += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(into), four);
+#endif
+    std::fill_n(into, count, value);
+}
+
+void finish_writing_past_the_cache() {
+#if defined(__SSE2__)
+    _mm_sfence(); // Other threads may read what was written past the cache as soon as the band is done.
+#endif
+}
+
+void copy_enlarged(const pixel_view& source, const rt::rect& from, int times, rt::vec2 corner,
+                   const pixel_view& target, band columns, band rows) {
+    const auto left = static_cast<int>(corner.x);
+    const auto top = static_cast<int>(corner.y);
+    const auto first_texel = static_cast<int>(from.left);
+    const auto first_row = static_cast<int>(from.top);
+    const auto count = static_cast<std::size_t>(columns.bottom - columns.top);
+    // Each row of texels is enlarged once, here, close at hand, and written to its rows of the target.
+    thread_local std::vector<std::uint32_t> enlarged;
+    enlarged.resize(count);
+    for (int y = rows.top; y < rows.bottom;) {
+        const int texel_row = first_row + (y - top) / times;
+        const int alike_until = std::min(rows.bottom, top + (texel_row - first_row + 1) * times);
+        const std::uint32_t* texel = source.row(texel_row) + first_texel + (columns.top - left) / times;
+        std::uint32_t* into = enlarged.data();
+        int x = columns.top;
+        int repeat = (columns.top - left) % times;
+        const auto copy_one = [&] {
+            *into++ = *texel;
+            if (++repeat == times) {
+                repeat = 0;
+                ++texel;
+            }
+            ++x;
+        };
+        while (repeat != 0 && x < columns.bottom) copy_one();
+#if defined(__SSE2__)
+        // Doubled, as the game image always is, four texels make eight pixels in two stores.
+        if (times == 2) {
+            for (; x + 8 <= columns.bottom; x += 8, texel += 4, into += 8) {
+                const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texel));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(into), _mm_unpacklo_epi32(four, four));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(into + 4), _mm_unpackhi_epi32(four, four));
+            }
+        }
+#endif
+        while (x < columns.bottom) copy_one();
+        for (; y < alike_until; ++y)
+            write_past_the_cache(enlarged.data(), count, target.row(y) + columns.top);
+    }
+    finish_writing_past_the_cache();
+}
+
+} // namespace platform

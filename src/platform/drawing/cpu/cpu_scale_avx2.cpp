@@ -1,0 +1,266 @@
+#include "platform/drawing/cpu/cpu_scale_avx2.h"
+
+#if defined(__AVX2__)
+#include <immintrin.h>
+
+#include <array>
+#endif
+
+namespace platform::avx2 {
+
+#if defined(__AVX2__)
+
+bool built() {
+    return true;
+}
+
+namespace {
+
+constexpr int lanes = 8;
+
+/// A channel times `by` over 255, rounded as the compositing library rounds it, sixteen lanes at a time.
+/// The library's `(p + (p >> 8)) >> 8` of `p = channel * by + 128` is the high half of `p * 257`, since
+/// `p` stays below 65,536: one multiply in place of two shifts and an add.
+[[gnu::always_inline]] inline __m256i times(__m256i channels, __m256i by) {
+    const __m256i product = _mm256_add_epi16(_mm256_mullo_epi16(channels, by), _mm256_set1_epi16(128));
+    return _mm256_mulhi_epu16(product, _mm256_set1_epi16(257));
+}
+
+/// How one row is blended, its constants in registers: made for each kind of blend, tinted or not and faded
+/// or not, so that the loop over a row holds no tests of them.
+template <bool tinted, bool faded, scaled_blend blend>
+struct lane_blend {
+    __m256i opaque;
+    __m256i alpha;
+    __m256i tint; ///< 8.8 fixed point a channel, as a tinted copy of the texels would be scaled (cpu_tint.h).
+
+    explicit lane_blend(const row_blend& how)
+        : opaque(_mm256_set1_epi32(static_cast<int>(how.opaque))),
+          alpha(_mm256_set1_epi16(static_cast<std::int16_t>(how.alpha))), tint(factors_of(how.tint)) {}
+
+    /// A full channel times 256, shifted back, stays what it was, and so does alpha.
+    static __m256i factors_of(std::uint32_t tint) {
+        const auto factor = [&](int shift) { return static_cast<std::int16_t>((tint >> shift & 0xFFU) + 1); };
+        return _mm256_setr_epi16(factor(0), factor(8), factor(16), 256, factor(0), factor(8), factor(16), 256,
+                                 factor(0), factor(8), factor(16), 256, factor(0), factor(8), factor(16),
+                                 256);
+    }
+
+    /// Texels in 16-bit lanes, tinted.
+    [[gnu::always_inline]] __m256i tinted_lanes(__m256i texel) const {
+        if constexpr (tinted) return _mm256_srli_epi16(_mm256_mullo_epi16(texel, tint), 8);
+        return texel;
+    }
+
+    /// Two texels a half lane, tinted, blended over two pixels, in 16-bit lanes.
+    [[gnu::always_inline]] __m256i half(__m256i texel, __m256i under) const {
+        if constexpr (faded) texel = times(texel, alpha);
+        // Sums above 255 are held there as the lanes are packed into bytes.
+        if constexpr (blend == scaled_blend::add) return _mm256_add_epi16(under, texel);
+        if constexpr (blend == scaled_blend::replace) return texel;
+        // Each pixel's alpha in its four lanes: bytes 6 and 7 of each eight.
+        const __m256i alphas = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7,
+                                                6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
+        const __m256i texel_alpha = _mm256_shuffle_epi8(texel, alphas);
+        return _mm256_add_epi16(times(under, _mm256_sub_epi16(_mm256_set1_epi16(255), texel_alpha)), texel);
+    }
+
+    /// Eight texels, tinted, in their two halves of 16-bit lanes, blended over eight pixels.
+    [[gnu::always_inline]] __m256i blended(__m256i low, __m256i high, __m256i pixels) const {
+        const __m256i zero = _mm256_setzero_si256();
+        const __m256i below = _mm256_or_si256(pixels, opaque);
+        return _mm256_or_si256(_mm256_packus_epi16(half(low, _mm256_unpacklo_epi8(below, zero)),
+                                                   half(high, _mm256_unpackhi_epi8(below, zero))),
+                               opaque);
+    }
+};
+
+/// The texels of eight columns, `texels[at[0]]` to `texels[at[7]]`, each loaded alone: on the processors
+/// that we have measured, that takes about two thirds of the time that the gathering instruction does.
+[[gnu::always_inline]] inline __m256i picked(const std::uint32_t* texels, const int* at) {
+    const auto texel = [&](int lane) { return static_cast<int>(texels[at[lane]]); };
+    __m128i low = _mm_cvtsi32_si128(texel(0));
+    __m128i high = _mm_cvtsi32_si128(texel(4));
+    low = _mm_insert_epi32(low, texel(1), 1);
+    high = _mm_insert_epi32(high, texel(5), 1);
+    low = _mm_insert_epi32(low, texel(2), 2);
+    high = _mm_insert_epi32(high, texel(6), 2);
+    low = _mm_insert_epi32(low, texel(3), 3);
+    high = _mm_insert_epi32(high, texel(7), 3);
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
+}
+
+/// The texels of eight columns. An enlarged picture's eight columns read at most eight neighbouring
+/// texels, which one load and a shuffle bring; other pictures pick theirs one by one.
+[[gnu::always_inline]] inline __m256i gathered(const std::uint32_t* texels, const int* columns, int span) {
+    const int first = columns[0];
+    const int last = columns[lanes - 1];
+    const int low = first < last ? first : last;
+    const int high = first < last ? last : first;
+    if (high - low < lanes && low + lanes <= span)
+        return _mm256_permutevar8x32_epi32(
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + low)),
+            _mm256_sub_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(columns)),
+                             _mm256_set1_epi32(low)));
+    return picked(texels, columns);
+}
+
+/// The lanes below `taken`, all bits set.
+[[gnu::always_inline]] inline __m256i first_lanes(int taken) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(taken), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+/// Blends rows eight pixels at a time, as `blend_lanes` below, for one kind of blend.
+template <bool tinted, bool faded, scaled_blend blend, class reader>
+void blend_lanes_as(int rows, int count, const row_blend& how, std::uint32_t* first_row,
+                    std::ptrdiff_t stride, const reader& texels_at) {
+    const lane_blend<tinted, faded, blend> lanes_of(how);
+    // Clear texels change nothing that is drawn over or added to, and smoke is mostly clear.
+    constexpr bool skips_clear = blend != scaled_blend::replace;
+    // Replacing at full alpha, as a scaled background does, each pixel is its texel.
+    constexpr bool copies = blend == scaled_blend::replace && !faded;
+    const __m256i zero = _mm256_setzero_si256();
+    // Eight texels over the pixels that `load` reads and `store` writes; the texels stay in 16-bit lanes
+    // from their tint to their blend.
+    const auto draw = [&](__m256i texel, auto load, auto store) {
+        if (skips_clear && _mm256_testz_si256(texel, texel) != 0) return;
+        const __m256i low = lanes_of.tinted_lanes(_mm256_unpacklo_epi8(texel, zero));
+        const __m256i high = lanes_of.tinted_lanes(_mm256_unpackhi_epi8(texel, zero));
+        if constexpr (copies) {
+            store(_mm256_or_si256(_mm256_packus_epi16(low, high), lanes_of.opaque));
+            return;
+        }
+        // A tint may darken a faint texel to nothing, which changes nothing either.
+        if constexpr (tinted && skips_clear) {
+            const __m256i either = _mm256_or_si256(low, high);
+            if (_mm256_testz_si256(either, either) != 0) return;
+        }
+        store(lanes_of.blended(low, high, load()));
+    };
+    const int whole = count - count % lanes;
+    // The last few columns, through masks that leave the pixels beyond the row alone: small pictures,
+    // such as particles, are mostly edges.
+    const __m256i mask = first_lanes(count - whole);
+    for (int row = 0; row < rows; ++row) {
+        std::uint32_t* into = first_row + row * stride;
+        for (int column = 0; column < whole; column += lanes) {
+            auto* at = reinterpret_cast<__m256i*>(into + column);
+            draw(
+                texels_at(row, column, lanes), [&] { return _mm256_loadu_si256(at); },
+                [&](__m256i result) { _mm256_storeu_si256(at, result); });
+        }
+        if (whole == count) continue;
+        auto* at = reinterpret_cast<int*>(into + whole);
+        draw(
+            texels_at(row, whole, count - whole), [&] { return _mm256_maskload_epi32(at, mask); },
+            [&](__m256i result) { _mm256_maskstore_epi32(at, mask, result); });
+    }
+}
+
+/// Blends `rows` rows of `count` pixels, `stride` apart from `into` on, eight pixels at a time:
+/// `texels_at(row, column, count)` gives the texels of the `count` columns from `column` on, at most eight,
+/// and clear in the lanes beyond.
+template <class reader>
+void blend_lanes(int rows, int count, const row_blend& how, std::uint32_t* into, std::ptrdiff_t stride,
+                 const reader& texels_at) {
+    const bool tinted = (how.tint & 0xFFFFFFU) != 0xFFFFFFU;
+    const bool faded = how.alpha != 255;
+    const auto with = [&]<scaled_blend blend>() {
+        if (tinted && faded)
+            return blend_lanes_as<true, true, blend>(rows, count, how, into, stride, texels_at);
+        if (tinted) return blend_lanes_as<true, false, blend>(rows, count, how, into, stride, texels_at);
+        if (faded) return blend_lanes_as<false, true, blend>(rows, count, how, into, stride, texels_at);
+        blend_lanes_as<false, false, blend>(rows, count, how, into, stride, texels_at);
+    };
+    switch (how.blend) {
+    case scaled_blend::over: with.template operator()<scaled_blend::over>(); return;
+    case scaled_blend::add: with.template operator()<scaled_blend::add>(); return;
+    case scaled_blend::replace: with.template operator()<scaled_blend::replace>(); return;
+    }
+}
+
+} // namespace
+
+namespace {
+
+/// The texels of the `taken` columns from `column` on, as `blend_row` reads them.
+[[gnu::always_inline]] inline __m256i row_texels(const std::uint32_t* texels, const int* columns, int span,
+                                                 int column, int taken) {
+    if (taken == lanes)
+        return columns != nullptr ? gathered(texels, columns + column, span)
+                                  : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + column));
+    const __m256i mask = first_lanes(taken);
+    if (columns == nullptr) return _mm256_maskload_epi32(reinterpret_cast<const int*>(texels) + column, mask);
+    // The lanes beyond read the first texel, and are cleared.
+    std::array<int, lanes> at{};
+    for (int each = 0; each < taken; ++each) at[each] = columns[column + each];
+    return _mm256_and_si256(picked(texels, at.data()), mask);
+}
+
+} // namespace
+
+void blend_row(const std::uint32_t* texels, const int* columns, int span, int count, const row_blend& how,
+               std::uint32_t* into) {
+    blend_lanes(1, count, how, into, 0, [&](int /*row*/, int column, int taken) {
+        return row_texels(texels, columns, span, column, taken);
+    });
+}
+
+void blend_rows(const std::uint32_t* const* texel_rows, const int* columns, int span, int count, int rows,
+                const row_blend& how, std::uint32_t* into, std::ptrdiff_t stride) {
+    blend_lanes(rows, count, how, into, stride, [&](int row, int column, int taken) {
+        return row_texels(texel_rows[row], columns, span, column, taken);
+    });
+}
+
+void blend_turned_row(const turned_row& row, int count, const row_blend& how, std::uint32_t* into) {
+    const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i across_start = _mm256_add_epi32(
+        _mm256_set1_epi32(row.across), _mm256_mullo_epi32(steps, _mm256_set1_epi32(row.step_across)));
+    const __m256i down_start = _mm256_add_epi32(_mm256_set1_epi32(row.down),
+                                                _mm256_mullo_epi32(steps, _mm256_set1_epi32(row.step_down)));
+    const __m256i before_left = _mm256_set1_epi32(row.box.left - 1);
+    const __m256i right = _mm256_set1_epi32(row.box.right);
+    const __m256i before_top = _mm256_set1_epi32(row.box.top - 1);
+    const __m256i bottom = _mm256_set1_epi32(row.box.bottom);
+    blend_lanes(1, count, how, into, 0, [&](int /*row*/, int column, int taken) {
+        const __m256i across = _mm256_add_epi32(across_start, _mm256_set1_epi32(row.step_across * column));
+        const __m256i down = _mm256_add_epi32(down_start, _mm256_set1_epi32(row.step_down * column));
+        const __m256i texel_column = _mm256_srai_epi32(across, 16);
+        const __m256i texel_row = _mm256_srai_epi32(down, 16);
+        // The lanes whose point lies on the picture, and that are taken.
+        __m256i inside = _mm256_and_si256(_mm256_and_si256(_mm256_cmpgt_epi32(texel_column, before_left),
+                                                           _mm256_cmpgt_epi32(right, texel_column)),
+                                          _mm256_and_si256(_mm256_cmpgt_epi32(texel_row, before_top),
+                                                           _mm256_cmpgt_epi32(bottom, texel_row)));
+        if (taken < lanes)
+            inside = _mm256_and_si256(inside, _mm256_cmpgt_epi32(_mm256_set1_epi32(taken), steps));
+        if (_mm256_testz_si256(inside, inside) != 0) return _mm256_setzero_si256();
+        const __m256i at =
+            _mm256_add_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(texel_row, _mm256_set1_epi32(row.box.top)),
+                                                _mm256_set1_epi32(row.stride)),
+                             _mm256_sub_epi32(texel_column, _mm256_set1_epi32(row.box.left)));
+        return _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), reinterpret_cast<const int*>(row.texels),
+                                           at, inside, 4);
+    });
+}
+
+#else
+
+bool built() {
+    return false;
+}
+
+void blend_row(const std::uint32_t* /*texels*/, const int* /*columns*/, int /*span*/, int /*count*/,
+               const row_blend& /*how*/, std::uint32_t* /*into*/) {}
+
+void blend_rows(const std::uint32_t* const* /*texel_rows*/, const int* /*columns*/, int /*span*/,
+                int /*count*/, int /*rows*/, const row_blend& /*how*/, std::uint32_t* /*into*/,
+                std::ptrdiff_t /*stride*/) {}
+
+void blend_turned_row(const turned_row& /*row*/, int /*count*/, const row_blend& /*how*/,
+                      std::uint32_t* /*into*/) {}
+
+#endif
+
+} // namespace platform::avx2

@@ -1,0 +1,107 @@
+#include "runtime/drawing/drawing_phases.h"
+
+#include "runtime/drawing/canvas.h"
+#include "runtime/particles.h"
+
+#include <algorithm>
+
+namespace rt {
+namespace {
+
+/// Back to front is not the order of memory, and a crowd no longer fits in the cache: each instance is asked
+/// for this many turns before its own.
+constexpr std::size_t fetched_ahead = 8;
+
+} // namespace
+
+void drawing_phases::fetch_soon(const subject& each) {
+    // What drawing reads of an instance, whether it lives and shows and how it looks, lies in its first
+    // 128 bytes: three lines at most.
+    constexpr std::ptrdiff_t line = 64;
+    constexpr std::ptrdiff_t looks_end = 128;
+    const auto* const* drawn = std::get_if<instance*>(&each);
+    if (!drawn) return;
+    const auto* bytes = reinterpret_cast<const char*>(*drawn);
+    for (std::ptrdiff_t at = 0; at < looks_end; at += line) __builtin_prefetch(bytes + at);
+    __builtin_prefetch(bytes + looks_end - 1);
+}
+
+void drawing_phases::run(canvas& target, instance_range<instance> instances, const room& place,
+                         const rect& view, vec2 window_size) {
+    line_up(instances, place);
+    target.begin_frame(window_size);
+
+    target.begin_view(view);
+    place.draw_background(target);
+    for_visible(target, &instance::on_draw_begin);
+    for (std::size_t turn = 0; turn < queue_.size(); ++turn) {
+        if (turn + fetched_ahead < queue_.size()) fetch_soon(queue_[turn + fetched_ahead]);
+        const subject& each = queue_[turn];
+        if (instance* const* drawn = std::get_if<instance*>(&each)) {
+            if ((*drawn)->alive() && (*drawn)->visible) (*drawn)->on_draw(target);
+        } else if (const auto* particles = std::get_if<const particle_system*>(&each)) {
+            (*particles)->draw(target);
+        } else {
+            std::get<const room::scenery*>(each)->draw(target, view);
+        }
+    }
+    for_visible(target, &instance::on_draw_end);
+
+    target.begin_window();
+    for (const auto handler : {&instance::on_post_draw, &instance::on_overlay_begin, &instance::on_overlay,
+                               &instance::on_overlay_end})
+        for_visible(target, handler);
+    target.end_frame();
+}
+
+void drawing_phases::line_up(instance_range<instance> instances, const room& place) {
+    ranks_.clear();
+    lined_up_.clear();
+    const auto add = [this](int depth, auto each) {
+        // Flipping the sign bit orders depths as unsigned numbers; inverting puts the greatest first.
+        const std::uint32_t back_to_front = ~(static_cast<std::uint32_t>(depth) ^ 0x8000'0000U);
+        ranks_.push_back((std::uint64_t{back_to_front} << 32) | lined_up_.size());
+        lined_up_.emplace_back(each);
+    };
+    for (const room::scenery& layer : place.scenery_layers()) add(layer.depth(), &layer);
+    for (instance& each : instances) {
+        add(each.depth, &each);
+        for (const auto& system : each.particle_systems_)
+            if (system->drawing) add(system->depth, static_cast<const particle_system*>(system.get()));
+    }
+    sort_ranks();
+
+    queue_.clear();
+    instances_.clear();
+    for (const std::uint64_t rank : ranks_) {
+        const subject& each = queue_.emplace_back(lined_up_[static_cast<std::uint32_t>(rank)]);
+        if (instance* const* drawn = std::get_if<instance*>(&each)) instances_.push_back(*drawn);
+    }
+}
+
+void drawing_phases::sort_ranks() {
+    if (ranks_.empty()) return;
+    const auto depth_of = [](std::uint64_t rank) { return rank >> 32; };
+    const auto [front, back] = std::ranges::minmax(ranks_, {}, depth_of);
+    const std::uint64_t spread = depth_of(back) - depth_of(front);
+    if (spread > ranks_.size() * depths_per_subject_for_counting) {
+        std::ranges::sort(ranks_);
+        return;
+    }
+    // Few depths: counted, and each subject put after those of lesser rank. The lining-up order is kept
+    // within a depth, as the full sort would keep it.
+    const std::uint64_t nearest = depth_of(front);
+    places_.assign(spread + 2, 0);
+    for (const std::uint64_t rank : ranks_) ++places_[depth_of(rank) - nearest + 1];
+    for (std::size_t depth = 1; depth < places_.size(); ++depth) places_[depth] += places_[depth - 1];
+    sorted_.resize(ranks_.size());
+    for (const std::uint64_t rank : ranks_) sorted_[places_[depth_of(rank) - nearest]++] = rank;
+    ranks_.swap(sorted_);
+}
+
+void drawing_phases::for_visible(canvas& target, void (instance::*handler)(canvas&)) const {
+    for (instance* each : instances_)
+        if (each->alive() && each->visible) (each->*handler)(target);
+}
+
+} // namespace rt

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "runtime/world/instance.h"
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace rt {
+
+/// The members of a family, oldest first, for a range-for. It is safe to create and destroy meanwhile: the
+/// destroyed are skipped, and those created after the range was taken are not part of it.
+template <class T>
+class instance_range {
+public:
+    struct sentinel {};
+
+    class iterator {
+    public:
+        iterator(const std::vector<instance*>* list, std::size_t size) : list_(list), size_(size) {
+            skip_gone();
+        }
+
+        T& operator*() const { return *instance_cast<T>((*list_)[place_]); }
+        iterator& operator++() {
+            ++place_;
+            skip_gone();
+            return *this;
+        }
+        bool operator==(sentinel /*end*/) const { return place_ == size_; }
+
+    private:
+        void skip_gone() {
+            while (place_ < size_ && !(*list_)[place_]->alive()) ++place_;
+        }
+
+        const std::vector<instance*>* list_;
+        std::size_t size_;
+        std::size_t place_ = 0;
+    };
+
+    explicit instance_range(const std::vector<instance*>& list) : list_(&list), size_(list.size()) {}
+
+    iterator begin() const { return {list_, size_}; }
+    sentinel end() const { return {}; }
+
+private:
+    const std::vector<instance*>* list_;
+    std::size_t size_;
+};
+
+/// Owns the instances of the current room and finds them by id and by family.
+class population {
+public:
+    using owned_list = std::vector<std::unique_ptr<instance>>;
+
+    struct family {
+        std::vector<instance*> members; ///< Oldest first; holds the destroyed until the next `sweep`.
+        int living = 0;
+    };
+
+    instance& add(std::unique_ptr<instance> newcomer);
+    /// Takes a destroyed instance out of counts and look-ups at once; `sweep` frees it.
+    void strike_off(instance& gone);
+    /// No range may be in use during these three.
+    void sweep();
+    owned_list take_all_but_persistent();
+    void put_back(owned_list returning);
+
+    const family& everyone() const { return everyone_; }
+    const family& members_of(const kind& wanted) const;
+    instance* find(instance_id id) const;
+
+private:
+    void enrol(instance& member);
+    void enrol_all_anew();
+    template <class Action>
+    void for_families_of(const instance& member, Action action);
+
+    owned_list owned_; ///< Oldest first.
+    family everyone_;
+    std::unordered_map<const kind*, family> families_;
+    std::unordered_map<instance_id, instance*> by_id_;
+    bool any_gone_ = false;
+};
+
+} // namespace rt

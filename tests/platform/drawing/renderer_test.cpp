@@ -1,0 +1,359 @@
+#include "platform/device_error.h"
+#include "platform/drawing/renderer.h"
+#include "platform/drawing/screenshot.h"
+#include "platform/window/window.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/drawing_assets.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using drawing_assets::block;
+using drawing_assets::font;
+using drawing_assets::tile;
+
+constexpr rt::colour red = rt::rgb(0xFF0000);
+constexpr rt::colour green = rt::rgb(0x00FF00);
+constexpr rt::colour blue = rt::rgb(0x0000FF);
+
+/// Frame 0 of the tile is red on the left and green on the right; frame 1 is white and half clear;
+/// the glyph is a white square with two texels of padding; the block is blue.
+std::vector<std::uint8_t> paint_page(const rt::atlas_page& page) {
+    std::vector<std::uint8_t> texels;
+    for (int y = 0; y < page.height; ++y) {
+        for (int x = 0; x < page.width; ++x) {
+            std::array<std::uint8_t, 4> texel{};
+            if (y < 8 && x < 4) texel = {255, 0, 0, 255};
+            if (y < 8 && x >= 4 && x < 8) texel = {0, 255, 0, 255};
+            if (y < 8 && x >= 8 && x < 16) texel = {128, 128, 128, 128};
+            if (y >= 2 && y < 6 && x >= 18 && x < 22) texel = {255, 255, 255, 255};
+            if (y < 8 && x >= 32) texel = {0, 0, 255, 255};
+            texels.insert(texels.end(), texel.begin(), texel.end());
+        }
+    }
+    return texels;
+}
+
+MATCHER_P(is_about, hex, "") {
+    const rt::colour wanted = rt::rgb(hex);
+    return std::abs(arg.red - wanted.red) <= 3 && std::abs(arg.green - wanted.green) <= 3 &&
+           std::abs(arg.blue - wanted.blue) <= 3;
+}
+
+/// Every case runs on both renderers, which must make the same picture.
+class renderer_test : public testing::TestWithParam<platform::drawing> {
+protected:
+    static constexpr rt::vec2 size{128, 64};
+
+    /// Draws a scene in a view whose top left is (1000, 0), and shows it `zoom` times as large.
+    platform::screenshot show(const std::function<void()>& scene, double zoom = 1) {
+        canvas.begin_frame(size);
+        canvas.begin_view({1000, 0, 1000 + size.x, size.y});
+        scene();
+        canvas.begin_window();
+        canvas.game_image({0, 0, size.x * zoom, size.y * zoom});
+        canvas.end_frame();
+        renderer.render(canvas.list(), size);
+        return renderer.capture(rt::layer::window);
+    }
+
+    int pages_loaded = 0;
+    rt::catalogue assets = drawing_assets::make();
+    rt::canvas canvas{assets};
+    platform::window window{size, GetParam()};
+    platform::renderer renderer{window, assets, NILO_SHADERS, [this](const rt::atlas_page& page) {
+                                    ++pages_loaded;
+                                    return paint_page(page);
+                                }};
+};
+
+TEST_P(renderer_test, places_mirrors_turns_and_blends_sprites) {
+    const auto shot = show([&] {
+        canvas.clear(blue);
+        canvas.sprite(tile, 0, {1010, 10});
+        canvas.sprite(tile, 0, {1030, 10}, {.scale = {-1, 1}});
+        canvas.sprite(tile, 0, {1050, 10}, {.angle = 90});
+        canvas.sprite(tile, 1, {1070, 10}, {.tint = red, .alpha = 0.5});
+        canvas.set_blend(rt::blend_mode::add);
+        canvas.sprite(tile, 0, {1090, 10});
+    });
+    EXPECT_EQ(shot.at(5, 6), blue);
+    EXPECT_EQ(shot.at(6, 6), red);
+    EXPECT_EQ(shot.at(13, 13), green);
+    EXPECT_EQ(shot.at(26, 10), green);
+    EXPECT_EQ(shot.at(50, 6), green) << "a quarter turn counterclockwise brings the right side to the top";
+    EXPECT_THAT(shot.at(70, 10), is_about(0x4000BF));
+    EXPECT_EQ(shot.at(86, 10), rt::rgb(0xFF00FF));
+}
+
+TEST_P(renderer_test, a_scaled_tinted_sprite_covers_what_the_plain_one_does_in_the_tint_s_colours) {
+    const auto scene = [&](rt::colour tint, double alpha) {
+        return show([&] {
+            canvas.clear(blue);
+            canvas.sprite(tile, 0, {1020, 20}, {.scale = {2.5, 1.5}, .tint = tint, .alpha = alpha});
+        });
+    };
+    const auto plain = scene(rt::white, 1);
+    const auto tinted = scene(rt::rgb(0x808080), 0.5);
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x)
+            ASSERT_EQ(tinted.at(x, y) == blue, plain.at(x, y) == blue) << x << ", " << y;
+    EXPECT_THAT(tinted.at(14, 20), is_about(0x400080)) << "red, halved by the grey, half over the blue";
+    EXPECT_THAT(tinted.at(26, 20), is_about(0x004080));
+}
+
+TEST_P(renderer_test, scaled_sprites_of_one_picture_in_one_frame_each_keep_their_own_tint) {
+    const auto shot = show([&] {
+        canvas.clear(blue);
+        canvas.sprite(tile, 0, {1020, 20}, {.scale = {2.5, 1.5}, .tint = rt::rgb(0x808080)});
+        canvas.sprite(tile, 0, {1070, 20}, {.scale = {2.5, 1.5}, .tint = rt::rgb(0x00FF00), .alpha = 0.5});
+    });
+    EXPECT_THAT(shot.at(14, 20), is_about(0x800000));
+    EXPECT_THAT(shot.at(26, 20), is_about(0x008000));
+    EXPECT_THAT(shot.at(64, 20), is_about(0x000080)) << "red under a green tint is black, half over the blue";
+    EXPECT_THAT(shot.at(76, 20), is_about(0x008080));
+}
+
+TEST_P(renderer_test, an_opaque_sprite_is_copied_without_touching_its_surroundings) {
+    const auto shot = show([&] {
+        canvas.clear(green);
+        canvas.sprite(block, 0, {1010, 10}, {.angle = 45});
+        {
+            const auto painting = canvas.paint(rt::surface::shared);
+            canvas.sprite(block, 0, {20, 20});
+        }
+        canvas.stamp(rt::surface::shared, {1030, 0});
+    });
+    EXPECT_EQ(shot.at(10, 10), blue);
+    EXPECT_EQ(shot.at(6, 6), green) << "outside the turned square";
+    EXPECT_EQ(shot.at(50, 20), blue);
+    EXPECT_EQ(shot.at(45, 20), green) << "the surface around the block is clear";
+}
+
+TEST_P(renderer_test, a_picture_over_the_whole_image_hides_only_what_was_drawn_before_it) {
+    // A rectangle includes its ends: the right one given is its last column.
+    const auto scene = [&](double right) {
+        return show([&] {
+            canvas.clear(blue);
+            canvas.sprite(tile, 0, {1010, 10});
+            canvas.rectangle({1000, 0}, {1000 + right, size.y}, {.colours = green});
+            canvas.sprite(tile, 0, {1010, 30});
+        });
+    };
+    const auto whole = scene(size.x - 1);
+    EXPECT_EQ(whole.at(6, 6), green);
+    EXPECT_EQ(whole.at(6, 26), red) << "drawn over the green";
+    const auto one_short = scene(size.x - 2);
+    EXPECT_EQ(one_short.at(127, 10), blue) << "the clear, beside a rectangle that misses the last column";
+    EXPECT_EQ(one_short.at(126, 10), green);
+    EXPECT_EQ(one_short.at(6, 26), red);
+}
+
+TEST_P(renderer_test, shapes_include_their_ends) {
+    const auto shot = show([&] {
+        canvas.rectangle({1020, 20}, {1010, 10}, {.colours = red, .outline = true});
+        canvas.line({1030, 10}, {1030, 20}, {.colours = green});
+        canvas.circle({1060, 20}, 10, {.colours = blue});
+    });
+    for (const auto& [x, y, colour] : {std::tuple{10, 10, red},
+                                       {20, 20, red},
+                                       {21, 20, rt::black},
+                                       {15, 15, rt::black},
+                                       {30, 10, green},
+                                       {30, 20, green},
+                                       {29, 15, rt::black},
+                                       {31, 15, rt::black},
+                                       {68, 20, blue},
+                                       {68, 28, rt::black}})
+        EXPECT_EQ(shot.at(x, y), colour) << x << ", " << y;
+}
+
+TEST_P(renderer_test, surfaces_composite_without_fringes_or_leftovers) {
+    const auto shot = show([&] {
+        canvas.clear(rt::white);
+        {
+            const auto painting = canvas.paint(rt::surface::shared);
+            canvas.rectangle({0, 0}, {40, 40}, {.colours = blue});
+        }
+        canvas.stamp(rt::surface::shared, {1080, 0});
+        {
+            const auto painting = canvas.paint(rt::surface::shared);
+            canvas.sprite(tile, 1, {10, 10});
+            canvas.sprite(tile, 0, {30, 30});
+        }
+        canvas.stamp(rt::surface::shared, {1000, 0});
+    });
+    EXPECT_EQ(shot.at(100, 20), blue);
+    EXPECT_THAT(shot.at(10, 10), is_about(0xFFFFFF)) << "half-clear white over white";
+    EXPECT_EQ(shot.at(20, 20), rt::white) << "the first painting is gone";
+    EXPECT_EQ(shot.at(26, 26), red);
+}
+
+TEST_P(renderer_test, a_mask_with_a_hole_darkens_all_but_the_hole) {
+    const auto shot = show([&] {
+        canvas.clear(green);
+        canvas.set_blend(rt::blend_mode::subtract);
+        {
+            const auto painting = canvas.paint(rt::surface::shared);
+            canvas.clear(rt::white);
+            canvas.circle({512, 512}, 10);
+        }
+        canvas.stamp(rt::surface::shared, {1064 - 1024, 32 - 1024}, {.scale = {2, 2}});
+    });
+    EXPECT_EQ(shot.at(82, 32), green);
+    EXPECT_EQ(shot.at(86, 32), rt::black);
+}
+
+TEST_P(renderer_test, text_has_one_gradient_and_an_outline) {
+    const auto shot = show([&] {
+        canvas.clear(green);
+        canvas.text({1000, 0}, "aaaaaaaa",
+                    {.font = font, .colours = {red, blue, blue, red}, .outlined = true});
+    });
+    EXPECT_THAT(shot.at(3, 3), is_about(0xF1000E));
+    EXPECT_THAT(shot.at(60, 3), is_about(0x0E00F1));
+    EXPECT_EQ(shot.at(1, 3), rt::rgb(0x000032));
+    EXPECT_EQ(shot.at(7, 3), green);
+}
+
+TEST_P(renderer_test, effects_change_colour_and_keep_shape) {
+    const auto shaded = [&](const rt::shader& effect, double frame) {
+        return show([&] {
+            const auto shading = canvas.shade(effect);
+            canvas.sprite(tile, frame, {1004, 4});
+        });
+    };
+    EXPECT_THAT(shaded(rt::tint_shader{0, 0, 1, 0.5}, 0).at(0, 0), is_about(0x800080));
+    EXPECT_THAT(shaded(rt::tint_shader{0, 0, 1, 1}, 1).at(0, 0), is_about(0x000080));
+    EXPECT_THAT(shaded(rt::tint_shader{0, 0, 1, 1.5}, 0).at(0, 0), is_about(0x0000FF)) << "beyond, clamped";
+
+    const auto faded = shaded(rt::alpha_shader{{1004, 2}, {1004, 6}}, 0);
+    EXPECT_EQ(faded.at(0, 1), rt::black);
+    EXPECT_EQ(faded.at(0, 6), red);
+
+    EXPECT_NE(shaded(rt::rainbow_shader{.phase = 0}, 1).at(0, 0),
+              shaded(rt::rainbow_shader{.phase = 3}, 1).at(0, 0));
+    EXPECT_THAT(shaded(rt::texture_shader{.texture = tile, .move = {4, 0}}, 1).at(0, 0), is_about(0x008000));
+
+    const auto rippled = shaded(rt::ripple_shader{.amplitude = 0.01, .centre = {984, 4}}, 0);
+    EXPECT_EQ(rippled.at(0, 4), green) << "swayed to the picture's edge, but not into its neighbour";
+}
+
+TEST_P(renderer_test, a_ripple_sways_the_picture_along_its_rings_by_its_wave) {
+    // The tile eight times as large: each texel is eight pixels, red up to x 40 and green from there.
+    // An amplitude of 1/2048 sways by a whole texel at the top of the wave.
+    struct ripple_case {
+        const char* what;
+        rt::ripple_shader ripple;
+        int x;
+        rt::colour seen;
+    };
+    constexpr double one_texel = 1.0 / 2048;
+    constexpr double wave_top = 1.5707963;
+    const std::array cases{
+        // Without rings, the phase alone sets the wave, here at its top. Left of the centre, outwards is to
+        // the left: each pixel shows the texel to its right, the first green column red.
+        ripple_case{"away from the centre", {one_texel, 0, -wave_top / 0.06, {1100, 32.5}}, 44, red},
+        ripple_case{"by one texel, not two", {one_texel, 0, -wave_top / 0.06, {1100, 32.5}}, 52, green},
+        // Rings of 0.01 are 78.5 pixels apart; here one is at its top a hundred pixels out, where a column
+        // a fifth of the way into the last red texel shows green, and its trough is 39.3 pixels further.
+        ripple_case{"a ring at its top", {one_texel, 0.01, (8 - wave_top) / 0.06, {933.5, 32.5}}, 33, green},
+        ripple_case{
+            "and in its trough, inwards", {one_texel, 0.01, (8 - wave_top) / 0.06, {905.23, 32.5}}, 44, red},
+    };
+    for (const ripple_case& each : cases) {
+        const auto shot = show([&] {
+            const auto shading = canvas.shade(each.ripple);
+            canvas.sprite(tile, 0, {1040, 32}, {.scale = {8, 8}});
+        });
+        EXPECT_EQ(shot.at(each.x, 32), each.seen) << each.what;
+    }
+
+    // Smoothed, half a texel's sway takes a column inside the last red texel to its edge with the green.
+    canvas.set_filtering(true);
+    const auto smoothed = show([&] {
+        const auto shading = canvas.shade(rt::ripple_shader{one_texel / 2, 0, -wave_top / 0.06, {900, 32.5}});
+        canvas.sprite(tile, 0, {1040, 32}, {.scale = {8, 8}});
+    });
+    EXPECT_THAT(smoothed.at(35, 32), is_about(0x8F7000));
+}
+
+TEST_P(renderer_test, filtering_smooths_the_scaled_image) {
+    const auto scene = [&] { canvas.sprite(tile, 0, {1004, 4}); };
+    EXPECT_EQ(show(scene, 2).at(7, 4), red);
+    canvas.set_filtering(true);
+    EXPECT_THAT(show(scene, 2).at(7, 4), is_about(0xBF4000));
+}
+
+TEST_P(renderer_test, a_smoothed_sprite_blends_its_edge_with_what_lies_beyond_it_on_its_page) {
+    canvas.set_filtering(true);
+    // Four times as large and centred, the tile's last row of texels ends at y = 20; below it the page
+    // is clear.
+    const auto shot = show([&] { canvas.sprite(tile, 0, {1004, 4}, {.scale = {4, 4}}); });
+    EXPECT_EQ(shot.at(0, 17), red);
+    EXPECT_THAT(shot.at(0, 19), is_about(0x9F0000)) << "three eighths of the clear row below";
+}
+
+TEST_P(renderer_test, smoothing_a_turned_sprite_changes_its_colours_but_not_the_pixels_it_covers) {
+    const auto scene = [&] {
+        canvas.clear(blue);
+        for (int turn = 0; turn < 6; ++turn)
+            canvas.sprite(tile, 0, {1010.0 + 20 * turn, 12},
+                          {.scale = {1.5, 1.5}, .angle = 17.0 + 31 * turn});
+    };
+    const auto sharp = show(scene);
+    canvas.set_filtering(true);
+    const auto smooth = show(scene);
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x)
+            ASSERT_EQ(smooth.at(x, y) == blue, sharp.at(x, y) == blue) << x << ", " << y;
+}
+
+TEST_P(renderer_test, an_image_shown_twice_as_large_makes_each_pixel_a_square) {
+    const auto scene = [&] {
+        canvas.clear(blue);
+        canvas.sprite(tile, 0, {1003, 5});
+        canvas.sprite(tile, 0, {1020, 9}, {.angle = 30});
+    };
+    const auto plain = show(scene);
+    const auto doubled = show(scene, 2);
+    for (int y = 0; y < size.y / 2; ++y)
+        for (int x = 0; x < size.x / 2; ++x)
+            for (const auto& [across, down] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}})
+                ASSERT_EQ(doubled.at(2 * x + across, 2 * y + down), plain.at(x, y)) << x << ", " << y;
+}
+
+TEST_P(renderer_test, loads_a_page_when_drawn_and_frees_it_only_when_flushed_and_idle) {
+    const auto scene = [&] { canvas.sprite(tile, 0, {1004, 4}); };
+    show([] {});
+    EXPECT_EQ(pages_loaded, 0);
+    show(scene);
+    canvas.flush_textures();
+    show(scene);
+    EXPECT_EQ(pages_loaded, 1);
+
+    canvas.flush_textures();
+    for (int frame = 0; frame < 400; ++frame) show([] {});
+    EXPECT_EQ(show(scene).at(0, 0), red);
+    EXPECT_EQ(pages_loaded, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(both, renderer_test, testing::Values(platform::drawing::gl, platform::drawing::cpu),
+                         [](const auto& info) { return info.param == platform::drawing::gl ? "gl" : "cpu"; });
+
+TEST(drawing, only_software_rasterisers_are_left_for_the_cpu) {
+    for (const auto& [name, software] : {std::pair{"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+                                         {"softpipe", true},
+                                         {"Mesa Software Rasterizer", true},
+                                         {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+                                         {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)", false},
+                                         {"", false}})
+        EXPECT_EQ(platform::rasterises_in_software(name), software) << name;
+}
+
+TEST(shaders, missing_ones_are_reported) {
+    EXPECT_THROW(platform::shader_set("nowhere"), platform::device_error);
+}
+
+} // namespace

@@ -122,16 +122,15 @@ constexpr bool is_complete(bonus_game game) {
                       !row.title[2].empty() && has_gap(row.record) && row.track;
     const bool keeps_its_own_field = (row.scoring == round_scoring::score) == is_scored(game) &&
                                      (row.scoring != round_scoring::waves || has_gap(row.enemy_record));
-    // A round without its room would never be played, one without its unlock text never be told, and one
-    // without its kinds would be an empty hall.
-    const bool round = row.room.has_value() == (!row.unlock[0].empty() && !row.unlock[1].empty()) &&
-                       row.room.has_value() == (row.register_kinds != nullptr);
+    // A round without its room would never be played, and one without its unlock text never be told. (Its
+    // kinds are a function's address, which not every build can compare at compile time: a test checks them.)
+    const bool round = row.room.has_value() == (!row.unlock[0].empty() && !row.unlock[1].empty());
     return card && keeps_its_own_field && round;
 }
 } // namespace rounds_detail
 
 // A row that lacks a name, a title word, the words of its best, a track or (for a playable round) its unlock
-// text or kinds, or that keeps its best where the saves don't, stops the build.
+// text, or that keeps its best where the saves don't, stops the build.
 static_assert(std::ranges::all_of(every<bonus_game>, rounds_detail::is_complete));
 
 } // namespace nilo

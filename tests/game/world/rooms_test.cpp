@@ -132,9 +132,10 @@ TEST_F(rooms, each_first_room_starts_a_journey_only_on_its_own_way_in) {
 }
 
 // A round's row says where the bed leads and what the round's rooms are called and play, so the bed must lead
-// into the first room of the round's own zone.
+// into the first room of the round's own zone, and the round must bring its kinds.
 TEST_F(rooms, each_bonus_round_leads_into_the_first_room_of_its_zone) {
     for (const bonus_game game : every<bonus_game>) {
+        EXPECT_EQ(bonus_rounds[game].register_kinds != nullptr, is_playable(game)) << name_of(game);
         if (!is_playable(game)) continue;
         const rt::room_asset* first = assets().find(room_of(game));
         ASSERT_TRUE(first) << name_of(game);

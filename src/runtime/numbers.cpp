@@ -52,14 +52,34 @@ double cos_degrees(double angle) {
     return mod(angle + quarter_turn, half_turn) == 0 ? 0 : std::cos(angle * std::numbers::pi / half_turn);
 }
 
+namespace {
+
+struct sine_and_cosine {
+    double sine = 0;
+    double cosine = 0;
+};
+
+/// `sin_degrees` and `cos_degrees` of one angle, worked out together: the library's joint sine and cosine
+/// gives the same bits as each on its own, in less time than the two. Particles move by it every frame.
+sine_and_cosine sin_cos_degrees(double angle) {
+    double sine = 0;
+    double cosine = 0;
+    ::sincos(angle * std::numbers::pi / half_turn, &sine, &cosine);
+    if (mod(angle, half_turn) == 0) sine = 0;
+    if (mod(angle + quarter_turn, half_turn) == 0) cosine = 0;
+    return {sine, cosine};
+}
+
+} // namespace
+
 vec2 polar(double length, double angle) {
-    return {length * cos_degrees(angle), -length * sin_degrees(angle)};
+    const auto [sine, cosine] = sin_cos_degrees(angle);
+    return {length * cosine, -length * sine};
 }
 
 vec2 rotated(vec2 offset, double angle) {
     if (angle == 0) return offset;
-    const double cosine = cos_degrees(angle);
-    const double sine = sin_degrees(angle);
+    const auto [sine, cosine] = sin_cos_degrees(angle);
     return {offset.x * cosine + offset.y * sine, offset.y * cosine - offset.x * sine};
 }
 

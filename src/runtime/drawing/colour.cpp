@@ -9,8 +9,15 @@ namespace {
 
 constexpr double full = 255;
 
+/// Adding this to a level from 0 to 255 leaves a double no bits for a fraction, so that it rounds the level
+/// to the nearest whole, halves to the even, as `round` does.
+constexpr double no_fraction = 4503599627370496.0; // 2^52
+
+/// A level rounded into a channel. The sum rounds as `round` would, without its call to the library, which
+/// keeps and restores the processor's floating-point state each time: every particle mixes its colour every
+/// frame.
 std::uint8_t channel(double level) {
-    return static_cast<std::uint8_t>(round(std::clamp(level, 0.0, full)));
+    return static_cast<std::uint8_t>((std::clamp(level, 0.0, full) + no_fraction) - no_fraction);
 }
 
 } // namespace

@@ -360,7 +360,7 @@ void cpu_renderer::draw_band(const pass_work& work, const rt::draw_list& list, b
             if (work.on_window)
                 fill_past_the_cache(from, static_cast<std::size_t>(to - from), fill);
             else
-                std::fill(from, to, fill);
+                fill_pixels(from, static_cast<std::size_t>(to - from), fill);
         };
         for (int y = cleared.top; y < cleared.bottom && left < right; ++y) {
             fill_row(target.row(y) + left, target.row(y) + kept.top);

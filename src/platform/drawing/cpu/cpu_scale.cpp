@@ -618,6 +618,14 @@ void fill_past_the_cache(std::uint32_t* into, std::size_t count, std::uint32_t v
     std::fill_n(into, count, value);
 }
 
+void fill_pixels(std::uint32_t* into, std::size_t count, std::uint32_t value) {
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(value));
+    for (; count >= 4; count -= 4, into += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(into), four);
+#endif
+    std::fill_n(into, count, value);
+}
+
 void finish_writing_past_the_cache() {
 #if defined(__SSE2__)
     _mm_sfence(); // Other threads may read what was written past the cache as soon as the band is done.

@@ -64,6 +64,9 @@ void copy_enlarged(const pixel_view& source, const rt::rect& from, int times, rt
 /// store would: for the window's, which only the display reads again.
 void fill_past_the_cache(std::uint32_t* into, std::size_t count, std::uint32_t value);
 
+/// Fills `count` pixels with `value`, four at a time: a layer's clear, which is drawn over again at once.
+void fill_pixels(std::uint32_t* into, std::size_t count, std::uint32_t value);
+
 /// Makes what was written past the cache seen by other threads, before they are told that it is done.
 void finish_writing_past_the_cache();
 

@@ -4,6 +4,7 @@
 #include "runtime/particles.h"
 
 #include <algorithm>
+#include <array>
 
 namespace rt {
 namespace {
@@ -11,6 +12,10 @@ namespace {
 /// Back to front is not the order of memory, and a crowd no longer fits in the cache: each instance is asked
 /// for this many turns before its own.
 constexpr std::size_t fetched_ahead = 8;
+
+constexpr std::array quiet_drawing{quiet_handler::draw_begin, quiet_handler::draw_end,
+                                   quiet_handler::post_draw,  quiet_handler::overlay_begin,
+                                   quiet_handler::overlay,    quiet_handler::overlay_end};
 
 } // namespace
 
@@ -33,7 +38,7 @@ void drawing_phases::run(canvas& target, instance_range<instance> instances, con
 
     target.begin_view(view);
     place.draw_background(target);
-    for_visible(target, &instance::on_draw_begin);
+    for_visible(target, quiet_handler::draw_begin, &instance::on_draw_begin);
     for (std::size_t turn = 0; turn < queue_.size(); ++turn) {
         if (turn + fetched_ahead < queue_.size()) fetch_soon(queue_[turn + fetched_ahead]);
         const subject& each = queue_[turn];
@@ -45,12 +50,13 @@ void drawing_phases::run(canvas& target, instance_range<instance> instances, con
             std::get<const room::scenery*>(each)->draw(target, view);
         }
     }
-    for_visible(target, &instance::on_draw_end);
+    for_visible(target, quiet_handler::draw_end, &instance::on_draw_end);
 
     target.begin_window();
-    for (const auto handler : {&instance::on_post_draw, &instance::on_overlay_begin, &instance::on_overlay,
-                               &instance::on_overlay_end})
-        for_visible(target, handler);
+    for_visible(target, quiet_handler::post_draw, &instance::on_post_draw);
+    for_visible(target, quiet_handler::overlay_begin, &instance::on_overlay_begin);
+    for_visible(target, quiet_handler::overlay, &instance::on_overlay);
+    for_visible(target, quiet_handler::overlay_end, &instance::on_overlay_end);
     target.end_frame();
 }
 
@@ -71,11 +77,14 @@ void drawing_phases::line_up(instance_range<instance> instances, const room& pla
     }
     sort_ranks();
 
+    std::uint16_t all_quiet = 0;
+    for (const quiet_handler each : quiet_drawing) all_quiet |= instance::bit_of(each);
     queue_.clear();
     instances_.clear();
     for (const std::uint64_t rank : ranks_) {
         const subject& each = queue_.emplace_back(lined_up_[static_cast<std::uint32_t>(rank)]);
-        if (instance* const* drawn = std::get_if<instance*>(&each)) instances_.push_back(*drawn);
+        instance* const* drawn = std::get_if<instance*>(&each);
+        if (drawn && ((*drawn)->resting_ & all_quiet) != all_quiet) instances_.push_back(*drawn);
     }
 }
 
@@ -99,9 +108,10 @@ void drawing_phases::sort_ranks() {
     ranks_.swap(sorted_);
 }
 
-void drawing_phases::for_visible(canvas& target, void (instance::*handler)(canvas&)) const {
+void drawing_phases::for_visible(canvas& target, quiet_handler handler,
+                                 void (instance::*call)(canvas&)) const {
     for (instance* each : instances_)
-        if (each->alive() && each->visible) (each->*handler)(target);
+        if (each->alive() && each->visible && !each->rests_in(handler)) (each->*call)(target);
 }
 
 } // namespace rt

@@ -30,6 +30,22 @@ T* instance_cast(instance* any) {
     return static_cast<T*>(any);
 }
 
+/// The handlers of a frame that do nothing unless a class gives them something to do. Each phase of them
+/// calls only the instances that have not shown that theirs does nothing.
+enum class quiet_handler : std::uint8_t {
+    input,
+    begin_step,
+    step,
+    end_step,
+    draw_begin,
+    draw_end,
+    post_draw,
+    overlay_begin,
+    overlay,
+    overlay_end,
+};
+inline constexpr std::size_t quiet_handlers = 10;
+
 /// Anything that lives in a room. The world calls its handlers, which are listed in the order of a frame.
 ///
 /// Constructors only take what the creator hands over; position, id and world are there from `on_create` on.
@@ -38,6 +54,7 @@ class instance {
     // each look needs shares the first bytes of the object with the table of handlers.
     enum class life : std::uint8_t { living, dying, gone };
     life life_ = life::living;
+    std::uint16_t resting_ = 0; ///< A bit for each quiet handler that turned out to be the default.
     mutable sprite_id looked_up_;
     rt::world* world_ = nullptr;
     mutable const sprite_asset* found_ = nullptr;
@@ -143,26 +160,43 @@ protected:
     /// A pad was plugged in or pulled out.
     virtual void on_pads_changed() {}
     virtual void on_animation_end() {}
+
+    // The quiet handlers are private: those that a class leaves alone note that they do nothing, and the
+    // world calls them no more, which an override that called them would defeat.
+private:
     /// The opening of the begin-step, for whatever turns the devices into something that others read.
-    virtual void on_input() {}
-    virtual void on_begin_step() {}
+    virtual void on_input() { rest(quiet_handler::input); }
+    virtual void on_begin_step() { rest(quiet_handler::begin_step); }
+
+protected:
     virtual void on_timer(int /*slot*/) {}
-    virtual void on_step() {}
+
+private:
+    virtual void on_step() { rest(quiet_handler::step); }
+
+protected:
     virtual void on_path_end() {}
     /// Every frame in which the hit shape lies wholly outside the room.
     virtual void on_outside_room() {}
-    virtual void on_end_step() {}
+
+private:
+    virtual void on_end_step() { rest(quiet_handler::end_step); }
 
     // Into the game image, in room coordinates.
-    virtual void on_draw_begin(canvas& /*target*/) {}
-    virtual void on_draw(canvas& target) { draw_self(target); }
-    virtual void on_draw_end(canvas& /*target*/) {}
-    // Into the window, in its pixels.
-    virtual void on_post_draw(canvas& /*target*/) {}
-    virtual void on_overlay_begin(canvas& /*target*/) {}
-    virtual void on_overlay(canvas& /*target*/) {}
-    virtual void on_overlay_end(canvas& /*target*/) {}
+    virtual void on_draw_begin(canvas& /*target*/) { rest(quiet_handler::draw_begin); }
 
+protected:
+    virtual void on_draw(canvas& target) { draw_self(target); }
+
+private:
+    virtual void on_draw_end(canvas& /*target*/) { rest(quiet_handler::draw_end); }
+    // Into the window, in its pixels.
+    virtual void on_post_draw(canvas& /*target*/) { rest(quiet_handler::post_draw); }
+    virtual void on_overlay_begin(canvas& /*target*/) { rest(quiet_handler::overlay_begin); }
+    virtual void on_overlay(canvas& /*target*/) { rest(quiet_handler::overlay); }
+    virtual void on_overlay_end(canvas& /*target*/) { rest(quiet_handler::overlay_end); }
+
+protected:
     virtual void on_room_end() {}
     /// Only on `destroy`; not when the instance ends with its room.
     virtual void on_destroy() {}
@@ -170,6 +204,12 @@ protected:
     virtual void on_clean_up() {}
 
 private:
+    static constexpr std::uint16_t bit_of(quiet_handler handler) {
+        return static_cast<std::uint16_t>(1U << static_cast<unsigned>(handler));
+    }
+    void rest(quiet_handler handler) { resting_ |= bit_of(handler); }
+    bool rests_in(quiet_handler handler) const { return (resting_ & bit_of(handler)) != 0; }
+
     friend class collision_phase;
     friend class drawing_phases;
     friend class population;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <utility>
 
 namespace rt {
 namespace {
@@ -48,12 +49,15 @@ void population::enrol(instance& member) {
         each.members.push_back(&member);
         ++each.living;
     });
+    for (std::size_t handler = 0; handler < quiet_handlers; ++handler)
+        if (!member.rests_in(static_cast<quiet_handler>(handler))) acting_[handler].push_back(&member);
 }
 
 void population::enrol_all_anew() {
     by_id_.clear();
     everyone_ = {};
     families_.clear();
+    for (auto& acting : acting_) acting.clear();
     for (const auto& each : owned_) enrol(*each);
 }
 
@@ -64,8 +68,14 @@ void population::strike_off(instance& gone) {
 }
 
 void population::sweep() {
-    if (!any_gone_) return;
-    any_gone_ = false;
+    if (!any_gone_ && !any_resting_) return;
+    for (std::size_t handler = 0; handler < quiet_handlers; ++handler) {
+        std::erase_if(acting_[handler], [handler](const instance* each) {
+            return !each->alive() || each->rests_in(static_cast<quiet_handler>(handler));
+        });
+    }
+    any_resting_ = false;
+    if (!std::exchange(any_gone_, false)) return;
     const auto is_gone = [](const auto& each) { return !each->alive(); };
     const auto tidy = [&](family& each) {
         if (std::ssize(each.members) != each.living) std::erase_if(each.members, is_gone);

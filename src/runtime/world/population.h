@@ -2,6 +2,7 @@
 
 #include "runtime/world/instance.h"
 
+#include <array>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -70,6 +71,13 @@ public:
     const family& everyone() const { return everyone_; }
     const family& members_of(const kind& wanted) const;
     instance* find(instance_id id) const;
+    /// Those whose handler may do something, oldest first; holds the destroyed, and those found resting in
+    /// it, until the next `sweep`.
+    const std::vector<instance*>& acting_in(quiet_handler handler) const {
+        return acting_[static_cast<std::size_t>(handler)];
+    }
+    /// Some instance has rested in a handler since the last `sweep`.
+    void note_resting() { any_resting_ = true; }
 
 private:
     void enrol(instance& member);
@@ -81,7 +89,9 @@ private:
     family everyone_;
     std::unordered_map<const kind*, family> families_;
     std::unordered_map<instance_id, instance*> by_id_;
+    std::array<std::vector<instance*>, quiet_handlers> acting_;
     bool any_gone_ = false;
+    bool any_resting_ = false;
 };
 
 } // namespace rt

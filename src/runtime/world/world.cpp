@@ -101,6 +101,17 @@ void world::for_everyone(void (instance::*handler)()) {
     for (instance& each : all()) (each.*handler)();
 }
 
+void world::for_acting(quiet_handler handler, void (instance::*call)()) {
+    const std::vector<instance*>& acting = population_.acting_in(handler);
+    // Those created meanwhile are added at the end, and join from the next phase.
+    for (std::size_t place = 0, size = acting.size(); place < size; ++place) {
+        instance& each = *acting[place];
+        if (!each.alive()) continue;
+        (each.*call)();
+        if (each.rests_in(handler)) population_.note_resting();
+    }
+}
+
 void world::notice_pads() {
     for (int slot = 0; slot < pad::slots; ++slot) {
         const bool connected = input_.pads[slot].connected;
@@ -115,8 +126,8 @@ void world::animate() {
 }
 
 void world::begin_step() {
-    for_everyone(&instance::on_input);
-    for_everyone(&instance::on_begin_step);
+    for_acting(quiet_handler::input, &instance::on_input);
+    for_acting(quiet_handler::begin_step, &instance::on_begin_step);
 }
 
 void world::fire_timers() {
@@ -134,7 +145,7 @@ void world::fire_timers() {
 }
 
 void world::main_step() {
-    for_everyone(&instance::on_step);
+    for_acting(quiet_handler::step, &instance::on_step);
 }
 
 void world::follow_paths() {
@@ -150,7 +161,7 @@ void world::collide() {
 }
 
 void world::end_step() {
-    for_everyone(&instance::on_end_step);
+    for_acting(quiet_handler::end_step, &instance::on_end_step);
     for (instance& each : all())
         for (const auto& system : each.particle_systems_)
             if (system->updating) system->update();

@@ -133,6 +133,8 @@ private:
     instance* nearest_of(const kind& family, vec2 to) const;
 
     void for_everyone(void (instance::*handler)());
+    /// Calls the handler of each that may do something in it.
+    void for_acting(quiet_handler handler, void (instance::*call)());
     void notice_pads();
     void animate();
     void begin_step();

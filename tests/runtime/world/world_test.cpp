@@ -13,6 +13,11 @@ using timers = probed_world;
 using instances = probed_world;
 using rooms = probed_world;
 
+/// Leaves every handler as it is.
+struct quiet final : instance {
+    static constexpr rt::kind class_kind{"quiet"};
+};
+
 TEST_F(frame, runs_phase_by_phase_and_draws_from_back_to_front) {
     make("a").timers.arm(0, 1);
     make("b").depth = 5;
@@ -208,6 +213,26 @@ TEST_F(instances, create_nests_and_the_newcomer_joins_the_later_phases) {
     run();
     EXPECT_THAT(take({"b ", "c "}), ElementsAre("b create", "c create", "c destroy", "c clean_up", "b settle",
                                                 "b draw", "b overlay"));
+}
+
+TEST_F(instances, those_whose_handlers_do_nothing_drop_out_of_the_phases_without_the_busy) {
+    world.create<quiet>({}, 0);
+    make("a");
+    instance& doomed = world.create<quiet>({}, 0);
+    make("b");
+    reactions["a step"] = [&](instance&) {
+        doomed.destroy();
+        world.create<quiet>({}, 0);
+        make("c");
+        reactions.erase("a step");
+    };
+    run(3);
+    EXPECT_THAT(take({"begin", "step", "settle", "overlay"}),
+                ElementsAre("a begin", "b begin", "a step", "b step", "a settle", "b settle", "c settle",
+                            "a overlay", "b overlay", "c overlay", "a begin", "b begin", "c begin", "a step",
+                            "b step", "c step", "a settle", "b settle", "c settle", "a overlay", "b overlay",
+                            "c overlay", "a begin", "b begin", "c begin", "a step", "b step", "c step",
+                            "a settle", "b settle", "c settle", "a overlay", "b overlay", "c overlay"));
 }
 
 TEST_F(instances, queries_cover_both_parents_and_forget_the_destroyed_at_once) {

@@ -1,4 +1,5 @@
 #include "platform/drawing/cpu/cpu_renderer.h"
+#include "platform/drawing/cpu/cpu_pixel_writes.h"
 
 #include "platform/device_error.h"
 #include "platform/drawing/cpu/cpu_scale.h"

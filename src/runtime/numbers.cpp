@@ -1,6 +1,7 @@
 #include "runtime/numbers.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 
@@ -12,6 +13,19 @@ namespace {
 constexpr double full_turn = 360;
 constexpr double half_turn = 180;
 constexpr double quarter_turn = 90;
+
+/// Below this size a whole number of half turns is held exactly, and so is its count.
+constexpr double exact_half_turns_below = 0x1p52;
+
+/// Whether `mod(angle, half_turn) == 0`, without the library's remainder, which particles would call twice a
+/// frame each. An angle that is a whole number of half turns divides into that number exactly, and any other
+/// lies off the whole half turn that its quotient truncates to; larger angles, infinities and not-a-number
+/// are left to the library.
+bool whole_half_turns(double angle) {
+    if (!(std::abs(angle) < exact_half_turns_below)) return mod(angle, half_turn) == 0;
+    const auto turns = static_cast<std::int64_t>(angle / half_turn);
+    return static_cast<double>(turns) * half_turn == angle;
+}
 
 } // namespace
 
@@ -45,11 +59,11 @@ int round_to_int(double value) {
 }
 
 double sin_degrees(double angle) {
-    return mod(angle, half_turn) == 0 ? 0 : std::sin(angle * std::numbers::pi / half_turn);
+    return whole_half_turns(angle) ? 0 : std::sin(angle * std::numbers::pi / half_turn);
 }
 
 double cos_degrees(double angle) {
-    return mod(angle + quarter_turn, half_turn) == 0 ? 0 : std::cos(angle * std::numbers::pi / half_turn);
+    return whole_half_turns(angle + quarter_turn) ? 0 : std::cos(angle * std::numbers::pi / half_turn);
 }
 
 namespace {
@@ -65,8 +79,8 @@ sine_and_cosine sin_cos_degrees(double angle) {
     double sine = 0;
     double cosine = 0;
     ::sincos(angle * std::numbers::pi / half_turn, &sine, &cosine);
-    if (mod(angle, half_turn) == 0) sine = 0;
-    if (mod(angle + quarter_turn, half_turn) == 0) cosine = 0;
+    if (whole_half_turns(angle)) sine = 0;
+    if (whole_half_turns(angle + quarter_turn)) cosine = 0;
     return {sine, cosine};
 }
 

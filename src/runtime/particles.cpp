@@ -12,15 +12,25 @@ namespace {
 
 constexpr int wiggle_period = 16;
 
+/// How far a wiggle has swung at each step of its period: from 1 down to -1 and back. Looked up, as every
+/// particle swings three quantities every frame.
+constexpr std::array<double, wiggle_period> zigzag = [] {
+    std::array<double, wiggle_period> swings{};
+    for (int step = 0; step < wiggle_period; ++step) {
+        const double off_middle = static_cast<double>(step) / wiggle_period - 0.5;
+        swings[static_cast<std::size_t>(step)] = 4 * (off_middle < 0 ? -off_middle : off_middle) - 1;
+    }
+    return swings;
+}();
+
 } // namespace
 
 particle_system::particle_system(random_source& random, const catalogue& assets, int at_depth)
     : depth(at_depth), random_(random), assets_(assets) {}
 
-double particle_system::particle::now(const varying& quantity) const {
-    const double phase = static_cast<double>((age + wiggle_phase) % wiggle_period) / wiggle_period;
-    const double zigzag = 4 * std::abs(phase - 0.5) - 1;
-    return quantity.value + quantity.wiggle * zigzag;
+double particle_system::particle::swing() const {
+    // Neither the age nor the phase is ever negative.
+    return zigzag[static_cast<unsigned>(age + wiggle_phase) % wiggle_period];
 }
 
 particle_system::particle particle_system::born(vec2 at, const particle_type& type) {
@@ -60,23 +70,28 @@ void particle_system::update() {
         each.speed.value = std::max(each.speed.value + each.speed.change, 0.0);
         each.direction.value += each.direction.change;
         each.fall_speed += each.gravity;
-        each.position += polar(each.now(each.speed), each.now(each.direction)) + vec2{0, each.fall_speed};
+        const double swing = each.swing();
+        each.position += polar(now(each.speed, swing), now(each.direction, swing)) + vec2{0, each.fall_speed};
     }
     std::erase_if(particles_, [](const particle& each) { return each.age >= each.life; });
 }
 
 void particle_system::draw(canvas& target) const {
+    // A system's particles mostly share a few sprites, so each is looked up only when it changes.
+    sprite_id looked_up;
+    const sprite_asset* asset = assets_.find(looked_up);
     for (const particle& each : particles_) {
-        const double size = each.now(each.size);
+        const double size = now(each.size, each.swing());
         if (size <= 0) continue;
+        if (each.sprite != looked_up) asset = assets_.find(looked_up = each.sprite);
         const double stage = 2.0 * each.age / each.life;
         const int from = stage < 1 ? 0 : 1;
         const double amount = stage - from;
         if (each.additive) target.set_blend(blend_mode::add);
-        target.sprite(each.sprite, each.frame, origin + each.position,
-                      {.scale = {size, size},
-                       .tint = mix(each.colours[from], each.colours[from + 1], amount),
-                       .alpha = std::lerp(each.alphas[from], each.alphas[from + 1], amount)});
+        target.looked_up_sprite(asset, each.frame, origin + each.position,
+                                {.scale = {size, size},
+                                 .tint = mix(each.colours[from], each.colours[from + 1], amount),
+                                 .alpha = std::lerp(each.alphas[from], each.alphas[from + 1], amount)});
         if (each.additive) target.set_blend(blend_mode::normal);
     }
 }

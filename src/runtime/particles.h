@@ -81,8 +81,13 @@ private:
         int wiggle_phase = 0;
         bool additive = false;
 
-        double now(const varying& quantity) const;
+        /// Where the wiggles stand this frame, from -1 to 1.
+        double swing() const;
     };
+
+    static double now(const varying& quantity, double swing) {
+        return quantity.value + quantity.wiggle * swing;
+    }
 
     particle born(vec2 at, const particle_type& type);
 

@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
 #include <set>
+#include <vector>
 
 namespace rt {
 namespace {
@@ -21,6 +26,38 @@ TEST(numbers, round_wrap_and_turn_as_the_rules_count_on) {
     EXPECT_EQ(polar(3, 90), (vec2{0, -3}));
     EXPECT_EQ(hsv(85, 255, 255), rgb(0x00FF00));
     EXPECT_EQ(hsv(255, 127.5, 200), rgb(0xC86464));
+}
+
+TEST(numbers, sines_are_exact_at_whole_half_turns_and_the_library_s_elsewhere) {
+    const auto library_sine = [](double angle) {
+        return std::fmod(angle, 180) == 0 ? 0 : std::sin(angle * std::numbers::pi / 180);
+    };
+    const auto library_cosine = [](double angle) {
+        return std::fmod(angle + 90, 180) == 0 ? 0 : std::cos(angle * std::numbers::pi / 180);
+    };
+    const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+    std::vector<double> angles{-0.0, 1e-300, 0x1p52, 0x1p52 - 180, 0x1p53, 1e300, INFINITY, -INFINITY, NAN};
+    for (int turns = -360; turns <= 360; ++turns)
+        for (const double near : {180.0 * turns, 180.0 * turns + 90, 180.0 * (1LL << 40) * turns})
+            angles.insert(angles.end(),
+                          {near, std::nextafter(near, -INFINITY), std::nextafter(near, INFINITY)});
+    for (const double angle : angles) {
+        SCOPED_TRACE(angle);
+        EXPECT_EQ(bits(sin_degrees(angle)), bits(library_sine(angle)));
+        EXPECT_EQ(bits(cos_degrees(angle)), bits(library_cosine(angle)));
+        const vec2 step = polar(2, angle);
+        EXPECT_EQ(bits(step.x), bits(2 * library_cosine(angle)));
+        EXPECT_EQ(bits(step.y), bits(-2 * library_sine(angle)));
+    }
+}
+
+TEST(colour, mixes_each_channel_rounded_halves_to_even_and_bounded) {
+    // Levels of one half each, below and above the channels' bounds: each channel stays in its place.
+    EXPECT_EQ(mix(rgb(0x000000), rgb(0x010305), 0.5), rgb(0x000202));
+    EXPECT_EQ(mix(rgb(0x102030), rgb(0x30A010), 0.25), rgb(0x184028));
+    EXPECT_EQ(mix(rgb(0x00FF80), rgb(0xFF0080), 2), rgb(0xFF0080));
+    EXPECT_EQ(mix(rgb(0x00FF80), rgb(0xFF0080), -1), rgb(0x00FF80));
+    EXPECT_EQ(mix(rgb(0x00C8FF), rgb(0xC80000), 1.5), rgb(0xFF0000));
 }
 
 TEST(numbers, read_as_text_without_padding) {

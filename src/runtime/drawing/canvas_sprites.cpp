@@ -33,10 +33,17 @@ void canvas::add_placed(texture_ref texture, rect texels, rect area, vec2 at, co
     // Unscaled pictures sit on whole pixels: they stay crisp, and tiles meet without seams.
     if (style.angle == 0 && std::abs(style.scale.x) == 1 && std::abs(style.scale.y) == 1) at = snapped(at);
     quad piece{corners_of(area), style.tint, style.alpha, texture, texels, opaque};
-    for (vec2& corner : piece.corners) {
-        corner = {corner.x * style.scale.x, corner.y * style.scale.y};
-        if (style.angle != 0) corner = rotated(corner, style.angle);
-        corner += at;
+    if (style.angle == 0) {
+        // Each side once, by the same sums as a turned corner's: most pictures, and every particle, are
+        // upright.
+        const double left = area.left * style.scale.x + at.x;
+        const double right = area.right * style.scale.x + at.x;
+        const double top = area.top * style.scale.y + at.y;
+        const double bottom = area.bottom * style.scale.y + at.y;
+        piece.corners = {{{left, top}, {right, top}, {right, bottom}, {left, bottom}}};
+    } else {
+        for (vec2& corner : piece.corners)
+            corner = rotated({corner.x * style.scale.x, corner.y * style.scale.y}, style.angle) + at;
     }
     add(piece);
 }

@@ -15,10 +15,15 @@ rect bounds_of(const std::array<vec2, 4>& corners) {
     return {left, top, right, bottom};
 }
 
-rect joined(const rect& a, const rect& b) {
-    if (a.empty()) return b;
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
+/// `area` widened to take in `more`, in place: a rect handed back through memory is written a side at a time
+/// and read back two sides at once before they have left, which the processor stalls on: once a quad.
+void take_in(rect& area, const rect& more) {
+    if (area.empty()) {
+        area = more;
+        return;
+    }
+    area = {std::min(area.left, more.left), std::min(area.top, more.top), std::max(area.right, more.right),
+            std::max(area.bottom, more.bottom)};
 }
 
 /// The whole pixels of a picture of `size` that lie within `margin` of `area`.
@@ -27,6 +32,21 @@ rect pixels_around(const rect& area, double margin, const rect& size) {
     return {std::max(0.0, std::floor(area.left) - margin), std::max(0.0, std::floor(area.top) - margin),
             std::min(size.width(), std::ceil(area.right) + margin),
             std::min(size.height(), std::ceil(area.bottom) + margin)};
+}
+
+/// `std::lround(alpha * full_alpha)` for an alpha above 0 and below 1, without the library's call: a level
+/// below 255 has its fraction over the whole part exactly, so that halves go up as the library's do.
+std::uint8_t vertex_alpha(double alpha) {
+    if (alpha >= 1) return full_alpha;
+    const double level = alpha * full_alpha;
+    const auto whole = static_cast<int>(level);
+    return static_cast<std::uint8_t>(level - whole >= 0.5 ? whole + 1 : whole);
+}
+
+/// Whether two effects are the same, where most quads have none, without visiting the variant for those.
+bool same_effect(const shader& a, const shader& b) {
+    if (a.index() != b.index()) return false;
+    return std::holds_alternative<no_shader>(a) || a == b;
 }
 
 /// Whether filtering could change it; it is costly without a graphics card.
@@ -77,7 +97,9 @@ void draw_recorder::clear(colour fill) {
 
 void draw_recorder::cover(const rect& area) {
     if (target_.area.empty() || list_.passes.back().batch_count > 0) return;
-    if (joined(area, target_.area) == area) list_.passes.back().cleared = {};
+    rect both = area;
+    take_in(both, target_.area);
+    if (both == area) list_.passes.back().cleared = {};
 }
 
 void draw_recorder::add(const quad& piece, const shader& effect, blend_mode blend) {
@@ -86,15 +108,14 @@ void draw_recorder::add(const quad& piece, const shader& effect, blend_mode blen
     if (!shows || !std::isfinite(bounds.width() + bounds.height())) return;
 
     const vec2 origin{target_.area.left, target_.area.top};
-    target_.painted = joined(target_.painted, bounds.moved(origin * -1));
-    const auto alpha =
-        static_cast<std::uint8_t>(piece.alpha >= 1 ? full_alpha : std::lround(piece.alpha * full_alpha));
+    take_in(target_.painted, bounds.moved(origin * -1));
+    const std::uint8_t alpha = vertex_alpha(piece.alpha);
     ++batch_for(piece, alpha, effect, blend).quad_count;
 
     const std::array texels = corners_of(piece.texels);
     const corner_colours& tints = piece.colours;
     const std::array colours{tints.top_left, tints.top_right, tints.bottom_right, tints.bottom_left};
-    for (std::size_t corner = 0; corner < 4; ++corner) {
+    for (std::size_t corner = 0; corner < texels.size(); ++corner) {
         const vec2 at = piece.corners[corner] - origin;
         list_.vertices.push_back({static_cast<float>(at.x), static_cast<float>(at.y),
                                   static_cast<float>(texels[corner].x), static_cast<float>(texels[corner].y),
@@ -124,7 +145,7 @@ batch& draw_recorder::batch_for(const quad& piece, std::uint8_t alpha, const sha
     if (open_pass.batch_count > 0) {
         batch& last = list_.batches.back();
         if (last.texture == piece.texture && (last.blend == own || last.blend == blend) &&
-            last.effect == effect && last.smooth == smooth && last.texel_limits == limits)
+            same_effect(last.effect, effect) && last.smooth == smooth && last.texel_limits == limits)
             return last;
     }
     ++open_pass.batch_count;

@@ -3,8 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -60,6 +62,20 @@ TEST_F(canvas_test, places_stretched_partial_and_tiled_sprites) {
     canvas.sprite_tiled(tile, 0, {1, 2});
     EXPECT_EQ(quad_area(2), (rt::rect{-3, -2, 5, 6}));
     EXPECT_EQ(quad_area(quads() - 1), (rt::rect{93, 46, 101, 54}));
+}
+
+TEST_F(canvas_test, rounds_a_quad_s_alpha_to_the_nearest_level_halves_away_from_zero) {
+    std::vector<double> alphas{1e-9, 1 - 1e-9};
+    constexpr int levels = 255;
+    for (int level = 0; level < levels; ++level)
+        for (const double fraction : {0.25, 0.5, 0.75}) alphas.push_back((level + fraction) / levels);
+    for (const double alpha : alphas) {
+        canvas.begin_frame({200, 100});
+        canvas.begin_view({1000, 0, 1100, 50});
+        canvas.sprite(block, 0, {1050, 20}, {.alpha = alpha});
+        ASSERT_EQ(quads(), 1);
+        EXPECT_EQ(canvas.list().vertices[0].alpha, std::lround(alpha * levels)) << alpha;
+    }
 }
 
 TEST_F(canvas_test, copies_what_hides_everything_under_it) {

@@ -6,6 +6,7 @@
 #include "runtime/random.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace rt {
 namespace {
@@ -71,7 +72,15 @@ void particle_system::update() {
         each.direction.value += each.direction.change;
         each.fall_speed += each.gravity;
         const double swing = each.swing();
-        each.position += polar(now(each.speed, swing), now(each.direction, swing)) + vec2{0, each.fall_speed};
+        const double speed = now(each.speed, swing);
+        const double heading = now(each.direction, swing);
+        // Most streams slow their particles to a stop. Then nothing times a finite sine is a zero of either
+        // sign, which is lost when the fall is added (the fall starts at +0 and, summed, can't become -0), so
+        // that the sine and cosine, the dearest part of a particle's step, aren't needed.
+        const vec2 step = speed == 0 && std::isfinite(heading)
+                              ? vec2{0, each.fall_speed}
+                              : polar(speed, heading) + vec2{0, each.fall_speed};
+        each.position += step;
     }
     std::erase_if(particles_, [](const particle& each) { return each.age >= each.life; });
 }

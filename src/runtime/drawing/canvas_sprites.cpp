@@ -11,7 +11,8 @@ namespace {
 const picture* frame_of(const sprite_asset* asset, double frame) {
     if (asset == nullptr || asset->frames.empty()) return nullptr;
     const auto count = static_cast<int>(asset->frames.size());
-    int index = floor_to_int(frame);
+    // Within the sprite's frames, truncating floors, and costs less.
+    int index = frame >= 0 && frame < count ? static_cast<int>(frame) : floor_to_int(frame);
     // A frame wraps by itself as it advances, so it seldom needs wrapping here, and division is dear.
     if (index < 0 || index >= count) index = (index % count + count) % count;
     const picture& found = asset->frames[static_cast<std::size_t>(index)];

@@ -67,28 +67,35 @@ collision_phase::search* collision_phase::search_for(const kind& family) {
 }
 
 void collision_phase::meet_each(instance& self, std::size_t handler, const search& among) {
+    placement own_place = placement_of(self);
     hit_shape own = self.shape();
     for (int number = 0; number < among.size && self.alive(); ++number) {
         instance& other = *(*among.members)[number];
         if (&other == &self || !other.alive() || !own.overlaps(other.shape())) continue;
-        if (meet(self, handler, other)) own = self.shape();
+        if (meet(self, handler, other, own_place, placement_of(other))) own = self.shape();
     }
 }
 
 void collision_phase::meet_nearby(instance& self, std::size_t handler, search& among) {
     hit_shape fresh;
     const int own_number = among.number_of(self);
+    placement own_place = placement_of(self);
     const bool where_filed =
-        own_number >= 0 && placement_of(self) == among.placements[static_cast<std::size_t>(own_number)];
+        own_number >= 0 && own_place == among.placements[static_cast<std::size_t>(own_number)];
     hit_shape own = where_filed ? among.shapes[static_cast<std::size_t>(own_number)] : self.shape();
     std::span<const int> nearby =
         where_filed ? among.grid.find_near(own_number, nearby_) : among.grid.find(own.bounds(), 0, nearby_);
     for (std::size_t next = 0; next < nearby.size() && self.alive();) {
         const int number = nearby[next++];
         instance& other = *(*among.members)[number];
-        if (&other == &self || !other.alive() || !own.overlaps(among.shape_of(number, other, fresh)))
-            continue;
-        if (!meet(self, handler, other)) continue;
+        if (&other == &self || !other.alive()) continue;
+        // A handler may have moved it without the grid knowing: then its shape is worked out where it stands.
+        const auto place = static_cast<std::size_t>(number);
+        const placement other_place = placement_of(other);
+        const bool filed = other_place == among.placements[place];
+        if (!filed) fresh = other.shape();
+        if (!own.overlaps(filed ? among.shapes[place] : fresh)) continue;
+        if (!meet(self, handler, other, own_place, other_place)) continue;
         const rect before = own.bounds();
         own = self.shape();
         if (own.bounds() == before) continue;
@@ -97,15 +104,16 @@ void collision_phase::meet_nearby(instance& self, std::size_t handler, search& a
     }
 }
 
-bool collision_phase::meet(instance& self, std::size_t handler, instance& other) {
-    const placement own_before = placement_of(self);
-    const placement other_before = placement_of(other);
+bool collision_phase::meet(instance& self, std::size_t handler, instance& other, placement& own_place,
+                           const placement& other_place) {
     self.collision_handlers_[handler].run(other);
-    const bool self_moved = placement_of(self) != own_before;
+    const placement own_after = placement_of(self);
+    const bool self_moved = own_after != own_place;
+    own_place = own_after;
     if (any_gridded_) {
         // Following one whose shape came out the same only files its area again, which changes no search.
         if (self_moved) follow(self);
-        if (placement_of(other) != other_before) follow(other);
+        if (placement_of(other) != other_place) follow(other);
     }
     return self_moved;
 }
@@ -127,15 +135,6 @@ void collision_phase::file(search& among, int number, const instance& member) {
     among.placements[place] = placement_of(member);
     among.shapes[place] = member.shape();
     among.grid.move(number, among.shapes[place].bounds());
-}
-
-const hit_shape& collision_phase::search::shape_of(int number, const instance& member,
-                                                   hit_shape& fresh) const {
-    // A handler may have moved it without the grid knowing: then its shape is worked out where it stands.
-    const auto place = static_cast<std::size_t>(number);
-    if (placement_of(member) == placements[place]) return shapes[place];
-    fresh = member.shape();
-    return fresh;
 }
 
 int collision_phase::search::number_of(const instance& self) {

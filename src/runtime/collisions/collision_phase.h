@@ -43,7 +43,6 @@ private:
         /// both go oldest first.
         int next_member = 0;
 
-        const hit_shape& shape_of(int number, const instance& member, hit_shape& fresh) const;
         /// Its number among the members that the grid holds, or -1.
         int number_of(const instance& self);
     };
@@ -52,8 +51,10 @@ private:
     search* search_for(const kind& family);
     void meet_each(instance& self, std::size_t handler, const search& among);
     void meet_nearby(instance& self, std::size_t handler, search& among);
-    /// True if the handler changed what the instance's own shape is made of.
-    bool meet(instance& self, std::size_t handler, instance& other);
+    /// True if the handler changed what the instance's own shape is made of. Both placements are as they
+    /// stand when the handler is called, and the instance's own is brought up to date.
+    bool meet(instance& self, std::size_t handler, instance& other, placement& own_place,
+              const placement& other_place);
     void follow(const instance& moved);
     static void file(search& among, int number, const instance& member);
 

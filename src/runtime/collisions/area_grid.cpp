@@ -257,6 +257,8 @@ std::span<const int> area_grid::find_near(int number, std::vector<int>& room) co
     }
     const auto first = static_cast<std::size_t>(neighbour_starts_[place]);
     const auto last = static_cast<std::size_t>(neighbour_starts_[place + 1]);
+    // Until one moves, the neighbours are as they were paired up.
+    if (heads_.empty() && oversized_.empty()) return std::span(neighbours_).subspan(first, last - first);
     if (room.size() < last - first) room.resize(last - first);
     // Those that have moved since are blank among the packed, and found where they stand now.
     std::size_t found = 0;

@@ -23,7 +23,8 @@ public:
     /// until it is used again.
     std::span<const int> find(const rect& area, int first, std::vector<int>& room) const;
     /// The same as `find` from 0 with the area that `number` was filed with, which it must not have left,
-    /// but without `number` itself.
+    /// but without `number` itself. While none has moved they are the grid's own, and last until it files
+    /// again.
     std::span<const int> find_near(int number, std::vector<int>& room) const;
 
 private:

@@ -131,8 +131,13 @@ void world::begin_step() {
 }
 
 void world::fire_timers() {
-    for (instance& each : all()) each.timers.count_down();
-    for (instance& each : all()) {
+    // Every phase ends with the destroyed swept away, so all are alive to count down; and whether one lives
+    // is asked only of those with a timer due. Each pass then reads of an instance only its timers.
+    const std::vector<instance*>& members = population_.everyone().members;
+    for (instance* each : members) each->timers.count_down();
+    // Those created meanwhile join from the next phase.
+    for (std::size_t place = 0, size = members.size(); place < size; ++place) {
+        instance& each = *members[place];
         // Nothing runs in an instance's turn but its own timer handlers, so one with no timer due when its
         // turn comes fires none.
         if (!each.timers.any_due()) continue;

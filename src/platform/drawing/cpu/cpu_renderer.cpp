@@ -141,6 +141,17 @@ bool same_colour(const rt::vertex& a, const rt::vertex& b) {
     return a.tint == b.tint && a.alpha == b.alpha;
 }
 
+bool of_one_colour(std::span<const rt::vertex, 4> quad) {
+    return same_colour(quad[0], quad[1]) && same_colour(quad[0], quad[2]) && same_colour(quad[0], quad[3]);
+}
+
+/// Whether a quad's texels lie on whole texels of `source`, and hold some.
+bool of_whole_texels(const rt::rect& texels, const pixel_view& source) {
+    return is_whole(texels.left) && is_whole(texels.top) && is_whole(texels.right) &&
+           is_whole(texels.bottom) && texels.left >= 0 && texels.top >= 0 && texels.right <= source.width &&
+           texels.bottom <= source.height && texels.width() > 0 && texels.height() > 0;
+}
+
 /// Sets the transform that takes the target's pixels back to the texels of a picture whose top-left corner
 /// lies at `corner`, and whose texels step by `across` and `down`. Says false for a picture squashed flat.
 bool turn_back(pixman_image_t* picture, rt::vec2 corner, rt::vec2 across, rt::vec2 down) {
@@ -384,6 +395,50 @@ void cpu_renderer::draw_band(const pass_work& work, const rt::draw_list& list, b
     }
 }
 
+bool cpu_renderer::draw_plain_sprite(const pass_work& work, const prepared_batch& prepared,
+                                     std::span<const rt::vertex, 4> quad, const std::array<rt::vec2, 4>& at,
+                                     band rows) const {
+    const rt::batch& batch = *prepared.batch;
+    // Upright, its corners on two rows and two columns, as a sprite is put down: none of the general
+    // path's questions about turns and skews need asking.
+    if (batch.texture.from == rt::texture_ref::kind::blank || batch.smooth ||
+        batch.blend != rt::blend_mode::normal || !std::holds_alternative<rt::no_shader>(batch.effect) ||
+        at[1].y != at[0].y || at[3].x != at[0].x || at[2].x != at[1].x || at[2].y != at[3].y ||
+        !of_one_colour(quad))
+        return false;
+    const pixel_view& source = prepared.state.source;
+    const rt::rect texels{quad[0].u, quad[0].v, quad[2].u, quad[2].v};
+    if (!of_whole_texels(texels, source)) return false;
+    const rt::vec2 unit_across = (at[1] - at[0]) * (1 / texels.width());
+    const rt::vec2 unit_down = (at[3] - at[0]) * (1 / texels.height());
+    // At its own size it needs no resampling, and the compositing library draws it.
+    if (unit_across == rt::vec2{1, 0} && unit_down == rt::vec2{0, 1}) return false;
+
+    const auto [left, right] = centres_between(std::min(at[0].x, at[1].x), std::max(at[0].x, at[1].x));
+    const auto [top, bottom] = centres_between(std::min(at[0].y, at[3].y), std::max(at[0].y, at[3].y));
+    const int first_column = std::max(0, left);
+    const int width = std::min(work.target.width, right) - first_column;
+    const int first_row = std::max(top, rows.top);
+    const int height = std::min(bottom, rows.bottom) - first_row;
+    if (width <= 0 || height <= 0) return true;
+    // Its rim reads what lies beyond the picture on its page, clamped at the page's edge, as OpenGL does.
+    constexpr int rim = 1;
+    scaled_picture scaled{.source = source, .alpha = quad[0].alpha, .opaque_target = work.on_window};
+    rt::vec2 corner = at[0] - unit_across * texels.left - unit_down * texels.top;
+    if (quad[0].tint != rt::white) {
+        // Tinted as each texel is read, from where a tinted copy would start (see below).
+        const copied_area area = area_copied(source, texels, rim);
+        scaled.source = {source.row(area.top) + area.left, area.width, area.height, source.stride};
+        scaled.tint = quad[0].tint;
+        corner = at[0] - unit_across * (texels.left - area.left) - unit_down * (texels.top - area.top);
+    }
+    const std::optional<way_back> back = upright_way_back_of(corner, unit_across.x, unit_down.y);
+    if (!back) return true;
+    scaled.back = *back;
+    draw_scaled(scaled, work.target, {first_column, first_column + width}, {first_row, first_row + height});
+    return true;
+}
+
 void cpu_renderer::draw_quad(const pass_work& work, const prepared_batch& prepared, const rt::vertex* corners,
                              band rows, void* band_image) const {
     const std::span<const rt::vertex, 4> quad(corners, 4);
@@ -393,7 +448,7 @@ void cpu_renderer::draw_quad(const pass_work& work, const prepared_batch& prepar
     const auto [low_y, high_y] = std::minmax({at[0].y, at[1].y, at[2].y, at[3].y});
     const band covered =
         intersection(rows, {static_cast<int>(std::floor(low_y)), static_cast<int>(std::ceil(high_y))});
-    if (covered.top >= covered.bottom) return;
+    if (covered.top >= covered.bottom || draw_plain_sprite(work, prepared, quad, at, rows)) return;
 
     const fill_state& state = prepared.state;
     const rt::batch& batch = *prepared.batch;
@@ -405,12 +460,8 @@ void cpu_renderer::draw_quad(const pass_work& work, const prepared_batch& prepar
     const bool parallelogram = std::abs(skew.x) < tolerance && std::abs(skew.y) < tolerance;
     const bool upright = parallelogram && ((across.y == 0 && down.x == 0) || (across.x == 0 && down.y == 0));
     const rt::rect texels{quad[0].u, quad[0].v, quad[2].u, quad[2].v};
-    const bool one_colour =
-        same_colour(quad[0], quad[1]) && same_colour(quad[0], quad[2]) && same_colour(quad[0], quad[3]);
-    const bool whole_texels = is_whole(texels.left) && is_whole(texels.top) && is_whole(texels.right) &&
-                              is_whole(texels.bottom) && texels.left >= 0 && texels.top >= 0 &&
-                              texels.right <= state.source.width && texels.bottom <= state.source.height &&
-                              texels.width() > 0 && texels.height() > 0;
+    const bool one_colour = of_one_colour(quad);
+    const bool whole_texels = of_whole_texels(texels, state.source);
     // A turned quad is composited over its bounds, where a copy would wipe what lies around it, and where
     // smoothing would fringe pixels whose centres lie outside it.
     const bool composited =

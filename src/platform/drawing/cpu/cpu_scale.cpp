@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -53,6 +54,29 @@ inline neighbours around(std::int64_t at, bool smooth, int size) {
     const auto first = static_cast<int>(corner >> 16);
     return {std::clamp(first, 0, size - 1), std::clamp(first + 1, 0, size - 1),
             static_cast<int>((corner >> (16 - weight_bits)) & (weight_steps - 1))};
+}
+
+/// The texel that each of `count` points nearest samples, `step` apart from `start`, clamped to a picture
+/// `size` texels across and counted from `from`: as `around` picks them, in 32 bits where they fit, which
+/// the compiler can work out a few at a time.
+void nearest_texels(std::int64_t start, std::int64_t step, int count, int size, int from, int* into) {
+    const std::int64_t first = start - fixed_hair;
+    const std::int64_t last = first + step * count;
+    constexpr std::int64_t most = std::numeric_limits<std::int32_t>::max();
+    if (std::max(std::abs(first), std::abs(last)) >= most || std::abs(step) >= most) {
+        for (int at = 0; at < count; ++at) into[at] = around(start + step * at, false, size).first - from;
+        return;
+    }
+    const auto first_32 = static_cast<std::int32_t>(first);
+    const auto step_32 = static_cast<std::int32_t>(step);
+    const int edge = size - 1;
+    for (int at = 0; at < count; ++at) into[at] = std::clamp((first_32 + step_32 * at) >> 16, 0, edge) - from;
+}
+
+/// Makes `grown` hold at least `count`, keeping what it held.
+template <class element>
+void grow_to(std::vector<element>& grown, int count) {
+    if (grown.size() < static_cast<std::size_t>(count)) grown.resize(static_cast<std::size_t>(count));
 }
 
 /// A channel times `by` over 255, rounded, as the compositing library rounds it.
@@ -362,13 +386,14 @@ void draw_rows(const scaled_picture& picture, const pixel_view& target, band col
     thread_local std::vector<std::int16_t> mixed;
     thread_local std::vector<std::uint32_t> smoothed;
     thread_local std::vector<std::uint32_t> tinted_rows;
-    firsts.resize(static_cast<std::size_t>(count));
+    // Only ever grown, so that a quad no wider than the last clears nothing.
+    grow_to(firsts, count);
     const std::int64_t across_start = sampled_at(back[0][0], back[0][2], columns.top);
     int lowest = source.width;
     int highest = 0;
     if (picture.smooth) {
-        seconds.resize(static_cast<std::size_t>(count));
-        weights.resize(static_cast<std::size_t>(count));
+        grow_to(seconds, count);
+        grow_to(weights, count);
         for (int column = 0; column < count; ++column) {
             const neighbours sampled =
                 around(across_start + static_cast<std::int64_t>(column) * back[0][0], true, source.width);
@@ -393,8 +418,7 @@ void draw_rows(const scaled_picture& picture, const pixel_view& target, band col
         };
         lowest = std::min(nearest(0), nearest(count - 1));
         highest = std::max(nearest(0), nearest(count - 1));
-        for (int column = 0; column < count; ++column)
-            firsts[static_cast<std::size_t>(column)] = nearest(column) - lowest;
+        nearest_texels(across_start, back[0][0], count, source.width, lowest, firsts.data());
     }
     const columns_read read{firsts.data(), seconds.data(), weights.data()};
     const std::uint32_t opaque = picture.opaque_target ? 0xFF000000U : 0;
@@ -429,21 +453,22 @@ void draw_rows(const scaled_picture& picture, const pixel_view& target, band col
     const int span = highest - lowest + 1;
     // Tinted, a row's texels are read and tinted first, sampled nearest each column's own, smoothed both
     // rows that are mixed: the same texels as a tinted copy of the picture, without the copy.
-    if (tinted) tinted_rows.resize(static_cast<std::size_t>(picture.smooth ? 2 * span : count));
+    if (tinted) grow_to(tinted_rows, picture.smooth ? 2 * span : count);
     if (!picture.smooth && loop == scaled_loop::avx2 &&
         !(picture.blend == scaled_blend::replace && picture.alpha == 255)) {
         // The widest loop takes all the rows in one go, each from its row of texels: a particle's rows are
         // few and short, and set up once they cost less.
+        thread_local std::vector<int> row_texels;
         thread_local std::vector<const std::uint32_t*> texel_rows;
-        texel_rows.clear();
-        for (int y = rows.top; y < rows.bottom; ++y)
-            texel_rows.push_back(
-                source.row(around(down_start + static_cast<std::int64_t>(y - rows.top) * back[1][1], false,
-                                  source.height)
-                               .first) +
-                lowest);
-        avx2::blend_rows(texel_rows.data(), read.first, span, count, rows.bottom - rows.top,
-                         row_blend_of(picture, opaque), target.row(rows.top) + columns.top, target.stride);
+        const int height = rows.bottom - rows.top;
+        grow_to(row_texels, height);
+        grow_to(texel_rows, height);
+        nearest_texels(down_start, back[1][1], height, source.height, 0, row_texels.data());
+        for (int row = 0; row < height; ++row)
+            texel_rows[static_cast<std::size_t>(row)] =
+                source.row(row_texels[static_cast<std::size_t>(row)]) + lowest;
+        avx2::blend_rows(texel_rows.data(), read.first, span, count, height, row_blend_of(picture, opaque),
+                         target.row(rows.top) + columns.top, target.stride);
         return;
     }
     int copied_from = -1; ///< The texel row that the row above was made of, where it replaced the target's.
@@ -498,7 +523,7 @@ void draw_rows(const scaled_picture& picture, const pixel_view& target, band col
 #if defined(__SSE2__)
         if (loop == scaled_loop::avx2) {
             // Each column's texel, smoothed, in a row of its own for the widest loop to blend.
-            smoothed.resize(static_cast<std::size_t>(count));
+            grow_to(smoothed, count);
             for (int column = 0; column < count; column += 2) {
                 const bool pair = column + 1 < count;
                 __m128i channels = _mm_setzero_si128();
@@ -572,6 +597,20 @@ std::optional<way_back> way_back_of(rt::vec2 corner, rt::vec2 across, rt::vec2 d
         fixed[row][2] += fixed_hair;
     }
     return fixed;
+}
+
+std::optional<way_back> upright_way_back_of(rt::vec2 corner, double across, double down) {
+    // The general form's terms of the steps that are nothing are nothing, or nothing's negative, which
+    // rounds to the same whole numbers.
+    const double determinant = across * down;
+    if (determinant == 0) return std::nullopt;
+    const double along_x = down / determinant;
+    const double down_y = across / determinant;
+    const std::array<double, 4> real{along_x, -(along_x * corner.x), down_y, -(down_y * corner.y)};
+    if (std::any_of(real.begin(), real.end(), [](double value) { return std::abs(value) > fixed_bound; }))
+        return std::nullopt;
+    return way_back{{{to_fixed(real[0]), 0, to_fixed(real[1]) + static_cast<std::int32_t>(fixed_hair)},
+                     {0, to_fixed(real[2]), to_fixed(real[3]) + static_cast<std::int32_t>(fixed_hair)}}};
 }
 
 bool is_upright(const way_back& back) {

@@ -24,6 +24,10 @@ using way_back = std::array<std::array<std::int32_t, 3>, 2>;
 /// `down`, rounded to fixed point. None for a picture squashed flat or too far off to say in fixed point.
 std::optional<way_back> way_back_of(rt::vec2 corner, rt::vec2 across, rt::vec2 down);
 
+/// The same for a picture that stands upright, its texels stepping `across` to the right and `down`
+/// downwards (either perhaps mirrored): to the bit as `way_back_of` works it out, with half its divisions.
+std::optional<way_back> upright_way_back_of(rt::vec2 corner, double across, double down);
+
 enum class scaled_blend { over, add, replace };
 
 /// A picture and how it is drawn. Upright, either side perhaps mirrored, it is read clamped at the edges of

@@ -168,6 +168,22 @@ TEST(scaled_pictures, are_drawn_as_the_compositing_library_draws_them) {
     }
 }
 
+TEST(scaled_pictures, upright_find_their_way_back_as_any_picture_does) {
+    // Particles' sizes, mirrored ones, a doubling and the squashed-flat and far-off pictures that have no
+    // way back, at corners on whole pixels, halves and the hairs either side.
+    const std::vector<double> steps{0.1875, 0.3, 1.0 / 3, 0.5, 1.37, 2, -0.6, -1.0 / 7, 0, 1e-6};
+    const std::vector<double> places{0, 0.5, 0.5 - 1e-9, 0.5 + 1e-9, 17.25, 123.7, 679.99, -3.3, 9000, 4e5};
+    for (const double across : steps)
+        for (const double down : steps)
+            for (const double x : places)
+                for (const double y : {places[1], places[4], places[6], places[7]}) {
+                    const rt::vec2 corner{x, y};
+                    SCOPED_TRACE(testing::Message() << across << " x " << down << " at " << x << ", " << y);
+                    EXPECT_EQ(platform::upright_way_back_of(corner, across, down),
+                              platform::way_back_of(corner, {across, 0}, {0, down}));
+                }
+}
+
 struct lit_case {
     const char* what;
     rt::vec2 corner;

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -54,23 +53,6 @@ inline neighbours around(std::int64_t at, bool smooth, int size) {
     const auto first = static_cast<int>(corner >> 16);
     return {std::clamp(first, 0, size - 1), std::clamp(first + 1, 0, size - 1),
             static_cast<int>((corner >> (16 - weight_bits)) & (weight_steps - 1))};
-}
-
-/// The texel that each of `count` points nearest samples, `step` apart from `start`, clamped to a picture
-/// `size` texels across and counted from `from`: as `around` picks them, in 32 bits where they fit, which
-/// the compiler can work out a few at a time.
-void nearest_texels(std::int64_t start, std::int64_t step, int count, int size, int from, int* into) {
-    const std::int64_t first = start - fixed_hair;
-    const std::int64_t last = first + step * count;
-    constexpr std::int64_t most = std::numeric_limits<std::int32_t>::max();
-    if (std::max(std::abs(first), std::abs(last)) >= most || std::abs(step) >= most) {
-        for (int at = 0; at < count; ++at) into[at] = around(start + step * at, false, size).first - from;
-        return;
-    }
-    const auto first_32 = static_cast<std::int32_t>(first);
-    const auto step_32 = static_cast<std::int32_t>(step);
-    const int edge = size - 1;
-    for (int at = 0; at < count; ++at) into[at] = std::clamp((first_32 + step_32 * at) >> 16, 0, edge) - from;
 }
 
 /// Makes `grown` hold at least `count`, keeping what it held.
@@ -267,6 +249,39 @@ bool holds_in_32_bits(std::int64_t start, std::int64_t step, int count) {
     constexpr std::int64_t most = std::int64_t{1} << 30;
     const std::int64_t end = start + step * (count + 8);
     return std::abs(start) < most && std::abs(end) < most;
+}
+
+/// The texel that each of `count` points nearest samples, `step` apart from `start`, clamped to a picture
+/// `size` texels across and counted from `from`: as `around` picks them, in 32 bits where they fit, a few
+/// at a time.
+void nearest_texels(std::int64_t start, std::int64_t step, int count, int size, int from, int* into) {
+    const std::int64_t first = start - fixed_hair;
+    if (!holds_in_32_bits(first, step, count)) {
+        for (int at = 0; at < count; ++at) into[at] = around(start + step * at, false, size).first - from;
+        return;
+    }
+    const auto first_32 = static_cast<std::int32_t>(first);
+    const auto step_32 = static_cast<std::int32_t>(step);
+    const int edge = size - 1;
+    int at = 0;
+#if defined(__SSE2__)
+    // Four at a time, clamped by masks, as the narrowest vector registers have no least or greatest.
+    constexpr int lanes = 4;
+    const __m128i last_texel = _mm_set1_epi32(edge);
+    const __m128i counted_from = _mm_set1_epi32(from);
+    const __m128i four_steps = _mm_set1_epi32(step_32 * lanes);
+    __m128i point =
+        _mm_add_epi32(_mm_set1_epi32(first_32), _mm_setr_epi32(0, step_32, step_32 * 2, step_32 * 3));
+    for (; at + lanes <= count; at += lanes) {
+        __m128i texel = _mm_srai_epi32(point, 16);
+        texel = _mm_andnot_si128(_mm_srai_epi32(texel, 31), texel);
+        const __m128i beyond = _mm_cmpgt_epi32(texel, last_texel);
+        texel = _mm_or_si128(_mm_andnot_si128(beyond, texel), _mm_and_si128(beyond, last_texel));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(into + at), _mm_sub_epi32(texel, counted_from));
+        point = _mm_add_epi32(point, four_steps);
+    }
+#endif
+    for (; at < count; ++at) into[at] = std::clamp((first_32 + step_32 * at) >> 16, 0, edge) - from;
 }
 
 /// A box of texels: the first column and row, and one past the last.

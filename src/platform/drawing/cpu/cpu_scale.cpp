@@ -389,18 +389,34 @@ void draw_turned(const scaled_picture& picture, const pixel_view& target, band c
     }
 }
 
+/// What `draw_rows` works out for a quad before it blends its rows.
+struct rows_kept {
+    std::vector<int> firsts;
+    std::vector<int> seconds;
+    std::vector<std::uint32_t> weights;
+    std::vector<std::int16_t> mixed;
+    std::vector<std::uint32_t> smoothed;
+    std::vector<std::uint32_t> tinted_rows;
+    std::vector<int> row_texels;
+    std::vector<const std::uint32_t*> texel_rows;
+};
+
 void draw_rows(const scaled_picture& picture, const pixel_view& target, band columns, band rows,
                scaled_loop loop) {
     const way_back& back = picture.back;
     const pixel_view& source = picture.source;
     const int count = columns.bottom - columns.top;
-    // Worked out once for the whole quad, and read by every row; a drawing thread keeps its own.
-    thread_local std::vector<int> firsts;
-    thread_local std::vector<int> seconds;
-    thread_local std::vector<std::uint32_t> weights;
-    thread_local std::vector<std::int16_t> mixed;
-    thread_local std::vector<std::uint32_t> smoothed;
-    thread_local std::vector<std::uint32_t> tinted_rows;
+    // Worked out once for the whole quad, and read by every row; a drawing thread keeps its own, found
+    // once a quad.
+    thread_local rows_kept kept;
+    std::vector<int>& firsts = kept.firsts;
+    std::vector<int>& seconds = kept.seconds;
+    std::vector<std::uint32_t>& weights = kept.weights;
+    std::vector<std::int16_t>& mixed = kept.mixed;
+    std::vector<std::uint32_t>& smoothed = kept.smoothed;
+    std::vector<std::uint32_t>& tinted_rows = kept.tinted_rows;
+    std::vector<int>& row_texels = kept.row_texels;
+    std::vector<const std::uint32_t*>& texel_rows = kept.texel_rows;
     // Only ever grown, so that a quad no wider than the last clears nothing.
     grow_to(firsts, count);
     const std::int64_t across_start = sampled_at(back[0][0], back[0][2], columns.top);
@@ -473,8 +489,6 @@ void draw_rows(const scaled_picture& picture, const pixel_view& target, band col
         !(picture.blend == scaled_blend::replace && picture.alpha == 255)) {
         // The widest loop takes all the rows in one go, each from its row of texels: a particle's rows are
         // few and short, and set up once they cost less.
-        thread_local std::vector<int> row_texels;
-        thread_local std::vector<const std::uint32_t*> texel_rows;
         const int height = rows.bottom - rows.top;
         grow_to(row_texels, height);
         grow_to(texel_rows, height);

@@ -3,6 +3,7 @@
 #if defined(__AVX2__)
 #include <immintrin.h>
 
+#include <algorithm>
 #include <array>
 #endif
 
@@ -26,17 +27,47 @@ constexpr int lanes = 8;
     return _mm256_mulhi_epu16(product, _mm256_set1_epi16(257));
 }
 
+/// A channel times `by` over 255, rounded as the compositing library rounds it, one channel at a time.
+constexpr int times_one(int channel, int by) {
+    const int product = channel * by + 128;
+    return (product + (product >> 8)) >> 8;
+}
+
+/// For each fade below 255, the factor by which the multiply of rounded high halves,
+/// `(channel * factor + 16384) >> 15`, gives exactly `times_one(channel, fade)` for every channel from 0 to
+/// 255: one multiply in place of two and an add. Each channel bounds the factor from both sides, and the
+/// least within all the bounds is taken; were there none, this would not compile.
+constexpr std::array<std::int16_t, 255> fade_factors = [] {
+    constexpr int half = 1 << 14;
+    constexpr int one = 2 * half;
+    std::array<std::int16_t, 255> factors{};
+    for (int fade = 0; fade < 255; ++fade) {
+        int least = 0;
+        int most = one - 1;
+        for (int channel = 1; channel < 256; ++channel) {
+            const int share = times_one(channel, fade) * one;
+            least = std::max(least, (share - half + channel - 1) / channel);
+            most = std::min(most, (share + half - 1) / channel);
+        }
+        if (least > most) throw "no factor gives this fade exactly";
+        factors[static_cast<std::size_t>(fade)] = static_cast<std::int16_t>(least);
+    }
+    return factors;
+}();
+
 /// How one row is blended, its constants in registers: made for each kind of blend, tinted or not and faded
 /// or not, so that the loop over a row holds no tests of them.
 template <bool tinted, bool faded, scaled_blend blend>
 struct lane_blend {
     __m256i opaque;
-    __m256i alpha;
+    __m256i fade; ///< The picture's alpha as a factor of `fade_factors`.
     __m256i tint; ///< 8.8 fixed point a channel, as a tinted copy of the texels would be scaled (cpu_tint.h).
 
     explicit lane_blend(const row_blend& how)
         : opaque(_mm256_set1_epi32(static_cast<int>(how.opaque))),
-          alpha(_mm256_set1_epi16(static_cast<std::int16_t>(how.alpha))), tint(factors_of(how.tint)) {}
+          fade(_mm256_set1_epi16(faded ? fade_factors[static_cast<std::size_t>(std::clamp(how.alpha, 0, 254))]
+                                       : 0)),
+          tint(factors_of(how.tint)) {}
 
     /// A full channel times 256, shifted back, stays what it was, and so does alpha.
     static __m256i factors_of(std::uint32_t tint) {
@@ -46,15 +77,21 @@ struct lane_blend {
                                  256);
     }
 
-    /// Texels in 16-bit lanes, tinted.
+    /// The low or the high two texels of each half of `texel` in 16-bit lanes, tinted. Tinted, each channel
+    /// goes into the high byte of its lane, where the high half of its product with the factor is the
+    /// product shifted back by 8: one multiply and no shift.
+    template <bool low>
     [[gnu::always_inline]] __m256i tinted_lanes(__m256i texel) const {
-        if constexpr (tinted) return _mm256_srli_epi16(_mm256_mullo_epi16(texel, tint), 8);
-        return texel;
+        const __m256i zero = _mm256_setzero_si256();
+        if constexpr (tinted)
+            return _mm256_mulhi_epu16(
+                low ? _mm256_unpacklo_epi8(zero, texel) : _mm256_unpackhi_epi8(zero, texel), tint);
+        return low ? _mm256_unpacklo_epi8(texel, zero) : _mm256_unpackhi_epi8(texel, zero);
     }
 
     /// Two texels a half lane, tinted, blended over two pixels, in 16-bit lanes.
     [[gnu::always_inline]] __m256i half(__m256i texel, __m256i under) const {
-        if constexpr (faded) texel = times(texel, alpha);
+        if constexpr (faded) texel = _mm256_mulhrs_epi16(texel, fade);
         // Sums above 255 are held there as the lanes are packed into bytes.
         if constexpr (blend == scaled_blend::add) return _mm256_add_epi16(under, texel);
         if constexpr (blend == scaled_blend::replace) return texel;
@@ -76,18 +113,17 @@ struct lane_blend {
 };
 
 /// The texels of eight columns, `texels[at[0]]` to `texels[at[7]]`, each loaded alone: on the processors
-/// that we have measured, that takes about two thirds of the time that the gathering instruction does.
+/// that we have measured, that takes about two thirds of the time that the gathering instruction does. Each
+/// is loaded into every lane and the eight are blended together, which measured a little faster than
+/// inserting them one by one.
 [[gnu::always_inline]] inline __m256i picked(const std::uint32_t* texels, const int* at) {
-    const auto texel = [&](int lane) { return static_cast<int>(texels[at[lane]]); };
-    __m128i low = _mm_cvtsi32_si128(texel(0));
-    __m128i high = _mm_cvtsi32_si128(texel(4));
-    low = _mm_insert_epi32(low, texel(1), 1);
-    high = _mm_insert_epi32(high, texel(5), 1);
-    low = _mm_insert_epi32(low, texel(2), 2);
-    high = _mm_insert_epi32(high, texel(6), 2);
-    low = _mm_insert_epi32(low, texel(3), 3);
-    high = _mm_insert_epi32(high, texel(7), 3);
-    return _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
+    const auto texel = [&](int lane) { return _mm256_set1_epi32(static_cast<int>(texels[at[lane]])); };
+    const __m256i first = _mm256_blend_epi32(texel(0), texel(1), 0b00000010);
+    const __m256i second = _mm256_blend_epi32(texel(2), texel(3), 0b00001000);
+    const __m256i third = _mm256_blend_epi32(texel(4), texel(5), 0b00100000);
+    const __m256i fourth = _mm256_blend_epi32(texel(6), texel(7), 0b10000000);
+    return _mm256_blend_epi32(_mm256_blend_epi32(first, second, 0b00001100),
+                              _mm256_blend_epi32(third, fourth, 0b11000000), 0b11110000);
 }
 
 /// The texels of eight columns. An enlarged picture's eight columns read at most eight neighbouring
@@ -110,22 +146,23 @@ struct lane_blend {
     return _mm256_cmpgt_epi32(_mm256_set1_epi32(taken), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
 }
 
-/// Blends rows eight pixels at a time, as `blend_lanes` below, for one kind of blend.
+/// Blends rows eight pixels at a time, as `blend_lanes` below, for one kind of blend. The reader is taken by
+/// value, so that what it holds stays in registers: through a reference, the stores of pixels might change it
+/// for all the compiler knows, and it was read again for every eight pixels.
 template <bool tinted, bool faded, scaled_blend blend, class reader>
 void blend_lanes_as(int rows, int count, const row_blend& how, std::uint32_t* first_row,
-                    std::ptrdiff_t stride, const reader& texels_at) {
+                    std::ptrdiff_t stride, const reader texels_at) {
     const lane_blend<tinted, faded, blend> lanes_of(how);
     // Clear texels change nothing that is drawn over or added to, and smoke is mostly clear.
     constexpr bool skips_clear = blend != scaled_blend::replace;
     // Replacing at full alpha, as a scaled background does, each pixel is its texel.
     constexpr bool copies = blend == scaled_blend::replace && !faded;
-    const __m256i zero = _mm256_setzero_si256();
     // Eight texels over the pixels that `load` reads and `store` writes; the texels stay in 16-bit lanes
     // from their tint to their blend.
     const auto draw = [&](__m256i texel, auto load, auto store) {
         if (skips_clear && _mm256_testz_si256(texel, texel) != 0) return;
-        const __m256i low = lanes_of.tinted_lanes(_mm256_unpacklo_epi8(texel, zero));
-        const __m256i high = lanes_of.tinted_lanes(_mm256_unpackhi_epi8(texel, zero));
+        const __m256i low = lanes_of.template tinted_lanes<true>(texel);
+        const __m256i high = lanes_of.template tinted_lanes<false>(texel);
         if constexpr (copies) {
             store(_mm256_or_si256(_mm256_packus_epi16(low, high), lanes_of.opaque));
             return;
@@ -191,24 +228,25 @@ namespace {
                                   : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + column));
     const __m256i mask = first_lanes(taken);
     if (columns == nullptr) return _mm256_maskload_epi32(reinterpret_cast<const int*>(texels) + column, mask);
-    // The lanes beyond read the first texel, and are cleared.
-    std::array<int, lanes> at{};
-    for (int each = 0; each < taken; ++each) at[each] = columns[column + each];
-    return _mm256_and_si256(picked(texels, at.data()), mask);
+    // Gathered, the lanes beyond reading nothing and left clear: picked, the columns went through a copy on
+    // the stack, a call that put the registers aside once a row.
+    const __m256i at = _mm256_maskload_epi32(columns + column, mask);
+    return _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), reinterpret_cast<const int*>(texels), at, mask,
+                                       sizeof(std::uint32_t));
 }
 
 } // namespace
 
 void blend_row(const std::uint32_t* texels, const int* columns, int span, int count, const row_blend& how,
                std::uint32_t* into) {
-    blend_lanes(1, count, how, into, 0, [&](int /*row*/, int column, int taken) {
+    blend_lanes(1, count, how, into, 0, [=](int /*row*/, int column, int taken) {
         return row_texels(texels, columns, span, column, taken);
     });
 }
 
 void blend_rows(const std::uint32_t* const* texel_rows, const int* columns, int span, int count, int rows,
                 const row_blend& how, std::uint32_t* into, std::ptrdiff_t stride) {
-    blend_lanes(rows, count, how, into, stride, [&](int row, int column, int taken) {
+    blend_lanes(rows, count, how, into, stride, [=](int row, int column, int taken) {
         return row_texels(texel_rows[row], columns, span, column, taken);
     });
 }

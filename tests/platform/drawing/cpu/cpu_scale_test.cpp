@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <pixman.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <random>
@@ -182,6 +183,41 @@ TEST(scaled_pictures, upright_find_their_way_back_as_any_picture_does) {
                     EXPECT_EQ(platform::upright_way_back_of(corner, across, down),
                               platform::way_back_of(corner, {across, 0}, {0, down}));
                 }
+}
+
+// Each loop works the tint and the fade out by sums of its own; for every channel level, every level of tint
+// and every fade they must come to what the plain loop draws, one channel at a time as the library does, and
+// so must the blend over what lies below. A row of every level is drawn, tinted a different level in each
+// channel, over pixels that shift along from one drawing to the next.
+TEST(tinted_pictures, tinted_and_faded_come_to_the_plain_loop_at_every_level) {
+    constexpr int levels = 256;
+    picture row{std::vector<std::uint32_t>(levels), levels, 1};
+    for (int level = 0; level < levels; ++level)
+        row.pixels[static_cast<std::size_t>(level)] = level * 0x01010101U;
+    const auto back = platform::way_back_of({0, 0}, {1, 0}, {0, 1});
+    ASSERT_TRUE(back.has_value());
+    const auto level_of = [](int level) { return static_cast<std::uint8_t>(std::min(level, levels - 1)); };
+    picture below{std::vector<std::uint32_t>(levels), levels, 1};
+    int drawings = 0;
+    for (int fade = 0; fade < levels; ++fade)
+        for (int tint = 0; tint < levels; tint += 3) {
+            const platform::scaled_picture drawn{
+                .source = row.view(),
+                .back = *back,
+                .alpha = static_cast<std::uint8_t>(fade),
+                .tint = {level_of(tint), level_of(tint + 1), level_of(tint + 2)}};
+            for (int at = 0; at < levels; ++at)
+                below.pixels[static_cast<std::size_t>(at)] = (at + drawings) % levels * 0x01010101U;
+            ++drawings;
+            picture by_plain = below;
+            platform::draw_scaled(drawn, by_plain.view(), {0, levels}, {0, 1}, platform::scaled_loop::plain);
+            for (const platform::scaled_loop loop : platform::scaled_loops_here()) {
+                picture by_loop = below;
+                platform::draw_scaled(drawn, by_loop.view(), {0, levels}, {0, 1}, loop);
+                ASSERT_TRUE(same_pixels(by_loop, by_plain, false))
+                    << name_of(loop) << " loop, fade " << fade << ", tint from " << tint;
+            }
+        }
 }
 
 struct lit_case {

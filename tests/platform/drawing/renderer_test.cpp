@@ -46,13 +46,16 @@ class renderer_test : public testing::TestWithParam<platform::drawing> {
 protected:
     static constexpr rt::vec2 size{128, 64};
 
-    /// Draws a scene in a view whose top left is (1000, 0), and shows it `zoom` times as large.
-    platform::screenshot show(const std::function<void()>& scene, double zoom = 1) {
+    /// Draws a scene in a view whose top left is (1000, 0), and shows it `zoom` times as large, with
+    /// `over_it` drawn on the window after it.
+    platform::screenshot show(const std::function<void()>& scene, double zoom = 1,
+                              const std::function<void()>& over_it = {}) {
         canvas.begin_frame(size);
         canvas.begin_view({1000, 0, 1000 + size.x, size.y});
         scene();
         canvas.begin_window();
         canvas.game_image({0, 0, size.x * zoom, size.y * zoom});
+        if (over_it) over_it();
         canvas.end_frame();
         renderer.render(canvas.list(), size);
         return renderer.capture(rt::layer::window);
@@ -148,6 +151,84 @@ TEST_P(renderer_test, a_picture_over_the_whole_image_hides_only_what_was_drawn_b
     EXPECT_EQ(one_short.at(127, 10), blue) << "the clear, beside a rectangle that misses the last column";
     EXPECT_EQ(one_short.at(126, 10), green);
     EXPECT_EQ(one_short.at(6, 26), red);
+}
+
+TEST_P(renderer_test, a_surface_shows_what_was_painted_on_it_this_frame) {
+    const auto paint = [&](rt::surface which, const std::function<void()>& painting) {
+        const auto painted = canvas.paint(which);
+        painting();
+    };
+    const auto square = [&](rt::colour colour) {
+        return [&, colour] { canvas.rectangle({0, 0}, {10, 10}, {.colours = colour}); };
+    };
+    const auto on_the_hud = [&](rt::colour shared) {
+        return [&, shared] {
+            paint(rt::surface::shared, square(shared));
+            paint(rt::surface::hud, [&] { canvas.stamp(rt::surface::shared, {0, 0}); });
+            canvas.stamp(rt::surface::hud, {1000, 0});
+        };
+    };
+    const auto stamped = [&](rt::colour colour) {
+        return [&, colour] {
+            paint(rt::surface::shared, square(colour));
+            canvas.stamp(rt::surface::shared, {1000, 0});
+        };
+    };
+    // Two bars whose clear, under what is painted next, must still be seen where they are stamped.
+    const auto bars_then_more = [&] {
+        paint(rt::surface::shared, [&] {
+            canvas.rectangle({0, 0}, {1, 10}, {.colours = blue});
+            canvas.rectangle({15, 0}, {20, 10}, {.colours = blue});
+        });
+        canvas.stamp(rt::surface::shared, {1000, 0});
+        paint(rt::surface::shared, square(green));
+        canvas.stamp(rt::surface::shared, {1080, 0});
+    };
+    struct frames {
+        const char* name;
+        std::function<void()> first;
+        std::function<void()> second; ///< Drawn into the pictures that the first left.
+        rt::colour seen;
+    };
+    for (const frames& each :
+         {frames{"painted alike", stamped(red), stamped(red), red},
+          {"from a surface painted otherwise", on_the_hud(red), on_the_hud(green), green},
+          {"cleared before it is read", stamped(red), bars_then_more, rt::white}}) {
+        show([&] {
+            canvas.clear(rt::white);
+            each.first();
+        });
+        const auto shot = show([&] {
+            canvas.clear(rt::white);
+            each.second();
+        });
+        EXPECT_EQ(shot.at(5, 5), each.seen) << each.name;
+    }
+}
+
+TEST_P(renderer_test, rows_replaced_by_a_later_pass_show_it_and_the_rest_this_frame_s_image) {
+    // The second frame is drawn into pictures that hold the first.
+    const auto frame = [&](rt::colour image, double band_bottom) {
+        return show([&] { canvas.clear(image); }, 1,
+                    [&] {
+                        {
+                            const auto painting = canvas.paint(rt::surface::shared);
+                            canvas.rectangle({0, 0}, {4, 4}, {.colours = blue});
+                        }
+                        canvas.stamp(rt::surface::shared, {60, 40});
+                        canvas.set_blend(rt::blend_mode::replace);
+                        canvas.rectangle({0, 0}, {size.x - 1, band_bottom}, {.colours = blue});
+                        canvas.set_blend(rt::blend_mode::normal);
+                    });
+    };
+    for (const double band_bottom : {9.0, 31.0}) {
+        frame(red, size.y - 1);
+        const auto shot = frame(green, band_bottom);
+        const int below = static_cast<int>(band_bottom) + 1;
+        EXPECT_EQ(shot.at(100, below - 1), blue) << band_bottom;
+        EXPECT_EQ(shot.at(100, below), green) << band_bottom << ": the row below the band, of this frame";
+        EXPECT_EQ(shot.at(100, static_cast<int>(size.y) - 1), green) << band_bottom;
+    }
 }
 
 TEST_P(renderer_test, shapes_include_their_ends) {

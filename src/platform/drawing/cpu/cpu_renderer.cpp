@@ -137,6 +137,22 @@ std::optional<std::pair<band, band>> pixels_covered(std::span<const rt::vertex, 
             {0, width})};
 }
 
+/// The pixels of a pass's clear, in its target's pixels.
+std::pair<band, band> pixels_cleared(const rt::pass& pass, int width, int height) {
+    if (pass.clear_opaque) return {{0, height}, {0, width}};
+    const rt::rect& area = pass.cleared;
+    return {intersection({static_cast<int>(area.top), static_cast<int>(area.bottom)}, {0, height}),
+            intersection({static_cast<int>(area.left), static_cast<int>(area.right)}, {0, width})};
+}
+
+/// Whether any of the pass's batches takes its texels from `which`.
+bool reads(const rt::pass& pass, const rt::draw_list& list, rt::layer which) {
+    const auto first = list.batches.begin() + pass.first_batch;
+    return std::any_of(first, first + pass.batch_count, [&](const rt::batch& batch) {
+        return batch.texture == rt::texture_ref::of_layer(which);
+    });
+}
+
 bool same_colour(const rt::vertex& a, const rt::vertex& b) {
     return a.tint == b.tint && a.alpha == b.alpha;
 }
@@ -208,12 +224,17 @@ void cpu_renderer::render(const rt::draw_list& list) {
     picture& image = layers_[static_cast<std::size_t>(rt::layer::game_image)];
     const int image_width = static_cast<int>(list.image_size.x);
     const int image_height = static_cast<int>(list.image_size.y);
-    if (image.width != image_width || image.height != image_height)
+    if (image.width != image_width || image.height != image_height) {
         image = picture(image_width, image_height);
+        drawn_.lost(rt::layer::game_image);
+    }
 
     window_ = open_window();
-    for (const rt::pass& pass : list.passes)
-        if (pass.batch_count > 0 || !pass.cleared.empty()) draw_pass(pass, list);
+    for (const rt::pass& pass : list.passes) {
+        if ((pass.batch_count == 0 && pass.cleared.empty()) || drawn_.holds(pass, list)) continue;
+        draw_pass(pass, list);
+        drawn_.drew(pass, list);
+    }
     close_window();
 }
 
@@ -331,6 +352,22 @@ void cpu_renderer::draw_pass(const rt::pass& pass, const rt::draw_list& list) {
     }
     work.rows = intersection({static_cast<int>(std::floor(top)), static_cast<int>(std::ceil(bottom))},
                              {0, work.target.height});
+    find_later_covers(pass, list, work);
+    // Rows that a later pass replaces from side to side needn't be drawn now.
+    for (bool trimmed = true; trimmed;) {
+        trimmed = false;
+        for (const cover& each : later_covers_) {
+            if (each.columns.top > 0 || each.columns.bottom < work.target.width) continue;
+            if (each.rows.top <= work.rows.top && each.rows.bottom > work.rows.top) {
+                work.rows.top = each.rows.bottom;
+                trimmed = true;
+            }
+            if (each.rows.bottom >= work.rows.bottom && each.rows.top < work.rows.bottom) {
+                work.rows.bottom = each.rows.top;
+                trimmed = true;
+            }
+        }
+    }
     if (work.rows.top >= work.rows.bottom) return;
 
     tinted_->begin_pass();
@@ -341,6 +378,29 @@ void cpu_renderer::draw_pass(const rt::pass& pass, const rt::draw_list& list) {
         draw_band(work, list,
                   {work.rows.top + height * index / bands, work.rows.top + height * (index + 1) / bands});
     });
+}
+
+void cpu_renderer::find_later_covers(const rt::pass& pass, const rt::draw_list& list, const pass_work& work) {
+    later_covers_.clear();
+    const auto add = [&](std::pair<band, band> covered) {
+        if (covered.first.top < covered.first.bottom && covered.second.top < covered.second.bottom)
+            later_covers_.push_back({0, covered.first, covered.second});
+    };
+    // Up to the first pass that reads the target, as that one would see what this one draws.
+    for (auto later = list.passes.begin() + (&pass - list.passes.data()) + 1;
+         later != list.passes.end() && !reads(*later, list, pass.target); ++later) {
+        if (later->target != pass.target) continue;
+        if (!later->cleared.empty()) add(pixels_cleared(*later, work.target.width, work.target.height));
+        for (int index = later->first_batch; index < later->first_batch + later->batch_count; ++index) {
+            const rt::batch& batch = list.batches[static_cast<std::size_t>(index)];
+            if (batch.blend != rt::blend_mode::replace) continue;
+            for (int quad = batch.first_quad; quad < batch.first_quad + batch.quad_count; ++quad)
+                if (const auto covered = pixels_covered(
+                        std::span<const rt::vertex, 4>(&list.vertices[static_cast<std::size_t>(quad) * 4], 4),
+                        work.scale, work.target.width))
+                    add(*covered);
+        }
+    }
 }
 
 void cpu_renderer::draw_band(const pass_work& work, const rt::draw_list& list, band rows) const {
@@ -355,29 +415,33 @@ void cpu_renderer::draw_band(const pass_work& work, const rt::draw_list& list, b
     });
     const int first_seen = hidden == covers_.rend() ? 0 : hidden->quad;
     if (!pass.cleared.empty() && hidden == covers_.rend()) {
-        const rt::rect whole{0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
-        const rt::rect& area = pass.clear_opaque ? whole : pass.cleared;
-        const band cleared = intersection(rows, {static_cast<int>(area.top), static_cast<int>(area.bottom)});
-        const int left = std::max(0, static_cast<int>(area.left));
-        const int right = std::min(target.width, static_cast<int>(area.right));
+        const auto [area_rows, area_columns] = pixels_cleared(pass, target.width, target.height);
+        const band cleared = intersection(rows, area_rows);
         const std::uint32_t fill = opaque_or_clear(pass.clear_colour, pass.clear_opaque);
-        // Nor is the clear where a picture later replaces the band's rows, as the doubled game image does
-        // between the window's bars: only the widest such picture is left out.
-        band kept{left, left};
-        for (const cover& each : covers_) {
-            const band inside = intersection(each.columns, {left, right});
-            if (spans_band(each) && inside.bottom - inside.top > kept.bottom - kept.top) kept = inside;
-        }
+        // Nor is the clear where a picture later replaces the band's rows, as the doubled game image and
+        // the window's frame do.
+        std::vector<band> kept;
+        for (const std::vector<cover>* covers : {&covers_, &later_covers_})
+            for (const cover& each : *covers)
+                if (spans_band(each)) kept.push_back(each.columns);
+        std::sort(kept.begin(), kept.end(), [](band a, band b) { return a.top < b.top; });
         const auto fill_row = [&](std::uint32_t* from, std::uint32_t* to) {
             if (work.on_window)
                 fill_past_the_cache(from, static_cast<std::size_t>(to - from), fill);
             else
                 fill_pixels(from, static_cast<std::size_t>(to - from), fill);
         };
-        for (int y = cleared.top; y < cleared.bottom && left < right; ++y) {
-            fill_row(target.row(y) + left, target.row(y) + kept.top);
-            fill_row(target.row(y) + kept.bottom, target.row(y) + right);
+        int from = area_columns.top;
+        for (const band& each : kept) {
+            if (each.top > from) {
+                const int to = std::min(each.top, area_columns.bottom);
+                for (int y = cleared.top; y < cleared.bottom && from < to; ++y)
+                    fill_row(target.row(y) + from, target.row(y) + to);
+            }
+            from = std::max(from, each.bottom);
         }
+        for (int y = cleared.top; y < cleared.bottom && from < area_columns.bottom; ++y)
+            fill_row(target.row(y) + from, target.row(y) + area_columns.bottom);
         if (work.on_window) finish_writing_past_the_cache();
     }
     if (rows.top >= rows.bottom) return;

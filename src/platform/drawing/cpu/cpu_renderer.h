@@ -2,6 +2,7 @@
 
 #include "platform/drawing/cpu/band_crew.h"
 #include "platform/drawing/cpu/cpu_fill.h"
+#include "platform/drawing/cpu/layer_memory.h"
 #include "platform/drawing/page_cache.h"
 #include "platform/drawing/screenshot.h"
 
@@ -72,6 +73,8 @@ private:
     };
 
     void draw_pass(const rt::pass& pass, const rt::draw_list& list);
+    /// What passes after `pass` on its target replace whole, before anything reads it.
+    void find_later_covers(const rt::pass& pass, const rt::draw_list& list, const pass_work& work);
     void draw_band(const pass_work& work, const rt::draw_list& list, band rows) const;
     void draw_quad(const pass_work& work, const prepared_batch& prepared, const rt::vertex* corners,
                    band rows, void* band_image) const;
@@ -99,7 +102,10 @@ private:
     /// The rows that each quad of the pass touches, so that a band passes over the quads outside it at once.
     std::vector<band> quad_rows_;
     std::vector<cover> covers_;
+    /// What the passes after this one replace whole, before anything reads the target; `quad` unused.
+    std::vector<cover> later_covers_;
     std::unique_ptr<tinted_copies> tinted_;
+    layer_memory drawn_;
     band_crew crew_;
 };
 

@@ -1,0 +1,88 @@
+#include "platform/drawing/cpu/layer_memory.h"
+
+#include <algorithm>
+#include <span>
+
+namespace platform {
+namespace {
+
+bool alike(const rt::vertex& a, const rt::vertex& b) {
+    return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.tint == b.tint && a.alpha == b.alpha;
+}
+
+/// All but where the batch's quads lie in the list.
+bool alike(const rt::batch& a, const rt::batch& b) {
+    return a.texture == b.texture && a.effect == b.effect && a.blend == b.blend && a.smooth == b.smooth &&
+           a.texel_limits == b.texel_limits && a.quad_count == b.quad_count;
+}
+
+/// All but where the pass's batches lie in the list.
+bool alike(const rt::pass& a, const rt::pass& b) {
+    return a.target == b.target && a.origin == b.origin && a.cleared == b.cleared &&
+           a.clear_colour == b.clear_colour && a.clear_opaque == b.clear_opaque &&
+           a.batch_count == b.batch_count;
+}
+
+std::span<const rt::batch> batches_of(const rt::pass& pass, const rt::draw_list& list) {
+    return std::span(list.batches)
+        .subspan(static_cast<std::size_t>(pass.first_batch), static_cast<std::size_t>(pass.batch_count));
+}
+
+std::span<const rt::vertex> vertices_of(const rt::batch& batch, const rt::draw_list& list) {
+    constexpr std::size_t corners = 4;
+    return std::span(list.vertices)
+        .subspan(static_cast<std::size_t>(batch.first_quad) * corners,
+                 static_cast<std::size_t>(batch.quad_count) * corners);
+}
+
+} // namespace
+
+bool layer_memory::holds(const rt::pass& pass, const rt::draw_list& list) const {
+    if (pass.target == rt::layer::window) return false;
+    const drawing& last = last_.at(static_cast<std::size_t>(pass.target));
+    if (!last.known || !alike(pass, last.pass)) return false;
+    auto vertex = last.vertices.begin();
+    auto batch = last.batches.begin();
+    for (const rt::batch& each : batches_of(pass, list)) {
+        if (!alike(each, *batch)) return false;
+        if (each.texture.from == rt::texture_ref::kind::layer) {
+            const auto source = static_cast<rt::layer>(each.texture.index);
+            if (last.sources.at(static_cast<std::size_t>(source)) != changes_of(source)) return false;
+        }
+        const std::span<const rt::vertex> corners = vertices_of(each, list);
+        if (!std::equal(corners.begin(), corners.end(), vertex,
+                        [](const rt::vertex& a, const rt::vertex& b) { return alike(a, b); }))
+            return false;
+        vertex += static_cast<std::ptrdiff_t>(corners.size());
+        ++batch;
+    }
+    return true;
+}
+
+void layer_memory::drew(const rt::pass& pass, const rt::draw_list& list) {
+    if (pass.target != rt::layer::window) {
+        drawing& last = last_.at(static_cast<std::size_t>(pass.target));
+        last.known = true;
+        last.sources = changes_;
+        last.pass = pass;
+        last.pass.first_batch = 0;
+        last.batches.clear();
+        last.vertices.clear();
+        int quads = 0;
+        for (const rt::batch& each : batches_of(pass, list)) {
+            rt::batch& kept = last.batches.emplace_back(each);
+            kept.first_quad = quads;
+            quads += each.quad_count;
+            const std::span<const rt::vertex> corners = vertices_of(each, list);
+            last.vertices.insert(last.vertices.end(), corners.begin(), corners.end());
+        }
+    }
+    ++changes_of(pass.target);
+}
+
+void layer_memory::lost(rt::layer which) {
+    last_.at(static_cast<std::size_t>(which)).known = false;
+    ++changes_of(which);
+}
+
+} // namespace platform

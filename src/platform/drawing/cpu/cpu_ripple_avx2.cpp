@@ -100,17 +100,22 @@ bool copy_opaque(const pixel_view& source, const float* us, const float* vs, int
         const __m256i eight =
             _mm256_i32gather_epi32(reinterpret_cast<const int*>(source.pixels),
                                    _mm256_add_epi32(_mm256_mullo_epi32(row, stride), column), 4);
-        const bool all_opaque =
-            _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(eight, opaque), opaque)) == -1;
-        if (all_opaque && taken == lanes) {
+        const __m256i opaques = _mm256_cmpeq_epi32(_mm256_and_si256(eight, opaque), opaque);
+        if (taken == lanes && _mm256_movemask_epi8(opaques) == -1) {
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels + each), eight);
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(texels + each), _mm256_setzero_si256());
             continue;
         }
+        // Otherwise the opaque ones within the run are copied, and only the rest left, as zero where done.
+        const __m256i stored = _mm256_and_si256(
+            opaques, _mm256_cmpgt_epi32(_mm256_set1_epi32(taken), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(pixels + each), stored, eight);
         alignas(32) std::array<std::uint32_t, lanes> found{};
-        _mm256_store_si256(reinterpret_cast<__m256i*>(found.data()), eight);
-        for (int lane = 0; lane < taken; ++lane) texels[each + lane] = found[lane];
-        left = true;
+        _mm256_store_si256(reinterpret_cast<__m256i*>(found.data()), _mm256_andnot_si256(stored, eight));
+        for (int lane = 0; lane < taken; ++lane) {
+            texels[each + lane] = found[lane];
+            left = left || found[lane] != 0;
+        }
     }
     return left;
 }

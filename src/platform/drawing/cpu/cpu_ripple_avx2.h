@@ -29,8 +29,8 @@ struct ripple_run {
 /// Where `length` pixels from `first` on read their texels.
 void sway_run(const ripple_run& run, int first, int length, float* us, float* vs);
 
-/// Copies the opaque texels at `us`, `vs` of `source` to `length` pixels, eight at a time where all eight are
-/// opaque, and leaves the others in `texels`, zero where done. Says whether any were left.
+/// Copies the opaque texels at `us`, `vs` of `source` to `length` pixels, eight at a time, and leaves the
+/// others in `texels`, zero where done. Says whether any but clear ones were left.
 bool copy_opaque(const pixel_view& source, const float* us, const float* vs, int length,
                  std::uint32_t* pixels, std::uint32_t* texels);
 

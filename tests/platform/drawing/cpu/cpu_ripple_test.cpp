@@ -43,7 +43,11 @@ TEST(wide_ripple, sways_and_copies_each_pixel_as_one_at_a_time) {
     constexpr int side = 40;
     std::vector<std::uint32_t> page(static_cast<std::size_t>(side) * side);
     std::uniform_int_distribution<std::uint32_t> texel(0, 0xFFFFFFFFU);
-    for (std::uint32_t& each : page) each = random() % 4 == 0 ? texel(random) : texel(random) | 0xFF000000U;
+    // Some clear, some partly and most wholly opaque.
+    for (std::uint32_t& each : page) {
+        const auto kind = random() % 8;
+        each = kind == 0 ? 0 : kind == 1 ? texel(random) & 0xFEFFFFFFU : texel(random) | 0xFF000000U;
+    }
     const platform::pixel_view source{page.data(), side - 3, side - 2, side};
 
     for (const int length : {1, 7, 8, 9, 16, 23, 64}) {
@@ -70,10 +74,13 @@ TEST(wide_ripple, sways_and_copies_each_pixel_as_one_at_a_time) {
         std::vector<float> vs(static_cast<std::size_t>(length) + 1, -1);
         platform::avx2::sway_run(run, first, length, us.data(), vs.data());
         EXPECT_EQ(us.back(), -1) << "written beyond the run";
-        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(length), 0x12345678U);
+        // One pixel more than the run, which must stay as it was.
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(length) + 1, 0x12345678U);
         std::vector<std::uint32_t> expected = pixels;
         std::vector<std::uint32_t> left(static_cast<std::size_t>(length));
-        platform::avx2::copy_opaque(source, us.data(), vs.data(), length, pixels.data(), left.data());
+        const bool any_left =
+            platform::avx2::copy_opaque(source, us.data(), vs.data(), length, pixels.data(), left.data());
+        bool to_blend = false;
         for (int pixel = 0; pixel < length; ++pixel) {
             const auto [u, v] = swayed(run, first + pixel);
             const auto at = static_cast<std::size_t>(pixel);
@@ -84,9 +91,11 @@ TEST(wide_ripple, sways_and_copies_each_pixel_as_one_at_a_time) {
                 expected[at] = read;
             else
                 EXPECT_EQ(left[at], read) << "pixel " << pixel << " is left to blend";
+            to_blend = to_blend || (read >> 24 != 0xFF && read != 0);
             if (left[at] >> 24 == 0xFF) pixels[at] = left[at];
         }
         EXPECT_EQ(pixels, expected);
+        EXPECT_EQ(any_left, to_blend);
     }
 }
 

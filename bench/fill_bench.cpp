@@ -12,11 +12,14 @@
 
 namespace {
 
-/// The title's view, and a page of texels that differ from their neighbours, tiled over it as the sky is.
+/// The title's view, and a page of texels that differ from their neighbours, tiled over it as the sky is: a
+/// texel a pixel, more of them than the cache holds, scrolling down a few pixels a frame.
 constexpr int view_width = 680;
 constexpr int view_height = 540;
 constexpr int page_side = 2048;
-constexpr int tile_side = 128;
+constexpr int tile_width = 640;
+constexpr int tile_height = 480;
+constexpr int scroll_a_frame = 5;
 constexpr rt::vec2 title_centre{340, 280};
 
 /// `state.range(0)`: smoothed; `state.range(1)`: tinted grey, as the dreamer is.
@@ -37,15 +40,16 @@ void rippled_sky(benchmark::State& state) {
         const platform::fill_state filling{.source = source,
                                            .effect = &ripple,
                                            .smooth = state.range(0) != 0,
-                                           .limits = {0, 0, tile_side, tile_side}};
-        for (int top = 0; top < view_height; top += tile_side)
-            for (int left = 0; left < view_width; left += tile_side) {
+                                           .limits = {0, 0, tile_width, tile_height}};
+        const int scrolled = static_cast<int>(phase) * scroll_a_frame % tile_height;
+        for (int top = scrolled - tile_height; top < view_height; top += tile_height)
+            for (int left = 0; left < view_width; left += tile_width) {
                 std::array<platform::fill_corner, 4> corners{};
                 constexpr std::array<int, 4> across{0, 1, 1, 0};
                 constexpr std::array<int, 4> down{0, 0, 1, 1};
                 for (std::size_t corner = 0; corner < corners.size(); ++corner) {
-                    const double x = left + across[corner] * tile_side;
-                    const double y = top + down[corner] * tile_side;
+                    const double x = left + across[corner] * tile_width;
+                    const double y = top + down[corner] * tile_height;
                     corners[corner] = {x, y, x, y, x - left, y - top, {shade, shade, shade, shade}};
                 }
                 platform::fill_quad(filling, corners, target, {0, view_height});

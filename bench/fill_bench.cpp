@@ -52,7 +52,7 @@ void rippled_sky(benchmark::State& state) {
                     const double y = top + down[corner] * tile_height;
                     corners[corner] = {x, y, x, y, x - left, y - top, {shade, shade, shade, shade}};
                 }
-                platform::fill_quad(filling, corners, target, {0, view_height});
+                platform::fill_quad(filling, corners, target, {0, view_height}, {0, target.width});
             }
         benchmark::DoNotOptimize(view.data());
         phase = phase < 313 ? phase + 1 : 0;

@@ -231,6 +231,37 @@ TEST_P(renderer_test, rows_replaced_by_a_later_pass_show_it_and_the_rest_this_fr
     }
 }
 
+TEST_P(renderer_test, the_window_beside_the_game_image_shows_this_frame_s_drawing) {
+    // The game image covers the top left quarter; a see-through square reaches over its right edge, and a
+    // bar lies below beside it. Each frame is drawn into the picture that the one before left.
+    const auto frame = [&](rt::colour image, double bar_left) {
+        return show([&] { canvas.clear(image); }, 0.5,
+                    [&] {
+                        canvas.set_alpha(0.5);
+                        canvas.rectangle({56, 0}, {71, 7}, {.colours = blue});
+                        canvas.set_alpha(1);
+                        canvas.rectangle({bar_left, 40}, {bar_left + 7, 49}, {.colours = red});
+                    });
+    };
+    struct frames {
+        const char* name;
+        rt::colour image;
+        double bar_before;
+        double bar;
+    };
+    for (const frames& each : {frames{"the same beside, another image", green, 80, 80},
+                               {"the bar moved", red, 80, 100},
+                               {"the bar moved back", red, 100, 80}}) {
+        frame(rt::white, 110);
+        const auto fresh = frame(each.image, each.bar);
+        frame(each.image == red ? green : red, each.bar_before);
+        const auto shot = frame(each.image, each.bar);
+        EXPECT_EQ(shot.pixels, fresh.pixels) << each.name;
+        EXPECT_EQ(shot.at(static_cast<int>(each.bar) + 3, 45), red) << each.name;
+        EXPECT_NE(shot.at(60, 3), shot.at(68, 3)) << each.name << ": the square over the image and beside it";
+    }
+}
+
 TEST_P(renderer_test, shapes_include_their_ends) {
     const auto shot = show([&] {
         canvas.rectangle({1020, 20}, {1010, 10}, {.colours = red, .outline = true});

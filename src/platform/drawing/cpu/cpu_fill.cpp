@@ -563,7 +563,7 @@ struct edge {
 
 template <class Shade>
 void fill_triangle(const Shade& shade, rt::blend_mode blend, std::array<const fill_corner*, 3> corners,
-                   const pixel_view& target, band rows) {
+                   const pixel_view& target, band rows, band columns) {
     std::array<std::int64_t, 3> xs{};
     std::array<std::int64_t, 3> ys{};
     for (std::size_t each = 0; each < 3; ++each) {
@@ -588,6 +588,9 @@ void fill_triangle(const Shade& shade, rt::blend_mode blend, std::array<const fi
     const auto first_column = std::max<std::int64_t>(0, ceil_divide(low_x - half_pixel, subpixels));
     const auto last_column =
         std::min<std::int64_t>(target.width - 1, floor_divide(high_x - half_pixel, subpixels));
+    if (std::max<std::int64_t>(first_column, columns.top) >
+        std::min<std::int64_t>(last_column, columns.bottom - 1))
+        return;
     if (first_row > last_row || first_column > last_column) return;
 
     // The planes go through the corners as given, before snapping.
@@ -616,7 +619,15 @@ void fill_triangle(const Shade& shade, rt::blend_mode blend, std::array<const fi
         std::int64_t first = first_column;
         std::int64_t last = last_column;
         for (const edge& side : edges) side.narrow(row * subpixels + half_pixel, first, last);
-        if (first > last) continue;
+        // A row cut short on the left still steps from its own first pixel, so that each pixel is the same;
+        // a shade that fills whole rows at a time starts where it is cut, and no ripple's rows are cut.
+        const std::int64_t shown_first = std::max<std::int64_t>(first, columns.top);
+        last = std::min<std::int64_t>(last, columns.bottom - 1);
+        if (shown_first > last) continue;
+        if constexpr (requires(const row_start& starts, std::uint32_t* pixel) {
+                          shade.fill_row(starts, 0, pixel, blend);
+                      })
+            first = shown_first;
 
         const double centre_y = static_cast<double>(row) + 0.5;
         const double centre_x = static_cast<double>(first) + 0.5;
@@ -624,12 +635,12 @@ void fill_triangle(const Shade& shade, rt::blend_mode blend, std::array<const fi
         for (std::size_t which = 0; which < attribute_count; ++which)
             base[which] = static_cast<float>(planes[which].start + planes[which].across * centre_x +
                                              planes[which].down * centre_y);
-        std::uint32_t* pixel = target.row(static_cast<int>(row)) + first;
+        std::uint32_t* pixel = target.row(static_cast<int>(row)) + shown_first;
         const row_start starts{base, step};
         if constexpr (requires { shade.fill_row(starts, 0, pixel, blend); }) {
             shade.fill_row(starts, static_cast<int>(last - first + 1), pixel, blend);
         } else {
-            for (std::int64_t column = first; column <= last; ++column, ++pixel) {
+            for (std::int64_t column = shown_first; column <= last; ++column, ++pixel) {
                 const auto offset = static_cast<float>(column - first);
                 const auto value = [&](attribute which) { return starts.at(which, offset); };
                 const fragment at{value(u),
@@ -645,16 +656,18 @@ void fill_triangle(const Shade& shade, rt::blend_mode blend, std::array<const fi
 
 template <class Shade>
 void fill_quad_with(const Shade& shade, rt::blend_mode blend, const std::array<fill_corner, 4>& corners,
-                    const pixel_view& target, band rows) {
-    fill_triangle(shade, blend, {&corners[0], &corners[1], &corners[2]}, target, rows);
-    fill_triangle(shade, blend, {&corners[0], &corners[2], &corners[3]}, target, rows);
+                    const pixel_view& target, band rows, band columns) {
+    fill_triangle(shade, blend, {&corners[0], &corners[1], &corners[2]}, target, rows, columns);
+    fill_triangle(shade, blend, {&corners[0], &corners[2], &corners[3]}, target, rows, columns);
 }
 
 } // namespace
 
 void fill_quad(const fill_state& state, const std::array<fill_corner, 4>& corners, const pixel_view& target,
-               band rows) {
-    const auto fill = [&](const auto& shade) { fill_quad_with(shade, state.blend, corners, target, rows); };
+               band rows, band columns) {
+    const auto fill = [&](const auto& shade) {
+        fill_quad_with(shade, state.blend, corners, target, rows, columns);
+    };
     std::visit(
         [&](const auto& effect) {
             using kind = std::decay_t<decltype(effect)>;

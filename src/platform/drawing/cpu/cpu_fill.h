@@ -51,8 +51,8 @@ struct fill_corner {
     std::array<float, 4> colour{}; ///< Premultiplied, 0 to 1.
 };
 
-/// Draws the part of a quad that lies within `rows` of `target`.
+/// Draws the part of a quad that lies within `rows` and `columns` of `target`.
 void fill_quad(const fill_state& state, const std::array<fill_corner, 4>& corners, const pixel_view& target,
-               band rows);
+               band rows, band columns);
 
 } // namespace platform

@@ -230,12 +230,92 @@ void cpu_renderer::render(const rt::draw_list& list) {
     }
 
     window_ = open_window();
+    if (window_.width != outside_.width || window_.height != outside_.height ||
+        window_.stride != outside_.stride)
+        window_drawn_.forget();
+    const std::optional<pixel_area> inside = largest_window_cover(list);
+    outside_.clear(inside.value_or(pixel_area{}), window_.width, window_.height, window_.stride,
+                   list.window_size);
+    // What each pass finds on the layers it reads hangs only on which passes before it draw, and not on
+    // their pixels: so the passes are all weighed before the window's first is drawn.
+    drawn_now_.clear();
     for (const rt::pass& pass : list.passes) {
-        if ((pass.batch_count == 0 && pass.cleared.empty()) || drawn_.holds(pass, list)) continue;
-        draw_pass(pass, list);
+        const bool draws = (pass.batch_count > 0 || !pass.cleared.empty()) && !drawn_.holds(pass, list);
+        drawn_now_.push_back(draws);
+        if (!draws) continue;
+        if (pass.target == rt::layer::window) note_outside(pass, list);
         drawn_.drew(pass, list);
     }
+    const bool outside_held = inside && window_drawn_.holds(window_.pixels, outside_);
+    for (std::size_t index = 0; index < list.passes.size(); ++index)
+        if (drawn_now_[index])
+            draw_pass(list.passes[index], list,
+                      outside_held && list.passes[index].target == rt::layer::window ? inside : std::nullopt);
+    window_drawn_.drew(window_.pixels, outside_);
     close_window();
+}
+
+rt::vec2 cpu_renderer::window_scale(const rt::draw_list& list) const {
+    return {window_.width / list.window_size.x, window_.height / list.window_size.y};
+}
+
+std::optional<pixel_area> cpu_renderer::largest_window_cover(const rt::draw_list& list) const {
+    std::optional<pixel_area> largest;
+    const auto area_of = [](const pixel_area& each) {
+        return static_cast<std::int64_t>(each.rows.bottom - each.rows.top) *
+               (each.columns.bottom - each.columns.top);
+    };
+    for (const rt::pass& pass : list.passes) {
+        if (pass.target != rt::layer::window) continue;
+        for (int index = pass.first_batch; index < pass.first_batch + pass.batch_count; ++index) {
+            const rt::batch& batch = list.batches[static_cast<std::size_t>(index)];
+            if (batch.blend != rt::blend_mode::replace) continue;
+            for (int quad = batch.first_quad; quad < batch.first_quad + batch.quad_count; ++quad) {
+                const auto covered = pixels_covered(
+                    std::span<const rt::vertex, 4>(&list.vertices[static_cast<std::size_t>(quad) * 4], 4),
+                    window_scale(list), window_.width);
+                if (!covered) continue;
+                const pixel_area each{intersection(covered->first, {0, window_.height}), covered->second};
+                if (each.rows.top < each.rows.bottom && each.columns.top < each.columns.bottom &&
+                    (!largest || area_of(each) > area_of(*largest)))
+                    largest = each;
+            }
+        }
+    }
+    return largest;
+}
+
+void cpu_renderer::note_outside(const rt::pass& pass, const rt::draw_list& list) {
+    const rt::vec2 scale = window_scale(list);
+    const pixel_area& inside = outside_.inside;
+    rt::pass& kept = outside_.passes.emplace_back(pass);
+    kept.first_batch = static_cast<int>(outside_.batches.size());
+    kept.batch_count = 0;
+    for (int index = pass.first_batch; index < pass.first_batch + pass.batch_count; ++index) {
+        const rt::batch& batch = list.batches[static_cast<std::size_t>(index)];
+        int quads = 0;
+        for (int quad = batch.first_quad; quad < batch.first_quad + batch.quad_count; ++quad) {
+            const std::span<const rt::vertex, 4> corners(&list.vertices[static_cast<std::size_t>(quad) * 4],
+                                                         4);
+            const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+            const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+            if (left * scale.x >= inside.columns.top && right * scale.x <= inside.columns.bottom &&
+                top * scale.y >= inside.rows.top && bottom * scale.y <= inside.rows.bottom)
+                continue;
+            outside_.vertices.insert(outside_.vertices.end(), corners.begin(), corners.end());
+            ++quads;
+        }
+        if (quads == 0) continue;
+        // A ripple works out a row's sway from its first pixel on, so cut short it wouldn't be the same.
+        if (std::holds_alternative<rt::ripple_shader>(batch.effect)) outside_.clippable = false;
+        rt::batch& noted = outside_.batches.emplace_back(batch);
+        noted.first_quad = 0;
+        noted.quad_count = quads;
+        outside_.sources.push_back(batch.texture.from == rt::texture_ref::kind::layer
+                                       ? drawn_.changes(static_cast<rt::layer>(batch.texture.index))
+                                       : 0);
+        ++kept.batch_count;
+    }
 }
 
 screenshot cpu_renderer::capture(rt::layer which) const {
@@ -311,9 +391,11 @@ cpu_renderer::prepared_batch cpu_renderer::prepare(const rt::batch& batch) {
     return prepared;
 }
 
-void cpu_renderer::draw_pass(const rt::pass& pass, const rt::draw_list& list) {
+void cpu_renderer::draw_pass(const rt::pass& pass, const rt::draw_list& list,
+                             const std::optional<pixel_area>& clip) {
     pass_work work{
         .pass = &pass, .target = view_of(pass.target), .on_window = pass.target == rt::layer::window};
+    work.columns = clip ? clip->columns : band{0, work.target.width};
     if (work.on_window)
         work.scale = {work.target.width / list.window_size.x, work.target.height / list.window_size.y};
 
@@ -368,10 +450,11 @@ void cpu_renderer::draw_pass(const rt::pass& pass, const rt::draw_list& list) {
             }
         }
     }
+    if (clip) work.rows = intersection(work.rows, clip->rows);
     if (work.rows.top >= work.rows.bottom) return;
 
     tinted_->begin_pass();
-    const int pixels = (work.rows.bottom - work.rows.top) * work.target.width;
+    const int pixels = (work.rows.bottom - work.rows.top) * (work.columns.bottom - work.columns.top);
     const int bands = std::clamp(pixels / pixels_worth_a_band, 1, crew_.threads() * bands_per_thread);
     const int height = work.rows.bottom - work.rows.top;
     crew_.run(bands, [&](int index) {
@@ -415,8 +498,9 @@ void cpu_renderer::draw_band(const pass_work& work, const rt::draw_list& list, b
     });
     const int first_seen = hidden == covers_.rend() ? 0 : hidden->quad;
     if (!pass.cleared.empty() && hidden == covers_.rend()) {
-        const auto [area_rows, area_columns] = pixels_cleared(pass, target.width, target.height);
+        const auto [area_rows, all_columns] = pixels_cleared(pass, target.width, target.height);
         const band cleared = intersection(rows, area_rows);
+        const band area_columns = intersection(all_columns, work.columns);
         const std::uint32_t fill = opaque_or_clear(pass.clear_colour, pass.clear_opaque);
         // Nor is the clear where a picture later replaces the band's rows, as the doubled game image and
         // the window's frame do.
@@ -480,8 +564,8 @@ bool cpu_renderer::draw_plain_sprite(const pass_work& work, const prepared_batch
 
     const auto [left, right] = centres_between(std::min(at[0].x, at[1].x), std::max(at[0].x, at[1].x));
     const auto [top, bottom] = centres_between(std::min(at[0].y, at[3].y), std::max(at[0].y, at[3].y));
-    const int first_column = std::max(0, left);
-    const int width = std::min(work.target.width, right) - first_column;
+    const int first_column = std::max(work.columns.top, left);
+    const int width = std::min(work.columns.bottom, right) - first_column;
     const int first_row = std::max(top, rows.top);
     const int height = std::min(bottom, rows.bottom) - first_row;
     if (width <= 0 || height <= 0) return true;
@@ -547,7 +631,7 @@ void cpu_renderer::draw_quad(const pass_work& work, const prepared_batch& prepar
                               from.v,
                               {part(from.tint.red), part(from.tint.green), part(from.tint.blue), alpha}};
         }
-        fill_quad(state, filled, work.target, covered);
+        fill_quad(state, filled, work.target, covered, work.columns);
         return;
     }
 
@@ -555,8 +639,8 @@ void cpu_renderer::draw_quad(const pass_work& work, const prepared_batch& prepar
     const auto [low_x, high_x] = std::minmax({at[0].x, at[1].x, at[2].x, at[3].x});
     const auto [left, right] = centres_between(low_x, high_x);
     const auto [top, bottom] = centres_between(low_y, high_y);
-    const int first_column = std::max(0, left);
-    const int width = std::min(work.target.width, right) - first_column;
+    const int first_column = std::max(work.columns.top, left);
+    const int width = std::min(work.columns.bottom, right) - first_column;
     const int first_row = std::max(top, rows.top);
     const int height = std::min(bottom, rows.bottom) - first_row;
     if (width <= 0 || height <= 0) return;

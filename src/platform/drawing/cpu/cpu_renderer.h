@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -70,9 +71,15 @@ private:
         bool on_window = false;
         rt::vec2 scale{1, 1}; ///< From the list's units to the target's pixels.
         band rows;            ///< What the pass touches.
+        band columns;         ///< What it may draw on.
     };
 
-    void draw_pass(const rt::pass& pass, const rt::draw_list& list);
+    void draw_pass(const rt::pass& pass, const rt::draw_list& list, const std::optional<pixel_area>& clip);
+    rt::vec2 window_scale(const rt::draw_list& list) const;
+    /// The largest rectangle of the window that a picture replaces whole, as the doubled game image does.
+    std::optional<pixel_area> largest_window_cover(const rt::draw_list& list) const;
+    /// Keeps what a window pass draws outside the rectangle, for the next frame drawn in the same picture.
+    void note_outside(const rt::pass& pass, const rt::draw_list& list);
     /// What passes after `pass` on its target replace whole, before anything reads it.
     void find_later_covers(const rt::pass& pass, const rt::draw_list& list, const pass_work& work);
     void draw_band(const pass_work& work, const rt::draw_list& list, band rows) const;
@@ -106,6 +113,10 @@ private:
     std::vector<cover> later_covers_;
     std::unique_ptr<tinted_copies> tinted_;
     layer_memory drawn_;
+    /// Which passes of the list are drawn, and not left as they were.
+    std::vector<bool> drawn_now_;
+    window_outside outside_;
+    window_memory window_drawn_;
     band_crew crew_;
 };
 

@@ -80,6 +80,54 @@ void layer_memory::drew(const rt::pass& pass, const rt::draw_list& list) {
     ++changes_of(pass.target);
 }
 
+void window_outside::clear(pixel_area inside_now, int width_now, int height_now, int stride_now,
+                           rt::vec2 units_now) {
+    inside = inside_now;
+    width = width_now;
+    height = height_now;
+    stride = stride_now;
+    units = units_now;
+    passes.clear();
+    batches.clear();
+    sources.clear();
+    vertices.clear();
+    clippable = true;
+}
+
+bool window_outside::operator==(const window_outside& other) const {
+    const auto same_band = [](band a, band b) { return a.top == b.top && a.bottom == b.bottom; };
+    return clippable && other.clippable && same_band(inside.rows, other.inside.rows) &&
+           same_band(inside.columns, other.inside.columns) && width == other.width &&
+           height == other.height && stride == other.stride && units == other.units &&
+           sources == other.sources &&
+           std::equal(passes.begin(), passes.end(), other.passes.begin(), other.passes.end(),
+                      [](const rt::pass& a, const rt::pass& b) { return alike(a, b); }) &&
+           std::equal(batches.begin(), batches.end(), other.batches.begin(), other.batches.end(),
+                      [](const rt::batch& a, const rt::batch& b) { return alike(a, b); }) &&
+           std::equal(vertices.begin(), vertices.end(), other.vertices.begin(), other.vertices.end(),
+                      [](const rt::vertex& a, const rt::vertex& b) { return alike(a, b); });
+}
+
+bool window_memory::holds(const void* picture, const window_outside& frame) const {
+    return std::any_of(pictures_.begin(), pictures_.end(),
+                       [&](const kept& each) { return each.picture == picture && each.frame == frame; });
+}
+
+void window_memory::drew(const void* picture, const window_outside& frame) {
+    auto slot = std::find_if(pictures_.begin(), pictures_.end(),
+                             [&](const kept& each) { return each.picture == picture; });
+    if (slot == pictures_.end()) {
+        slot = pictures_.begin() + static_cast<std::ptrdiff_t>(older_);
+        older_ = (older_ + 1) % pictures_.size();
+    }
+    slot->picture = picture;
+    slot->frame = frame;
+}
+
+void window_memory::forget() {
+    for (kept& each : pictures_) each.picture = nullptr;
+}
+
 void layer_memory::lost(rt::layer which) {
     last_.at(static_cast<std::size_t>(which)).known = false;
     ++changes_of(which);

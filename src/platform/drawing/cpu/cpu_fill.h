@@ -2,6 +2,7 @@
 
 #include "runtime/drawing/draw_list.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +29,10 @@ struct band {
     int top = 0;
     int bottom = 0;
 };
+
+inline band intersection(band a, band b) {
+    return {std::max(a.top, b.top), std::min(a.bottom, b.bottom)};
+}
 
 /// What a batch's quads are drawn with.
 struct fill_state {

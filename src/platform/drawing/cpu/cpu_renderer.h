@@ -22,7 +22,8 @@ class window;
 /// Turns draw lists into pixels on the CPU, for machines whose OpenGL only rasterises in software. Copies,
 /// solid blends and sprites at their own size go through pixman, scaled and turned pictures through our own
 /// loop (cpu_scale.h), tinted ones read from the pass's tinted copies (cpu_tint.h); the rest is filled by
-/// hand (cpu_fill.h). The rows of each pass are shared out among a few threads in bands.
+/// hand (cpu_fill.h). The rows of each pass are shared out among a few threads in bands; how one quad is
+/// drawn into a band is cpu_quads.cpp's.
 class cpu_renderer {
 public:
     /// Draws on the window's surface.

@@ -15,7 +15,9 @@
 namespace platform {
 namespace {
 
-constexpr std::int64_t fixed_one = 1 << 16;
+/// Places in 16.16 fixed point.
+constexpr int fixed_bits = 16;
+constexpr std::int64_t fixed_one = std::int64_t{1} << fixed_bits;
 constexpr std::int64_t fixed_half = fixed_one / 2;
 /// The smallest step of 16.16 fixed point.
 constexpr std::int64_t fixed_hair = 1;
@@ -32,7 +34,7 @@ std::int32_t to_fixed(double value) {
 /// Where a row or column of the target samples the picture: the point at its centre, as the compositing
 /// library works it out, in 16.16 fixed point.
 std::int64_t sampled_at(std::int64_t step, std::int64_t offset, int pixel) {
-    return step * pixel + offset + ((step * fixed_half + fixed_half) >> 16);
+    return step * pixel + offset + ((step * fixed_half + fixed_half) >> fixed_bits);
 }
 
 /// The two texels either side of a sampled point, clamped to the picture, and the weight of the second in
@@ -46,11 +48,11 @@ struct neighbours {
 inline neighbours around(std::int64_t at, bool smooth, int size) {
     if (!smooth) {
         // Nearest reads the texel a hair before the point, so that a point on an edge takes the first.
-        const int nearest = std::clamp(static_cast<int>((at - fixed_hair) >> 16), 0, size - 1);
+        const int nearest = std::clamp(static_cast<int>((at - fixed_hair) >> fixed_bits), 0, size - 1);
         return {nearest, nearest, 0};
     }
     const std::int64_t corner = at - fixed_half;
-    const auto first = static_cast<int>(corner >> 16);
+    const auto first = static_cast<int>(corner >> fixed_bits);
     return {std::clamp(first, 0, size - 1), std::clamp(first + 1, 0, size - 1),
             static_cast<int>((corner >> (16 - weight_bits)) & (weight_steps - 1))};
 }
@@ -267,21 +269,23 @@ void nearest_texels(std::int64_t start, std::int64_t step, int count, int size, 
 #if defined(__SSE2__)
     // Four at a time, clamped by masks, as the narrowest vector registers have no least or greatest.
     constexpr int lanes = 4;
+    // Shifted this far, a lane is all ones where it was below zero, and nothing elsewhere.
+    constexpr int sign_bit = 31;
     const __m128i last_texel = _mm_set1_epi32(edge);
     const __m128i counted_from = _mm_set1_epi32(from);
     const __m128i four_steps = _mm_set1_epi32(step_32 * lanes);
     __m128i point =
         _mm_add_epi32(_mm_set1_epi32(first_32), _mm_setr_epi32(0, step_32, step_32 * 2, step_32 * 3));
     for (; at + lanes <= count; at += lanes) {
-        __m128i texel = _mm_srai_epi32(point, 16);
-        texel = _mm_andnot_si128(_mm_srai_epi32(texel, 31), texel);
+        __m128i texel = _mm_srai_epi32(point, fixed_bits);
+        texel = _mm_andnot_si128(_mm_srai_epi32(texel, sign_bit), texel);
         const __m128i beyond = _mm_cmpgt_epi32(texel, last_texel);
         texel = _mm_or_si128(_mm_andnot_si128(beyond, texel), _mm_and_si128(beyond, last_texel));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(into + at), _mm_sub_epi32(texel, counted_from));
         point = _mm_add_epi32(point, four_steps);
     }
 #endif
-    for (; at < count; ++at) into[at] = std::clamp((first_32 + step_32 * at) >> 16, 0, edge) - from;
+    for (; at < count; ++at) into[at] = std::clamp((first_32 + step_32 * at) >> fixed_bits, 0, edge) - from;
 }
 
 /// A box of texels: the first column and row, and one past the last.
@@ -314,8 +318,9 @@ texel_box reached(const way_back& back, const pixel_view& source, band columns, 
     const auto bound = [](std::int64_t at, int size) {
         return static_cast<int>(std::clamp<std::int64_t>(at, 0, size));
     };
-    return {bound((low[0] >> 16) - 1, source.width), bound((low[1] >> 16) - 1, source.height),
-            bound((high[0] >> 16) + 2, source.width), bound((high[1] >> 16) + 2, source.height)};
+    return {bound((low[0] >> fixed_bits) - 1, source.width), bound((low[1] >> fixed_bits) - 1, source.height),
+            bound((high[0] >> fixed_bits) + 2, source.width),
+            bound((high[1] >> fixed_bits) + 2, source.height)};
 }
 
 /// A turned picture, nearest texels only, clear beyond its edges: the point of each pixel's centre steps
@@ -354,7 +359,7 @@ void draw_turned(const scaled_picture& picture, const pixel_view& target, band c
             const std::int64_t whole =
                 std::int64_t{axis[0]} * columns.top + std::int64_t{axis[1]} * y + axis[2];
             const std::int64_t halves = (std::int64_t{axis[0]} + axis[1]) * fixed_half;
-            return whole + ((halves + fixed_half) >> 16);
+            return whole + ((halves + fixed_half) >> fixed_bits);
         };
         std::int64_t across = start(back[0]);
         std::int64_t down = start(back[1]);
@@ -371,8 +376,8 @@ void draw_turned(const scaled_picture& picture, const pixel_view& target, band c
             continue;
         }
         for (std::uint32_t& texel : sampled) {
-            const std::int64_t column = (across - fixed_hair) >> 16;
-            const std::int64_t row = (down - fixed_hair) >> 16;
+            const std::int64_t column = (across - fixed_hair) >> fixed_bits;
+            const std::int64_t row = (down - fixed_hair) >> fixed_bits;
             texel = box.holds(column, row) ? texels[(row - box.top) * stride + (column - box.left)] : 0;
             across += back[0][0];
             down += back[1][0];

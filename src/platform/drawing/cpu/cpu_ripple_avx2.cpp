@@ -19,7 +19,7 @@ namespace {
 
 constexpr int lanes = 8;
 
-/// Eight pixels from `first` on, as `sway_run` in cpu_fill.cpp works out four: the same steps in the same
+/// Eight pixels from `first` on, as `sway_run` in cpu_ripple.cpp works out four: the same steps in the same
 /// order in each lane, so that the sums are the same.
 [[gnu::always_inline]] inline void sway_eight(const ripple_run& run, int first, __m256& u, __m256& v) {
     const __m256 offset =

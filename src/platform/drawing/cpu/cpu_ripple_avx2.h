@@ -15,7 +15,7 @@ bool ripples_here();
 
 /// A run of a row under the ripple: where its first pixel lies and how each next one steps, in texels (`u`,
 /// `v`) and drawing coordinates (`x`, `y`), the ripple's centre, its sway by distance (see `sway_table` in
-/// cpu_fill.cpp), and the texels that it may read, as centres of the first and last.
+/// cpu_ripple.h), and the texels that it may read, as centres of the first and last.
 struct ripple_run {
     float u = 0, v = 0, x = 0, y = 0;
     float step_u = 0, step_v = 0, step_x = 0, step_y = 0;

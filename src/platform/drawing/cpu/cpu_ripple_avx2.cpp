@@ -19,6 +19,25 @@ namespace {
 
 constexpr int lanes = 8;
 
+/// The steps of the table at `step` and after it, read as four pairs of neighbours twice: half the loads of
+/// two gathers of eight, which the sway's arithmetic waits on more than on its square root and division.
+[[gnu::always_inline]] inline void neighbouring_steps(const float* table, __m256i step, __m256& from,
+                                                      __m256& to) {
+    const __m256d every = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
+    const auto pairs = [&](__m128i four) {
+        return _mm256_castpd_ps(_mm256_mask_i32gather_pd(
+            _mm256_setzero_pd(), reinterpret_cast<const double*>(table), four, every, 4));
+    };
+    // Each lane of a pair holds a step and the next: four from the low steps, four from the high.
+    const __m256 low = pairs(_mm256_castsi256_si128(step));
+    const __m256 high = pairs(_mm256_extracti128_si256(step, 1));
+    const auto in_order = [](__m256 halves) {
+        return _mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(halves), _MM_SHUFFLE(3, 1, 2, 0)));
+    };
+    from = in_order(_mm256_shuffle_ps(low, high, _MM_SHUFFLE(2, 0, 2, 0)));
+    to = in_order(_mm256_shuffle_ps(low, high, _MM_SHUFFLE(3, 1, 3, 1)));
+}
+
 /// Eight pixels from `first` on, as `sway_run` in cpu_ripple.cpp works out four: the same steps in the same
 /// order in each lane, so that the sums are the same.
 [[gnu::always_inline]] inline void sway_eight(const ripple_run& run, int first, __m256& u, __m256& v) {
@@ -36,8 +55,9 @@ constexpr int lanes = 8;
     const __m256 place = _mm256_mul_ps(reach, _mm256_set1_ps(run.steps_per_pixel));
     const __m256i step =
         _mm256_cvttps_epi32(_mm256_min_ps(place, _mm256_set1_ps(static_cast<float>(run.sway_steps - 2))));
-    const __m256 from = _mm256_i32gather_ps(run.sway, step, 4);
-    const __m256 to = _mm256_i32gather_ps(run.sway + 1, step, 4);
+    __m256 from;
+    __m256 to;
+    neighbouring_steps(run.sway, step, from, to);
     const __m256 part = _mm256_sub_ps(place, _mm256_cvtepi32_ps(step));
     const __m256 sway = _mm256_add_ps(from, _mm256_mul_ps(_mm256_sub_ps(to, from), part));
     const __m256 along = _mm256_div_ps(sway, reach);

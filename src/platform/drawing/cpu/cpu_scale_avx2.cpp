@@ -157,40 +157,65 @@ void blend_lanes_as(int rows, int count, const row_blend& how, std::uint32_t* fi
     constexpr bool skips_clear = blend != scaled_blend::replace;
     // Replacing at full alpha, as a scaled background does, each pixel is its texel.
     constexpr bool copies = blend == scaled_blend::replace && !faded;
-    // Eight texels over the pixels that `load` reads and `store` writes; the texels stay in 16-bit lanes
-    // from their tint to their blend.
-    const auto draw = [&](__m256i texel, auto load, auto store) {
-        if (skips_clear && _mm256_testz_si256(texel, texel) != 0) return;
+    // Eight texels over the pixels that `load` reads and `store` writes, unless every lane of `looked_at`
+    // (whole lanes of a texel) is clear; whether it drew. The texels stay in 16-bit lanes from their tint to
+    // their blend.
+    const auto draw = [&](__m256i texel, __m256i looked_at, auto load, auto store) {
+        if (skips_clear && _mm256_testz_si256(texel, looked_at) != 0) return false;
         const __m256i low = lanes_of.template tinted_lanes<true>(texel);
         const __m256i high = lanes_of.template tinted_lanes<false>(texel);
         if constexpr (copies) {
             store(_mm256_or_si256(_mm256_packus_epi16(low, high), lanes_of.opaque));
-            return;
+            return true;
         }
         // A tint may darken a faint texel to nothing, which changes nothing either.
         if constexpr (tinted && skips_clear) {
-            const __m256i either = _mm256_or_si256(low, high);
-            if (_mm256_testz_si256(either, either) != 0) return;
+            const __m256i either =
+                _mm256_or_si256(_mm256_and_si256(low, _mm256_unpacklo_epi8(looked_at, looked_at)),
+                                _mm256_and_si256(high, _mm256_unpackhi_epi8(looked_at, looked_at)));
+            if (_mm256_testz_si256(either, either) != 0) return false;
         }
         store(lanes_of.blended(low, high, load()));
+        return true;
     };
-    const int whole = count - count % lanes;
-    // The last few columns, through masks that leave the pixels beyond the row alone: small pictures,
-    // such as particles, are mostly edges.
-    const __m256i mask = first_lanes(count - whole);
+    const __m256i every_lane = _mm256_set1_epi32(-1);
+    const int rest = count % lanes;
+    const int whole = count - rest;
+    // A row of fewer than eight columns goes through masks that leave the pixels beyond it alone.
+    const __m256i mask = first_lanes(count);
+    // In a longer row the last few columns are drawn as its last eight, which overlap the whole eights
+    // before them: plain loads and stores, where masked ones cost as much as the rest of the row. Only the
+    // lanes past the whole eights decide whether they are drawn, and the overlapping lanes keep what the
+    // last whole eight left, which is what they are drawn to again, or, where it drew nothing, what lay
+    // below, read before the row was drawn.
+    const int last = count - lanes;
+    const __m256i overlapping = first_lanes(lanes - rest);
+    const __m256i past_whole = _mm256_xor_si256(overlapping, every_lane);
     for (int row = 0; row < rows; ++row) {
         std::uint32_t* into = first_row + row * stride;
+        if (count < lanes) {
+            auto* at = reinterpret_cast<int*>(into);
+            draw(
+                texels_at(row, 0, count), every_lane, [&] { return _mm256_maskload_epi32(at, mask); },
+                [&](__m256i result) { _mm256_maskstore_epi32(at, mask, result); });
+            continue;
+        }
+        auto* last_at = reinterpret_cast<__m256i*>(into + last);
+        const __m256i last_below = rest != 0 ? _mm256_loadu_si256(last_at) : _mm256_setzero_si256();
+        bool drew = false;
         for (int column = 0; column < whole; column += lanes) {
             auto* at = reinterpret_cast<__m256i*>(into + column);
-            draw(
-                texels_at(row, column, lanes), [&] { return _mm256_loadu_si256(at); },
+            drew = draw(
+                texels_at(row, column, lanes), every_lane, [&] { return _mm256_loadu_si256(at); },
                 [&](__m256i result) { _mm256_storeu_si256(at, result); });
         }
-        if (whole == count) continue;
-        auto* at = reinterpret_cast<int*>(into + whole);
+        if (rest == 0) continue;
         draw(
-            texels_at(row, whole, count - whole), [&] { return _mm256_maskload_epi32(at, mask); },
-            [&](__m256i result) { _mm256_maskstore_epi32(at, mask, result); });
+            texels_at(row, last, lanes), past_whole, [&] { return last_below; },
+            [&](__m256i result) {
+                _mm256_storeu_si256(last_at,
+                                    drew ? result : _mm256_blendv_epi8(result, last_below, overlapping));
+            });
     }
 }
 

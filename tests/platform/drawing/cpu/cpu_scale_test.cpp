@@ -169,6 +169,49 @@ TEST(scaled_pictures, are_drawn_as_the_compositing_library_draws_them) {
     }
 }
 
+// The widest loop draws a row's last few pixels as its last eight, over the eight before them, and leaves a
+// wholly clear eight alone: for rows of every length, and a stretch of texels that aren't clear anywhere in
+// them, the pixels must come to what the plain loop draws, and those beyond the row stay as they were.
+TEST(scaled_pictures, rows_of_every_length_end_as_the_plain_loop_ends_them) {
+    constexpr int longest = 35;
+    // Each row of the picture is clear but for one stretch of pixels: at the start or the end of a row,
+    // across where eights meet, a single pixel.
+    const std::vector<std::pair<int, int>> stretches{
+        {0, longest}, {0, 3}, {5, 9}, {7, 8}, {8, 17}, {15, 17}, {20, 24}, {23, 31}, {30, longest}, {34, 35}};
+    const int rows = static_cast<int>(stretches.size());
+    std::mt19937 random(35);
+    std::uniform_int_distribution<std::uint32_t> level(1, 255);
+    picture below = random_picture(longest + 8, rows, random);
+    for (const int step : {1, 2, 3}) {
+        picture source{std::vector<std::uint32_t>(static_cast<std::size_t>(longest) * step * rows),
+                       longest * step, rows};
+        for (int y = 0; y < rows; ++y)
+            for (int x = stretches[y].first * step; x < stretches[y].second * step; ++x) {
+                const std::uint32_t alpha = level(random);
+                source.pixels[static_cast<std::size_t>(y * source.width + x)] =
+                    alpha << 24 | (level(random) * alpha / 255) << 16 | (level(random) * alpha / 255);
+            }
+        const auto back = platform::way_back_of({0, 0}, {1.0 / step, 0}, {0, 1});
+        ASSERT_TRUE(back.has_value());
+        for (const scaled_blend blend : {scaled_blend::over, scaled_blend::add})
+            for (const auto& [alpha, tint] :
+                 {std::pair{std::uint8_t{255}, rt::white}, std::pair{std::uint8_t{170}, rt::rgb(0x3080FF)}})
+                for (int count = 1; count <= longest; ++count) {
+                    SCOPED_TRACE(testing::Message() << count << " pixels, a texel every " << step);
+                    const platform::scaled_picture drawn{
+                        .source = source.view(), .back = *back, .alpha = alpha, .blend = blend, .tint = tint};
+                    picture by_plain = below;
+                    platform::draw_scaled(drawn, by_plain.view(), {0, count}, {0, rows},
+                                          platform::scaled_loop::plain);
+                    for (const platform::scaled_loop loop : platform::scaled_loops_here()) {
+                        picture by_loop = below;
+                        platform::draw_scaled(drawn, by_loop.view(), {0, count}, {0, rows}, loop);
+                        ASSERT_TRUE(same_pixels(by_loop, by_plain, false)) << name_of(loop) << " loop";
+                    }
+                }
+    }
+}
+
 TEST(scaled_pictures, upright_find_their_way_back_as_any_picture_does) {
     // Particles' sizes, mirrored ones, a doubling and the squashed-flat and far-off pictures that have no
     // way back, at corners on whole pixels, halves and the hairs either side.

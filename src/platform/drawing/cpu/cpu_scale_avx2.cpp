@@ -146,15 +146,19 @@ struct lane_blend {
     return _mm256_cmpgt_epi32(_mm256_set1_epi32(taken), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
 }
 
-/// Blends rows eight pixels at a time, as `blend_lanes` below, for one kind of blend. The reader is taken by
-/// value, so that what it holds stays in registers: through a reference, the stores of pixels might change it
-/// for all the compiler knows, and it was read again for every eight pixels.
-template <bool tinted, bool faded, scaled_blend blend, class reader>
+/// Blends rows eight pixels at a time, as `blend_lanes` below, for one kind of blend, `onto_window` where the
+/// target's alpha is made opaque. The reader is taken by value, so that what it holds stays in registers:
+/// through a reference, the stores of pixels might change it for all the compiler knows, and it was read
+/// again for every eight pixels.
+template <bool tinted, bool faded, scaled_blend blend, bool onto_window, class reader>
 void blend_lanes_as(int rows, int count, const row_blend& how, std::uint32_t* first_row,
                     std::ptrdiff_t stride, const reader texels_at) {
     const lane_blend<tinted, faded, blend> lanes_of(how);
-    // Clear texels change nothing that is drawn over or added to, and smoke is mostly clear.
-    constexpr bool skips_clear = blend != scaled_blend::replace;
+    // A clear texel drawn over or added to a pixel leaves it as it was, to the bit, but on the window, where
+    // it would make the pixel's alpha opaque: only there are eights of clear texels looked for and passed
+    // over. Elsewhere they are blended with the rest, which costs less than a test whose branch the processor
+    // can't foresee at a soft particle's edges.
+    constexpr bool skips_clear = blend != scaled_blend::replace && onto_window;
     // Replacing at full alpha, as a scaled background does, each pixel is its texel.
     constexpr bool copies = blend == scaled_blend::replace && !faded;
     // Eight texels over the pixels that `load` reads and `store` writes, unless every lane of `looked_at`
@@ -227,17 +231,25 @@ void blend_lanes(int rows, int count, const row_blend& how, std::uint32_t* into,
                  const reader& texels_at) {
     const bool tinted = (how.tint & 0xFFFFFFU) != 0xFFFFFFU;
     const bool faded = how.alpha != 255;
-    const auto with = [&]<scaled_blend blend>() {
+    const auto with = [&]<scaled_blend blend, bool onto_window>() {
         if (tinted && faded)
-            return blend_lanes_as<true, true, blend>(rows, count, how, into, stride, texels_at);
-        if (tinted) return blend_lanes_as<true, false, blend>(rows, count, how, into, stride, texels_at);
-        if (faded) return blend_lanes_as<false, true, blend>(rows, count, how, into, stride, texels_at);
-        blend_lanes_as<false, false, blend>(rows, count, how, into, stride, texels_at);
+            return blend_lanes_as<true, true, blend, onto_window>(rows, count, how, into, stride, texels_at);
+        if (tinted)
+            return blend_lanes_as<true, false, blend, onto_window>(rows, count, how, into, stride, texels_at);
+        if (faded)
+            return blend_lanes_as<false, true, blend, onto_window>(rows, count, how, into, stride, texels_at);
+        blend_lanes_as<false, false, blend, onto_window>(rows, count, how, into, stride, texels_at);
     };
+    const bool onto_window = how.opaque != 0;
     switch (how.blend) {
-    case scaled_blend::over: with.template operator()<scaled_blend::over>(); return;
-    case scaled_blend::add: with.template operator()<scaled_blend::add>(); return;
-    case scaled_blend::replace: with.template operator()<scaled_blend::replace>(); return;
+    case scaled_blend::over:
+        if (onto_window) return with.template operator()<scaled_blend::over, true>();
+        return with.template operator()<scaled_blend::over, false>();
+    case scaled_blend::add:
+        if (onto_window) return with.template operator()<scaled_blend::add, true>();
+        return with.template operator()<scaled_blend::add, false>();
+    // Replacing never passes anything over.
+    case scaled_blend::replace: with.template operator()<scaled_blend::replace, false>(); return;
     }
 }
 

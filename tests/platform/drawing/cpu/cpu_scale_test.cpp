@@ -169,9 +169,10 @@ TEST(scaled_pictures, are_drawn_as_the_compositing_library_draws_them) {
     }
 }
 
-// The widest loop draws a row's last few pixels as its last eight, over the eight before them, and leaves a
-// wholly clear eight alone: for rows of every length, and a stretch of texels that aren't clear anywhere in
-// them, the pixels must come to what the plain loop draws, and those beyond the row stay as they were.
+// The widest loop draws a row's last few pixels as its last eight, over the eight before them, and on the
+// window leaves a wholly clear eight alone: for rows of every length, and a stretch of texels that aren't
+// clear anywhere in them, the pixels must come to what the plain loop draws, and those beyond the row stay
+// as they were.
 TEST(scaled_pictures, rows_of_every_length_end_as_the_plain_loop_ends_them) {
     constexpr int longest = 35;
     // Each row of the picture is clear but for one stretch of pixels: at the start or the end of a row,
@@ -193,22 +194,28 @@ TEST(scaled_pictures, rows_of_every_length_end_as_the_plain_loop_ends_them) {
             }
         const auto back = platform::way_back_of({0, 0}, {1.0 / step, 0}, {0, 1});
         ASSERT_TRUE(back.has_value());
-        for (const scaled_blend blend : {scaled_blend::over, scaled_blend::add})
-            for (const auto& [alpha, tint] :
-                 {std::pair{std::uint8_t{255}, rt::white}, std::pair{std::uint8_t{170}, rt::rgb(0x3080FF)}})
-                for (int count = 1; count <= longest; ++count) {
-                    SCOPED_TRACE(testing::Message() << count << " pixels, a texel every " << step);
-                    const platform::scaled_picture drawn{
-                        .source = source.view(), .back = *back, .alpha = alpha, .blend = blend, .tint = tint};
-                    picture by_plain = below;
-                    platform::draw_scaled(drawn, by_plain.view(), {0, count}, {0, rows},
-                                          platform::scaled_loop::plain);
-                    for (const platform::scaled_loop loop : platform::scaled_loops_here()) {
-                        picture by_loop = below;
-                        platform::draw_scaled(drawn, by_loop.view(), {0, count}, {0, rows}, loop);
-                        ASSERT_TRUE(same_pixels(by_loop, by_plain, false)) << name_of(loop) << " loop";
+        for (const bool window : {false, true})
+            for (const scaled_blend blend : {scaled_blend::over, scaled_blend::add})
+                for (const auto& [alpha, tint] : {std::pair{std::uint8_t{255}, rt::white},
+                                                  std::pair{std::uint8_t{170}, rt::rgb(0x3080FF)}})
+                    for (int count = 1; count <= longest; ++count) {
+                        SCOPED_TRACE(testing::Message() << count << " pixels, a texel every " << step
+                                                        << (window ? ", on the window" : ""));
+                        const platform::scaled_picture drawn{.source = source.view(),
+                                                             .back = *back,
+                                                             .alpha = alpha,
+                                                             .blend = blend,
+                                                             .opaque_target = window,
+                                                             .tint = tint};
+                        picture by_plain = below;
+                        platform::draw_scaled(drawn, by_plain.view(), {0, count}, {0, rows},
+                                              platform::scaled_loop::plain);
+                        for (const platform::scaled_loop loop : platform::scaled_loops_here()) {
+                            picture by_loop = below;
+                            platform::draw_scaled(drawn, by_loop.view(), {0, count}, {0, rows}, loop);
+                            ASSERT_TRUE(same_pixels(by_loop, by_plain, window)) << name_of(loop) << " loop";
+                        }
                     }
-                }
     }
 }
 

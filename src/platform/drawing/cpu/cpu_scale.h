@@ -11,9 +11,10 @@
 
 // Drawing a picture at another size or turned, which is most of what a busy frame costs on the CPU: the
 // smoke of a boss is some 1,400 scaled, tinted puffs over the game image. Each column's texels and weights
-// are worked out once for the whole quad, each row of texels is mixed with the next once, clear texels are
-// passed over, and the blending is done four or eight pixels at a time in vector registers. The arithmetic
-// is the compositing library's, to the bit, so either draws the same picture.
+// are worked out once for the whole quad, each row of texels is mixed with the next once, and the blending
+// is done four or eight pixels at a time in vector registers, clear texels passed over where that pays or
+// keeps the window's alpha. The arithmetic is the compositing library's, to the bit, so either draws the
+// same picture.
 namespace platform {
 
 /// The way back from the target's pixels to a picture's texels, in 16.16 fixed point, as the rows

@@ -308,9 +308,10 @@ void cpu_renderer::draw_pass(const rt::pass& pass, const rt::draw_list& list,
                     covered->second.top < covered->second.bottom)
                     covers_.push_back({static_cast<int>(quad_rows_.size()), covered->first, covered->second});
             }
-            // A row more each way than the quad reaches, so that no band skips a quad it might touch.
+            // The very rows that draw_quad finds the quad in, by the same sums, so that a band passes over
+            // just the quads that draw_quad would find outside it.
             quad_rows_.push_back(
-                {static_cast<int>(std::floor(quad_top)) - 1, static_cast<int>(std::ceil(quad_bottom)) + 1});
+                {static_cast<int>(std::floor(quad_top)), static_cast<int>(std::ceil(quad_bottom))});
             top = std::min(top, quad_top);
             bottom = std::max(bottom, quad_bottom);
         }

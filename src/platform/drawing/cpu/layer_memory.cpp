@@ -35,6 +35,17 @@ std::span<const rt::vertex> vertices_of(const rt::batch& batch, const rt::draw_l
                  static_cast<std::size_t>(batch.quad_count) * corners);
 }
 
+/// The first corner of a pass's list and its last; none for an empty list.
+std::array<rt::vertex, 2> ends_of(std::span<const rt::batch> batches, const rt::draw_list& list) {
+    std::array<rt::vertex, 2> ends{};
+    const auto drawn = [&](const rt::batch& batch) { return batch.quad_count > 0; };
+    const auto first = std::find_if(batches.begin(), batches.end(), drawn);
+    if (first == batches.end()) return ends;
+    const auto last = std::find_if(batches.rbegin(), batches.rend(), drawn);
+    ends = {vertices_of(*first, list).front(), vertices_of(*last, list).back()};
+    return ends;
+}
+
 } // namespace
 
 bool layer_memory::holds(const rt::pass& pass, const rt::draw_list& list) const {
@@ -62,17 +73,27 @@ bool layer_memory::holds(const rt::pass& pass, const rt::draw_list& list) const 
 void layer_memory::drew(const rt::pass& pass, const rt::draw_list& list) {
     if (pass.target != rt::layer::window) {
         drawing& last = last_.at(static_cast<std::size_t>(pass.target));
-        last.known = true;
+        const std::span<const rt::batch> batches = batches_of(pass, list);
+        const std::array<rt::vertex, 2> ends = ends_of(batches, list);
+        const bool outline_repeated =
+            alike(pass, last.pass) &&
+            std::equal(batches.begin(), batches.end(), last.batches.begin(), last.batches.end(),
+                       [](const rt::batch& a, const rt::batch& b) { return alike(a, b); }) &&
+            alike(ends[0], last.ends[0]) && alike(ends[1], last.ends[1]);
+        last.unrepeated = outline_repeated ? 0 : std::min(last.unrepeated + 1, unrepeated_lists_kept);
+        last.known = last.unrepeated < unrepeated_lists_kept;
         last.sources = changes_;
         last.pass = pass;
         last.pass.first_batch = 0;
+        last.ends = ends;
         last.batches.clear();
         last.vertices.clear();
         int quads = 0;
-        for (const rt::batch& each : batches_of(pass, list)) {
+        for (const rt::batch& each : batches) {
             rt::batch& kept = last.batches.emplace_back(each);
             kept.first_quad = quads;
             quads += each.quad_count;
+            if (!last.known) continue;
             const std::span<const rt::vertex> corners = vertices_of(each, list);
             last.vertices.insert(last.vertices.end(), corners.begin(), corners.end());
         }

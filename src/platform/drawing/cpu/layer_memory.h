@@ -14,6 +14,10 @@ namespace platform {
 /// again, and can leave the layer as it is. The list is kept as a copy and compared exactly, so
 /// that no two lists are ever taken for one. Atlas pages never change; a layer changes whenever a pass draws
 /// on it.
+///
+/// A list that differs from the one before it in frame after frame, as the game image's does in play, is
+/// no longer copied: only its outline (the pass, its batches and its first and last corners) is kept, and
+/// once an outline comes round again the list is copied whole, to be compared with the next.
 class layer_memory {
 public:
     /// Says whether `pass` would draw its target just as it stands. Never for the window, whose pictures
@@ -29,12 +33,17 @@ public:
 private:
     static constexpr std::size_t layers = static_cast<std::size_t>(rt::layer::window) + 1;
 
+    /// Lists that differ from the one before, in a row, after which a layer's lists are no longer copied.
+    static constexpr int unrepeated_lists_kept = 4;
+
     struct drawing {
-        bool known = false;
+        bool known = false;             ///< The vertices hold the whole list.
         rt::pass pass;                  ///< Its batches counted from 0.
         std::vector<rt::batch> batches; ///< Their quads counted from 0, one after another.
         std::vector<rt::vertex> vertices;
         std::array<std::uint64_t, layers> sources{}; ///< Each layer's changes, as they stood.
+        std::array<rt::vertex, 2> ends{};            ///< The list's first and last corners.
+        int unrepeated = 0; ///< Lists in a row whose outline differed from the one before.
     };
 
     std::uint64_t& changes_of(rt::layer which) { return changes_.at(static_cast<std::size_t>(which)); }

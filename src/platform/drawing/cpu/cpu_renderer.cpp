@@ -22,8 +22,11 @@ using image = owned<pixman_image_t, pixman_image_unref>;
 
 /// A pass smaller than this is drawn by the frame's thread alone: handing it over would cost more.
 constexpr int pixels_worth_a_band = 32 * 1024;
-/// Several bands for each thread even out passes whose drawing crowds into some of their rows.
-constexpr int bands_per_thread = 8;
+/// Several bands for each thread even out passes whose drawing crowds into some of their rows, but each band
+/// sets up again the quads that cross its edges. The more threads share a pass, the more of them wait for
+/// its last band: so each thread takes this many bands for each thread of the crew, eight in all on two
+/// threads and thirty-two on four, as measured in the story and the busy scenes.
+constexpr int bands_per_thread_for_each_thread = 2;
 
 /// An RGBA page turned into our pixels, 0xAARRGGBB in memory order B, G, R, A.
 std::vector<std::uint8_t> swap_red_and_blue(std::vector<std::uint8_t> texels) {
@@ -339,7 +342,8 @@ void cpu_renderer::draw_pass(const rt::pass& pass, const rt::draw_list& list,
 
     tinted_->begin_pass();
     const int pixels = (work.rows.bottom - work.rows.top) * (work.columns.bottom - work.columns.top);
-    const int bands = std::clamp(pixels / pixels_worth_a_band, 1, crew_.threads() * bands_per_thread);
+    const int most_bands = crew_.threads() * crew_.threads() * bands_per_thread_for_each_thread;
+    const int bands = std::clamp(pixels / pixels_worth_a_band, 1, most_bands);
     const int height = work.rows.bottom - work.rows.top;
     crew_.run(bands, [&](int index) {
         draw_band(work, list,

@@ -1,6 +1,7 @@
 #include "runtime/drawing/drawing_phases.h"
 
 #include "runtime/drawing/canvas.h"
+#include "runtime/fetch_ahead.h"
 #include "runtime/particles.h"
 
 #include <algorithm>
@@ -19,18 +20,6 @@ constexpr std::array quiet_drawing{quiet_handler::draw_begin, quiet_handler::dra
 
 } // namespace
 
-void drawing_phases::fetch_soon(const subject& each) {
-    // What drawing reads of an instance, whether it lives and shows and how it looks, lies in its first
-    // 128 bytes: three lines at most.
-    constexpr std::ptrdiff_t line = 64;
-    constexpr std::ptrdiff_t looks_end = 128;
-    const auto* const* drawn = std::get_if<instance*>(&each);
-    if (!drawn) return;
-    const auto* bytes = reinterpret_cast<const char*>(*drawn);
-    for (std::ptrdiff_t at = 0; at < looks_end; at += line) __builtin_prefetch(bytes + at);
-    __builtin_prefetch(bytes + looks_end - 1);
-}
-
 void drawing_phases::run(canvas& target, instance_range<instance> instances, const room& place,
                          const rect& view, vec2 window_size) {
     line_up(instances, place);
@@ -40,7 +29,12 @@ void drawing_phases::run(canvas& target, instance_range<instance> instances, con
     place.draw_background(target);
     for_visible(target, quiet_handler::draw_begin, &instance::on_draw_begin);
     for (std::size_t turn = 0; turn < queue_.size(); ++turn) {
-        if (turn + fetched_ahead < queue_.size()) fetch_soon(queue_[turn + fetched_ahead]);
+        if (turn + fetched_ahead < queue_.size()) {
+            // What drawing reads of an instance, whether it lives and shows and how it looks, lies in its
+            // first 128 bytes.
+            if (instance* const* soon = std::get_if<instance*>(&queue_[turn + fetched_ahead]))
+                fetch_ahead(*soon);
+        }
         const subject& each = queue_[turn];
         if (instance* const* drawn = std::get_if<instance*>(&each)) {
             if ((*drawn)->alive() && (*drawn)->visible) (*drawn)->on_draw(target);
@@ -63,28 +57,32 @@ void drawing_phases::run(canvas& target, instance_range<instance> instances, con
 void drawing_phases::line_up(instance_range<instance> instances, const room& place) {
     ranks_.clear();
     lined_up_.clear();
-    const auto add = [this](int depth, auto each) {
+    acting_.clear();
+    const auto add = [this](int depth, auto each, bool acts) {
         // Flipping the sign bit orders depths as unsigned numbers; inverting puts the greatest first.
         const std::uint32_t back_to_front = ~(static_cast<std::uint32_t>(depth) ^ 0x8000'0000U);
         ranks_.push_back((std::uint64_t{back_to_front} << 32) | lined_up_.size());
         lined_up_.emplace_back(each);
+        acting_.push_back(static_cast<std::uint8_t>(acts));
     };
-    for (const room::scenery& layer : place.scenery_layers()) add(layer.depth(), &layer);
+    std::uint16_t all_quiet = 0;
+    for (const quiet_handler each : quiet_drawing) all_quiet |= instance::bit_of(each);
+    // Whether an instance may act besides drawing itself is read here, in the order of memory, and not in
+    // the order of depth below.
+    for (const room::scenery& layer : place.scenery_layers()) add(layer.depth(), &layer, false);
     for (instance& each : instances) {
-        add(each.depth, &each);
+        add(each.depth, &each, (each.resting_ & all_quiet) != all_quiet);
         for (const auto& system : each.particle_systems_)
-            if (system->drawing) add(system->depth, static_cast<const particle_system*>(system.get()));
+            if (system->drawing) add(system->depth, static_cast<const particle_system*>(system.get()), false);
     }
     sort_ranks();
 
-    std::uint16_t all_quiet = 0;
-    for (const quiet_handler each : quiet_drawing) all_quiet |= instance::bit_of(each);
     queue_.clear();
     instances_.clear();
     for (const std::uint64_t rank : ranks_) {
-        const subject& each = queue_.emplace_back(lined_up_[static_cast<std::uint32_t>(rank)]);
-        instance* const* drawn = std::get_if<instance*>(&each);
-        if (drawn && ((*drawn)->resting_ & all_quiet) != all_quiet) instances_.push_back(*drawn);
+        const auto lined = static_cast<std::uint32_t>(rank);
+        const subject& each = queue_.emplace_back(lined_up_[lined]);
+        if (acting_[lined] != 0) instances_.push_back(std::get<instance*>(each));
     }
 }
 

@@ -21,7 +21,6 @@ private:
     void line_up(instance_range<instance> instances, const room& place);
     void sort_ranks();
     void for_visible(canvas& target, quiet_handler handler, void (instance::*call)(canvas&)) const;
-    static void fetch_soon(const subject& each);
 
     /// Past this many depths between the nearest and the farthest for every subject, counting costs more
     /// than sorting.
@@ -33,7 +32,9 @@ private:
     std::vector<std::uint64_t> sorted_; ///< Where counting puts them.
     std::vector<std::size_t> places_;   ///< Per depth from the nearest, where its next subject goes.
     std::vector<subject> lined_up_;
-    std::vector<subject> queue_;       ///< In the order of drawing.
+    std::vector<std::uint8_t>
+        acting_;                 ///< Per subject lined up, whether it may do something besides `on_draw`.
+    std::vector<subject> queue_; ///< In the order of drawing.
     std::vector<instance*> instances_; ///< Those of the queue that may do something besides `on_draw`.
 };
 

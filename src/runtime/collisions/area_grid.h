@@ -27,6 +27,16 @@ public:
     /// again.
     std::span<const int> find_near(int number, std::vector<int>& room) const;
 
+    /// The neighbours that `number` was paired up with when filed, whether or not any has moved since; empty
+    /// unless paired up. Only a hint of what a search will find.
+    std::span<const int> paired_with(int number) const {
+        if (neighbour_starts_.empty()) return {};
+        const auto place = static_cast<std::size_t>(number);
+        const auto first = static_cast<std::size_t>(neighbour_starts_[place]);
+        return std::span(neighbours_)
+            .subspan(first, static_cast<std::size_t>(neighbour_starts_[place + 1]) - first);
+    }
+
 private:
     /// A range of cells, both ends included.
     struct cells {

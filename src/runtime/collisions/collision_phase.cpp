@@ -1,5 +1,7 @@
 #include "runtime/collisions/collision_phase.h"
 
+#include "runtime/fetch_ahead.h"
+
 #include <algorithm>
 
 namespace rt {
@@ -8,6 +10,9 @@ namespace {
 // Below either figure it is quicker to test every pair.
 constexpr int fewest_members_for_grid = 48;
 constexpr int fewest_askers_for_grid = 16;
+/// The members whose others are asked of the cache this many turns before their own: they lie out of the
+/// order of memory, and once a crowd outgrows the cache a meeting would wait on each.
+constexpr int fetched_ahead = 4;
 
 } // namespace
 
@@ -79,6 +84,14 @@ void collision_phase::meet_each(instance& self, std::size_t handler, const searc
 void collision_phase::meet_nearby(instance& self, std::size_t handler, search& among) {
     hit_shape fresh;
     const int own_number = among.number_of(self);
+    if (own_number >= 0 && own_number + fetched_ahead < among.size) {
+        for (const int number : among.grid.paired_with(own_number + fetched_ahead)) {
+            const auto place = static_cast<std::size_t>(number);
+            fetch_ahead((*among.members)[place]);
+            __builtin_prefetch(&among.placements[place]);
+            __builtin_prefetch(&among.shapes[place]);
+        }
+    }
     placement own_place = placement_of(self);
     const bool where_filed =
         own_number >= 0 && own_place == among.placements[static_cast<std::size_t>(own_number)];

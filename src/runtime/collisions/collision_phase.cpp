@@ -104,8 +104,8 @@ void collision_phase::meet_nearby(instance& self, std::size_t handler, search& a
         if (&other == &self || !other.alive()) continue;
         // A handler may have moved it without the grid knowing: then its shape is worked out where it stands.
         const auto place = static_cast<std::size_t>(number);
-        const placement other_place = placement_of(other);
-        const bool filed = other_place == among.placements[place];
+        const bool filed = among.placements[place].matches(other);
+        const placement other_place = filed ? among.placements[place] : placement_of(other);
         if (!filed) fresh = other.shape();
         if (!own.overlaps(filed ? among.shapes[place] : fresh)) continue;
         if (!meet(self, handler, other, own_place, other_place)) continue;
@@ -120,13 +120,12 @@ void collision_phase::meet_nearby(instance& self, std::size_t handler, search& a
 bool collision_phase::meet(instance& self, std::size_t handler, instance& other, placement& own_place,
                            const placement& other_place) {
     self.collision_handlers_[handler].run(other);
-    const placement own_after = placement_of(self);
-    const bool self_moved = own_after != own_place;
-    own_place = own_after;
+    const bool self_moved = !own_place.matches(self);
+    if (self_moved) own_place = placement_of(self);
     if (any_gridded_) {
         // Following one whose shape came out the same only files its area again, which changes no search.
         if (self_moved) follow(self);
-        if (placement_of(other) != other_place) follow(other);
+        if (!other_place.matches(other)) follow(other);
     }
     return self_moved;
 }

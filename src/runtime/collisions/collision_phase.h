@@ -26,6 +26,15 @@ private:
         sprite_id sprite;
         sprite_id mask;
         bool operator==(const placement&) const = default;
+        /// The same as `*this == placement_of(each)`, read from the instance where it stands: the placement
+        /// made first is written a field at a time and read back a pair at once, which the processor
+        /// stalls on, twice a meeting or more.
+        bool matches(const instance& each) const {
+            const int same_place = (position.x == each.x) & (position.y == each.y) &
+                                   (scale.x == each.scale.x) & (scale.y == each.scale.y) &
+                                   (angle == each.angle);
+            return same_place != 0 && sprite == each.sprite && mask == each.mask;
+        }
     };
     static placement placement_of(const instance& each);
 

@@ -5,6 +5,7 @@
 #include "runtime/geometry.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -52,48 +53,60 @@ public:
 
     /// `at` is relative to the origin. `tint` replaces the type's colours.
     void emit(vec2 at, const particle_type& type, int count = 1, std::optional<colour> tint = {});
-    void clear() { particles_.clear(); }
+    void clear();
     int count() const { return static_cast<int>(particles_.size()); }
 
     void update();
     void draw(canvas& target) const;
 
 private:
-    struct varying {
-        double value = 0;
-        double change = 0;
-        double wiggle = 0;
+    /// What a particle takes from its type at birth and keeps all its life. Particles born of one type share
+    /// one copy, so that a particle is half the size and a frame reads half the memory going over them twice.
+    struct recipe {
+        sprite_id sprite;
+        std::array<colour, 3> colours;
+        std::array<double, 3> alphas{};
+        double size_change = 0;
+        double size_wiggle = 0;
+        double speed_change = 0;
+        double speed_wiggle = 0;
+        double direction_change = 0;
+        double direction_wiggle = 0;
+        double gravity = 0;
+        bool additive = false;
+
+        /// Whether two recipes match to the bit: a zero's sign can show in a sum.
+        bool same_as(const recipe& other) const;
     };
     struct particle {
         vec2 position;
-        varying size;
-        varying speed;
-        varying direction;
-        double gravity = 0;
+        double size = 0;
+        double speed = 0;
+        double direction = 0;
         double fall_speed = 0;
-        sprite_id sprite;
         double frame = 0;
         double frame_change = 0;
-        std::array<colour, 3> colours;
-        std::array<double, 3> alphas{};
         int age = 0;
         int life = 0;
         int wiggle_phase = 0;
-        bool additive = false;
+        std::uint32_t recipe = 0;
 
         /// Where the wiggles stand this frame, from -1 to 1.
         double swing() const;
     };
 
-    static double now(const varying& quantity, double swing) {
-        return quantity.value + quantity.wiggle * swing;
-    }
-
-    particle born(vec2 at, const particle_type& type);
+    particle born(vec2 at, const particle_type& type, std::optional<colour> tint);
+    /// The place of a recipe that matches `wanted`, kept anew if none does.
+    std::uint32_t keep(const recipe& wanted);
+    /// Drops the recipes that no particle was born of any more.
+    void forget_unused_recipes();
 
     random_source& random_;
     const catalogue& assets_;
     std::vector<particle> particles_;
+    std::vector<recipe> recipes_;
+    /// Past this many recipes, those no longer used are dropped before another is kept.
+    std::size_t recipes_kept_ = 0;
 };
 
 } // namespace rt

@@ -172,6 +172,27 @@ TEST_F(frame, particles_go_with_their_origin_and_show_only_when_drawing) {
     EXPECT_EQ(sparks.count(), 0);
 }
 
+// Particles born of one type share what they took from it; when those shared records are swept for the dead,
+// every living particle must keep its own.
+TEST_F(frame, particles_keep_their_own_colours_while_others_die_and_are_born) {
+    particle_system& sparks = make("a").add_particle_system(0);
+    std::vector<colour> living;
+    const auto emit_greys = [&](int first, int count) {
+        for (int level = first; level < first + count; ++level) {
+            const int life = level % 2 == 0 ? 100 : 2;
+            sparks.emit({}, {.sprite = square, .shortest_life = life, .longest_life = life}, 1, grey(level));
+            if (life > 2) living.push_back(grey(level));
+        }
+    };
+    emit_greys(0, 40);
+    run(3);
+    emit_greys(100, 60);
+    run(3);
+    const std::vector<vertex>& drawn = world.canvas().list().vertices;
+    std::vector<colour> tints;
+    for (std::size_t corner = 0; corner < drawn.size(); corner += 4) tints.push_back(drawn[corner].tint);
+    EXPECT_EQ(tints, living);
+}
 TEST_F(timers, armed_in_a_handler_they_wait_their_full_time) {
     probe& a = make("a");
     probe& b = make("b");

@@ -14,17 +14,17 @@ constexpr double full_turn = 360;
 constexpr double half_turn = 180;
 constexpr double quarter_turn = 90;
 
-/// Below this size a whole number of half turns is held exactly, and so is its count.
-constexpr double exact_half_turns_below = 0x1p52;
+/// Below this size a double holds every whole number exactly.
+constexpr double exact_whole_numbers_below = 0x1p52;
 
 /// Whether `mod(angle, half_turn) == 0`, without the library's remainder, which particles would call twice a
-/// frame each. An angle that is a whole number of half turns divides into that number exactly, and any other
-/// lies off the whole half turn that its quotient truncates to; larger angles, infinities and not-a-number
-/// are left to the library.
+/// frame each. Only a whole number can be a whole number of half turns, and nearly every angle has a
+/// fraction, which takes no division to see; a whole one is tested in whole numbers. Larger angles,
+/// infinities and not-a-number are left to the library.
 bool whole_half_turns(double angle) {
-    if (!(std::abs(angle) < exact_half_turns_below)) return mod(angle, half_turn) == 0;
-    const auto turns = static_cast<std::int64_t>(angle / half_turn);
-    return static_cast<double>(turns) * half_turn == angle;
+    if (!(std::abs(angle) < exact_whole_numbers_below)) return mod(angle, half_turn) == 0;
+    const auto whole = static_cast<std::int64_t>(angle);
+    return static_cast<double>(whole) == angle && whole % static_cast<std::int64_t>(half_turn) == 0;
 }
 
 } // namespace

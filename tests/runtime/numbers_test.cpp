@@ -58,6 +58,9 @@ TEST(colour, mixes_each_channel_rounded_halves_to_even_and_bounded) {
     EXPECT_EQ(mix(rgb(0x00FF80), rgb(0xFF0080), 2), rgb(0xFF0080));
     EXPECT_EQ(mix(rgb(0x00FF80), rgb(0xFF0080), -1), rgb(0x00FF80));
     EXPECT_EQ(mix(rgb(0x00C8FF), rgb(0xC80000), 1.5), rgb(0xFF0000));
+    // A level that is not a number is nothing, as nothing times infinity is.
+    EXPECT_EQ(mix(rgb(0x80FF10), rgb(0x102030), NAN), black);
+    EXPECT_EQ(mix(rgb(0x00FF80), rgb(0xFF0080), INFINITY), rgb(0xFF0000));
 }
 
 TEST(numbers, read_as_text_without_padding) {

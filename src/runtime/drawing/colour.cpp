@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <utility>
+
+#include <emmintrin.h>
 
 namespace rt {
 namespace {
@@ -49,8 +52,32 @@ colour hsv(double hue, double saturation, double value) {
 }
 
 colour mix(colour from, colour to, double amount) {
-    const auto blend = [amount](double a, double b) { return channel(a + (b - a) * amount); };
-    return of_channels(blend(from.red, to.red), blend(from.green, to.green), blend(from.blue, to.blue));
+    // Every particle mixes its colour every frame. The channels are worked out two to a register, by the same
+    // sums as `channel`'s in the same order, and bounded without branches: with some channels at a bound and
+    // some not, the processor could not foresee them.
+    const auto levels = [](colour each) {
+        const __m128i bytes = _mm_cvtsi32_si128(
+            static_cast<int>(each.red | each.green << channel_bits | each.blue << (2 * channel_bits)));
+        const __m128i lanes =
+            _mm_unpacklo_epi16(_mm_unpacklo_epi8(bytes, _mm_setzero_si128()), _mm_setzero_si128());
+        return std::pair{_mm_cvtepi32_pd(lanes), _mm_cvtepi32_pd(_mm_srli_si128(lanes, 2 * sizeof(int)))};
+    };
+    const __m128d by = _mm_set1_pd(amount);
+    const auto rounded = [by](__m128d a, __m128d b) {
+        __m128d level = _mm_add_pd(a, _mm_mul_pd(_mm_sub_pd(b, a), by));
+        // As `level > 0 ? level : 0` and then `level < full ? level : full`: not-a-number gives 0.
+        level = _mm_min_pd(_mm_max_pd(level, _mm_setzero_pd()), _mm_set1_pd(full));
+        const __m128d whole = _mm_set1_pd(no_fraction);
+        return _mm_cvttpd_epi32(_mm_sub_pd(_mm_add_pd(level, whole), whole));
+    };
+    const auto [from_red_green, from_blue] = levels(from);
+    const auto [to_red_green, to_blue] = levels(to);
+    const __m128i channels =
+        _mm_unpacklo_epi64(rounded(from_red_green, to_red_green), rounded(from_blue, to_blue));
+    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(channels, channels), _mm_setzero_si128());
+    const auto packed = static_cast<std::uint32_t>(_mm_cvtsi128_si32(bytes));
+    return {static_cast<std::uint8_t>(packed), static_cast<std::uint8_t>(packed >> channel_bits),
+            static_cast<std::uint8_t>(packed >> (2 * channel_bits))};
 }
 
 } // namespace rt

@@ -17,21 +17,12 @@ vec2 across(vec2 axis) {
 
 } // namespace
 
-hit_shape::hit_shape(const rect& mask, vec2 origin, vec2 scale, double angle) {
-    const vec2 first{mask.left * scale.x, mask.top * scale.y};
-    const vec2 second{mask.right * scale.x, mask.bottom * scale.y};
-    const rect scaled{std::min(first.x, second.x), std::min(first.y, second.y), std::max(first.x, second.x),
-                      std::max(first.y, second.y)};
-    if (angle == 0 || scaled.empty()) {
-        bounds_ = scaled.moved(origin);
-        return;
-    }
+void hit_shape::turn(const rect& scaled, const vec2& middle, const vec2& origin, double angle) {
     turned_ = true;
     axis_ = polar(1, angle);
     half_size_ = vec2{scaled.width(), scaled.height()} * 0.5;
     const vec2 reach{reach_along({1, 0}), reach_along({0, 1})};
-    bounds_ =
-        rect{-reach.x, -reach.y, reach.x, reach.y}.moved(origin + rotated((first + second) * 0.5, angle));
+    bounds_ = rect{-reach.x, -reach.y, reach.x, reach.y}.moved(origin + rotated(middle, angle));
 }
 
 bool hit_shape::contains(vec2 point) const {

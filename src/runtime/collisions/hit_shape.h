@@ -2,6 +2,8 @@
 
 #include "runtime/geometry.h"
 
+#include <algorithm>
+
 namespace rt {
 
 /// A rectangle in the room that may be turned. The default one is empty and touches nothing.
@@ -10,7 +12,19 @@ public:
     hit_shape() = default;
     explicit hit_shape(const rect& upright) : bounds_(upright) {}
     /// `mask` is relative to `origin`; it is scaled with sign, then turned about the origin.
-    hit_shape(const rect& mask, vec2 origin, vec2 scale, double angle);
+    ///
+    /// Made where it is asked for: out of line, the origin and the scale came in a coordinate to a register
+    /// and were written out and read back in pairs, which the processor stalls on, once for every shape.
+    hit_shape(const rect& mask, vec2 origin, vec2 scale, double angle) {
+        const vec2 first{mask.left * scale.x, mask.top * scale.y};
+        const vec2 second{mask.right * scale.x, mask.bottom * scale.y};
+        const rect scaled{std::min(first.x, second.x), std::min(first.y, second.y),
+                          std::max(first.x, second.x), std::max(first.y, second.y)};
+        if (angle == 0 || scaled.empty())
+            bounds_ = scaled.moved(origin);
+        else
+            turn(scaled, (first + second) * 0.5, origin, angle);
+    }
 
     /// The smallest upright area around the shape.
     const rect& bounds() const { return bounds_; }
@@ -23,6 +37,8 @@ public:
     }
 
 private:
+    /// Turns `scaled`, whose middle is `middle`, relative to `origin`, by `angle` about it.
+    void turn(const rect& scaled, const vec2& middle, const vec2& origin, double angle);
     vec2 centre() const;
     /// Half the shape's extent along a unit axis.
     double reach_along(vec2 axis) const;

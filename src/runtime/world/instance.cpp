@@ -46,9 +46,17 @@ void instance::draw_self(canvas& target) const {
                             {.scale = scale, .angle = angle, .tint = tint, .alpha = alpha});
 }
 
+hit_shape instance::shape() const {
+    return {mask_area(), {x, y}, scale, angle};
+}
+
 hit_shape instance::shape_at(vec2 place) const {
+    return {mask_area(), place, scale, angle};
+}
+
+rect instance::mask_area() const {
     const sprite_asset* source = look_up(mask ? mask : sprite);
-    return {source ? source->mask : rect{}, place, scale, angle};
+    return source ? source->mask : rect{};
 }
 
 particle_system& instance::add_particle_system(int at_depth) {

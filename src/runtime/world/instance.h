@@ -126,7 +126,8 @@ public:
     /// Puts the instance at that share of the followed path's length, held to 0..1.
     void set_path_position(double share);
 
-    hit_shape shape() const { return shape_at(position()); }
+    /// Where it stands, read from its own fields rather than passed in a pair of registers.
+    hit_shape shape() const;
     hit_shape shape_at(vec2 place) const;
     bool touches(const instance& other) const { return shape().overlaps(other.shape()); }
     /// Between the upright bounds of the two hit shapes.
@@ -221,6 +222,8 @@ private:
     };
 
     void set_collision_handler(const rt::kind& family, std::function<void(instance&)> run);
+    /// Of the mask, or of the sprite without one; empty without either.
+    rect mask_area() const;
     /// The last sprite asked for is kept, as every phase asks for the same one again.
     const sprite_asset* look_up(sprite_id wanted) const {
         if (wanted != looked_up_) {

@@ -73,12 +73,17 @@ void area_grid::pack(std::span<const rect> areas) {
     const auto cell_count = static_cast<std::size_t>(box_.count());
     starts_.assign(cell_count + 1, 0);
     const auto for_each_cell = [this](const cells& spanned, auto action) {
-        for (std::int64_t row = spanned.top; row <= spanned.bottom; ++row)
+        for (std::int64_t row = spanned.top; row <= spanned.bottom; ++row) {
+            const auto row_first = static_cast<std::uint8_t>(row == spanned.top ? first_row : 0);
             for (std::int64_t column = spanned.left; column <= spanned.right; ++column)
-                action(packed_cell(column, row));
+                action(packed_cell(column, row),
+                       static_cast<std::uint8_t>(row_first | (column == spanned.left ? first_column : 0)));
+        }
     };
     for (const span& each : spans_)
-        if (each.fits) for_each_cell(each.spanned, [this](std::size_t cell) { ++starts_[cell]; });
+        if (each.fits)
+            for_each_cell(each.spanned,
+                          [this](std::size_t cell, std::uint8_t /*firsts*/) { ++starts_[cell]; });
     for (std::size_t cell = 1; cell < cell_count; ++cell) starts_[cell] += starts_[cell - 1];
     if (cell_count > 0) starts_[cell_count] = starts_[cell_count - 1];
     entries_.resize(static_cast<std::size_t>(starts_[cell_count]));
@@ -89,48 +94,41 @@ void area_grid::pack(std::span<const rect> areas) {
             oversized_.push_back(number);
             continue;
         }
-        for_each_cell(own.spanned, [&](std::size_t cell) {
-            entries_[static_cast<std::size_t>(--starts_[cell])] = {each, number};
+        for_each_cell(own.spanned, [&](std::size_t cell, std::uint8_t firsts) {
+            // Field by field: made whole first, it was written out and read back in a piece that
+            // straddled two of its fields, which the processor stalls on.
+            entry& filed = entries_[static_cast<std::size_t>(--starts_[cell])];
+            filed.area = each;
+            filed.number = number;
+            filed.firsts = firsts;
         });
     }
 }
 
 void area_grid::pair_up() {
-    // Cell by cell, the pairs whose areas overlap, without branches as in `find`; then of those, the ones
-    // whose shared part begins in this cell, so that a pair that shares several cells is taken once.
+    // Cell by cell, the pairs whose areas overlap and whose shared part begins in this cell, so that a pair
+    // that shares several cells is taken once; without branches as in `find`. Both areas span the cell, so
+    // the shared part's first column is the later of their first columns, and this cell's only if it is
+    // either's; the same for the rows.
+    constexpr std::uint8_t both_firsts = first_column | first_row;
     std::size_t paired = 0;
     const auto cell_count = starts_.size() - 1;
-    std::int64_t column = box_.left;
-    std::int64_t row = box_.top;
-    for (std::size_t cell = 0; cell < cell_count; ++cell, ++column) {
-        if (column > box_.right) {
-            column = box_.left;
-            ++row;
-        }
+    for (std::size_t cell = 0; cell < cell_count; ++cell) {
         const auto begin = static_cast<std::size_t>(starts_[cell]);
         const auto end = static_cast<std::size_t>(starts_[cell + 1]);
         if (end - begin < 2) continue;
         const std::size_t most = paired + (end - begin) * (end - begin - 1) / 2;
         if (pairs_.size() < most) pairs_.resize(most);
-        const std::size_t overlapping = paired;
         for (std::size_t at = begin; at < end; ++at) {
-            const rect& one = entries_[at].area;
+            const entry& one = entries_[at];
             for (std::size_t later = at + 1; later < end; ++later) {
-                const rect& other = entries_[later].area;
-                pairs_[paired] = {static_cast<int>(at), static_cast<int>(later)};
-                paired += static_cast<std::size_t>((one.left < other.right) & (other.left < one.right) &
-                                                   (one.top < other.bottom) & (other.top < one.bottom));
+                const entry& other = entries_[later];
+                pairs_[paired] = {one.number, other.number};
+                paired += static_cast<std::size_t>(
+                    (one.area.left < other.area.right) & (other.area.left < one.area.right) &
+                    (one.area.top < other.area.bottom) & (other.area.top < one.area.bottom) &
+                    ((one.firsts | other.firsts) == both_firsts));
             }
-        }
-        const std::size_t found = paired;
-        paired = overlapping;
-        for (std::size_t candidate = overlapping; candidate < found; ++candidate) {
-            const entry& one = entries_[static_cast<std::size_t>(pairs_[candidate].first)];
-            const entry& other = entries_[static_cast<std::size_t>(pairs_[candidate].second)];
-            pairs_[paired] = {one.number, other.number};
-            const bool first_column = cell_of(std::max(one.area.left, other.area.left)) == column;
-            const bool first_row = cell_of(std::max(one.area.top, other.area.top)) == row;
-            paired += static_cast<std::size_t>(first_column & first_row);
         }
     }
 

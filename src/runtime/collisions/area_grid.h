@@ -50,7 +50,12 @@ private:
     struct entry {
         rect area;
         int number;
+        /// Whether this cell holds the area's first column (`first_column`) and its first row
+        /// (`first_row`): two areas share a part that begins in a cell where both bits are had by either.
+        std::uint8_t firsts;
     };
+    static constexpr std::uint8_t first_column = 1;
+    static constexpr std::uint8_t first_row = 2;
     struct link {
         int number;
         int next;

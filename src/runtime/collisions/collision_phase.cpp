@@ -3,6 +3,8 @@
 #include "runtime/fetch_ahead.h"
 
 #include <algorithm>
+#include <new>
+#include <type_traits>
 
 namespace rt {
 namespace {
@@ -13,6 +15,13 @@ constexpr int fewest_askers_for_grid = 16;
 /// The members whose others are asked of the cache this many turns before their own: they lie out of the
 /// order of memory, and once a crowd outgrows the cache a meeting would wait on each.
 constexpr int fetched_ahead = 4;
+
+/// Puts the instance's shape where it is kept, made there. Assigned, it is made aside first, a field at a
+/// time, and copied over a pair of fields at once, which the processor stalls on, once for every member.
+void keep_shape(hit_shape& kept, const instance& each) {
+    static_assert(std::is_trivially_destructible_v<hit_shape>);
+    ::new (&kept) hit_shape(each.shape());
+}
 
 } // namespace
 
@@ -57,9 +66,10 @@ void collision_phase::prepare(const population& instances) {
         for (std::size_t number = 0; number < size; ++number) {
             const instance& member = *(*each.members)[number];
             each.placements[number] = placement_of(member);
-            each.shapes[number] = member.shape();
-            bounds_[number] = each.shapes[number].bounds();
+            keep_shape(each.shapes[number], member);
         }
+        // Apart: a shape just made is written a field at a time, and its bounds would be read back in pairs.
+        for (std::size_t number = 0; number < size; ++number) bounds_[number] = each.shapes[number].bounds();
         // A crowd that asks about itself is paired up at once, cell by cell, rather than searched for each.
         each.grid.file(bounds_, each.askers >= each.size);
     }
@@ -145,7 +155,7 @@ void collision_phase::follow(const instance& moved) {
 void collision_phase::file(search& among, int number, const instance& member) {
     const auto place = static_cast<std::size_t>(number);
     among.placements[place] = placement_of(member);
-    among.shapes[place] = member.shape();
+    keep_shape(among.shapes[place], member);
     among.grid.move(number, among.shapes[place].bounds());
 }
 

@@ -1,9 +1,27 @@
 #include "platform/drawing/cpu/band_crew.h"
 
 #include <algorithm>
+#include <ctime>
 #include <sched.h>
 
 namespace platform {
+namespace {
+
+/// What the calling thread has had of the processor: unlike the clock on the wall, this leaves out the time
+/// that other programs held the core, which says nothing about what drawing costs.
+std::chrono::nanoseconds thread_time() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+} // namespace
+
+void sharing_choice::note_frame(std::chrono::nanoseconds work) {
+    average_ = weighed_ ? average_ + (work - average_) / frames_averaged : work;
+    weighed_ = true;
+    shares_ = average_ > alone_up_to;
+}
 
 band_crew::band_crew(int helpers) {
     for (int helper = 0; helper < helpers; ++helper) helpers_.emplace_back([this] { serve(); });
@@ -29,8 +47,10 @@ int band_crew::threads_worth_having() {
 }
 
 void band_crew::run(int bands, const std::function<void(int)>& work) {
-    if (bands <= 1 || helpers_.empty()) {
+    if (bands <= 1 || threads() == 1) {
+        const std::chrono::nanoseconds start = thread_time();
         for (int band = 0; band < bands; ++band) work(band);
+        frame_work_ += (thread_time() - start).count();
         return;
     }
     {
@@ -68,7 +88,12 @@ void band_crew::serve() {
     }
 }
 
+void band_crew::end_frame() {
+    choice_.note_frame(std::chrono::nanoseconds(frame_work_.exchange(0)));
+}
+
 void band_crew::take_bands(const std::function<void(int)>& work, int bands) {
+    const std::chrono::nanoseconds start = thread_time();
     for (int band = next_band_++; band < bands; band = next_band_++) {
         work(band);
         if (--bands_left_ == 0) {
@@ -76,6 +101,8 @@ void band_crew::take_bands(const std::function<void(int)>& work, int bands) {
             finished_.notify_all();
         }
     }
+    // Before the run can end: it waits for every helper to leave.
+    frame_work_ += (thread_time() - start).count();
 }
 
 } // namespace platform

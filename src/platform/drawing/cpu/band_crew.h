@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -9,6 +10,31 @@
 #include <vector>
 
 namespace platform {
+
+/// Whether the bands of the frames to come are shared out among threads, from what the last few frames' bands
+/// cost. A frame that one thread draws in good time takes less of the machine drawn alone: no hand-overs,
+/// fewer quads set up again at the edges of bands, and no second core's cache to fill. It starts out sharing,
+/// for frames not yet weighed.
+class sharing_choice {
+public:
+    /// Beyond this the bands of a frame are shared: half a frame at sixty a second, which leaves the rest of
+    /// the frame for the rules and for the frames that take longer than most.
+    static constexpr std::chrono::nanoseconds alone_up_to{std::chrono::nanoseconds(std::chrono::seconds(1)) /
+                                                          120};
+
+    /// The processor's time that a frame's bands took, added up over the threads that drew them.
+    void note_frame(std::chrono::nanoseconds work);
+    bool shares() const { return shares_; }
+
+private:
+    /// Each frame moves the average by this share of its distance from it, so that one slow frame alone
+    /// doesn't bring the helpers in.
+    static constexpr int frames_averaged = 8;
+
+    std::chrono::nanoseconds average_{};
+    bool weighed_ = false;
+    bool shares_ = true;
+};
 
 /// A few threads that share out the bands of a picture. The thread that asks takes bands too, so that a
 /// picture with one band costs no hand-over at all.
@@ -24,9 +50,13 @@ public:
     /// most.
     static int threads_worth_having();
 
-    /// Calls `work` for each band from 0 to `bands` - 1, spread over the crew; returns when all are done.
+    /// Calls `work` for each band from 0 to `bands` - 1, spread over the crew unless the frame is drawn
+    /// alone; returns when all are done.
     void run(int bands, const std::function<void(int)>& work);
-    int threads() const { return static_cast<int>(helpers_.size()) + 1; }
+    /// Weighs the frame's runs, to choose whether the next frame's are shared.
+    void end_frame();
+    /// Those that take the bands of this frame's runs.
+    int threads() const { return choice_.shares() ? static_cast<int>(helpers_.size()) + 1 : 1; }
 
 private:
     void serve();
@@ -42,6 +72,8 @@ private:
     bool ending_ = false;
     std::atomic<int> next_band_{0};
     std::atomic<int> bands_left_{0};
+    std::atomic<std::chrono::nanoseconds::rep> frame_work_{0}; ///< Over every thread, since the frame began.
+    sharing_choice choice_;
     std::vector<std::thread> helpers_;
 };
 

@@ -24,8 +24,8 @@ using image = owned<pixman_image_t, pixman_image_unref>;
 constexpr int pixels_worth_a_band = 32 * 1024;
 /// Several bands for each thread even out passes whose drawing crowds into some of their rows, but each band
 /// sets up again the quads that cross its edges. The more threads share a pass, the more of them wait for
-/// its last band: so each thread takes this many bands for each thread of the crew, eight in all on two
-/// threads and thirty-two on four, as measured in the story and the busy scenes.
+/// its last band: so each thread takes this many bands for each thread that draws, two alone, eight in all on
+/// two threads and thirty-two on four, as measured in the story and the busy scenes.
 constexpr int bands_per_thread_for_each_thread = 2;
 
 /// An RGBA page turned into our pixels, 0xAARRGGBB in memory order B, G, R, A.
@@ -139,6 +139,7 @@ void cpu_renderer::render(const rt::draw_list& list) {
                       outside_held && list.passes[index].target == rt::layer::window ? inside : std::nullopt);
     window_drawn_.drew(window_.pixels, outside_);
     close_window();
+    crew_.end_frame();
 }
 
 rt::vec2 cpu_renderer::window_scale(const rt::draw_list& list) const {

@@ -17,10 +17,31 @@ std::chrono::nanoseconds thread_time() {
 
 } // namespace
 
+void sharing_choice::weighing::note(std::chrono::nanoseconds work) {
+    average = weighed ? average + (work - average) / frames_averaged : work;
+    weighed = true;
+}
+
+void sharing_choice::change_to(bool shares) {
+    if (shares == shares_) return;
+    (shares ? shared_ : alone_) = weighing{};
+    shared_since_tried_ = 0;
+    shares_ = shares;
+}
+
 void sharing_choice::note_frame(std::chrono::nanoseconds work) {
-    average_ = weighed_ ? average_ + (work - average_) / frames_averaged : work;
-    weighed_ = true;
-    shares_ = average_ > alone_up_to;
+    if (!shares_) {
+        alone_.note(work);
+        change_to(alone_.average > alone_up_to);
+        return;
+    }
+    shared_.note(work);
+    // Sharing only adds work, so frames this light shared are light alone.
+    if (shared_.average <= alone_up_to) {
+        change_to(false);
+        return;
+    }
+    if (shared_.average <= tried_alone_up_to && ++shared_since_tried_ >= tried_every) change_to(false);
 }
 
 band_crew::band_crew(int helpers) {

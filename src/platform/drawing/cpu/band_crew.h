@@ -15,24 +15,44 @@ namespace platform {
 /// cost. A frame that one thread draws in good time takes less of the machine drawn alone: no hand-overs,
 /// fewer quads set up again at the edges of bands, and no second core's cache to fill. It starts out sharing,
 /// for frames not yet weighed.
+///
+/// Shared frames cost more than the same frames alone, so what they cost says too little of whether one
+/// thread would keep up again: a frame whose shared cost is just past the line may well fit under it alone.
+/// Such frames are drawn alone now and then to see. Each way of drawing keeps its own average, begun afresh
+/// whenever the frames change to it.
 class sharing_choice {
 public:
     /// Beyond this the bands of a frame are shared: half a frame at sixty a second, which leaves the rest of
     /// the frame for the rules and for the frames that take longer than most.
     static constexpr std::chrono::nanoseconds alone_up_to{std::chrono::nanoseconds(std::chrono::seconds(1)) /
                                                           120};
+    /// Shared frames that cost no more than this are tried alone one in `tried_every`; those costlier are
+    /// surely past the line alone too, and a frame tried alone there could come late.
+    static constexpr std::chrono::nanoseconds tried_alone_up_to = alone_up_to * 3 / 2;
+    static constexpr int tried_every = 16;
 
     /// The processor's time that a frame's bands took, added up over the threads that drew them.
     void note_frame(std::chrono::nanoseconds work);
     bool shares() const { return shares_; }
 
 private:
-    /// Each frame moves the average by this share of its distance from it, so that one slow frame alone
+    /// Each frame moves an average by this share of its distance from it, so that one slow frame alone
     /// doesn't bring the helpers in.
     static constexpr int frames_averaged = 8;
 
-    std::chrono::nanoseconds average_{};
-    bool weighed_ = false;
+    /// The frames of one way of drawing, averaged.
+    struct weighing {
+        std::chrono::nanoseconds average{};
+        bool weighed = false;
+
+        void note(std::chrono::nanoseconds work);
+    };
+
+    void change_to(bool shares);
+
+    weighing alone_;
+    weighing shared_;
+    int shared_since_tried_ = 0;
     bool shares_ = true;
 };
 

@@ -26,10 +26,14 @@ TEST(band_crew, does_every_band_of_every_run_once) {
 
 using std::chrono::milliseconds;
 
-// Frames one after another, each with the bands' work it took, and whether the frame after it is shared.
+using platform::sharing_choice;
+
+// Frames one after another, each with what its bands take drawn alone and shared (sharing costs more), and
+// whether the frame after them is shared.
 TEST(sharing_choice, shares_only_while_the_frames_take_long) {
     struct step {
-        std::chrono::nanoseconds work;
+        std::chrono::nanoseconds alone;
+        std::chrono::nanoseconds shared;
         int frames;
         bool shares_after;
     };
@@ -37,22 +41,51 @@ TEST(sharing_choice, shares_only_while_the_frames_take_long) {
         const char* name;
         std::vector<step> steps;
     } cases[] = {
-        {"light frames are drawn alone from the first weighed", {{milliseconds(3), 1, false}}},
-        {"heavy frames stay shared", {{milliseconds(12), 10, true}}},
+        {"light frames are drawn alone from the first weighed",
+         {{milliseconds(3), milliseconds(4), 1, false}}},
+        {"frames far past the line stay shared", {{milliseconds(20), milliseconds(24), 100, true}}},
         {"one slow frame among light ones brings no helpers",
-         {{milliseconds(2), 5, false}, {milliseconds(30), 1, false}, {milliseconds(2), 1, false}}},
+         {{milliseconds(2), milliseconds(3), 5, false},
+          {milliseconds(30), milliseconds(36), 1, false},
+          {milliseconds(2), milliseconds(3), 1, false}}},
         {"frames that grow heavy are shared within a few",
-         {{milliseconds(2), 5, false}, {milliseconds(20), 3, false}, {milliseconds(20), 1, true}}},
-        {"and light again, alone", {{milliseconds(20), 5, true}, {milliseconds(2), 8, false}}},
-        {"at the line exactly, alone", {{platform::sharing_choice::alone_up_to, 1, false}}},
+         {{milliseconds(2), milliseconds(3), 5, false},
+          {milliseconds(20), milliseconds(24), 3, false},
+          {milliseconds(20), milliseconds(24), 1, true}}},
+        {"and light again, alone within a dozen",
+         {{milliseconds(20), milliseconds(24), 5, true}, {milliseconds(2), milliseconds(3), 12, false}}},
+        {"at the line exactly, alone",
+         {{sharing_choice::alone_up_to, sharing_choice::alone_up_to, 1, false}}},
+        {"shared just past the line but light enough alone: tried alone, and kept so",
+         {{milliseconds(9), milliseconds(10), 4, true},
+          {milliseconds(7), milliseconds(9), sharing_choice::tried_every, false},
+          {milliseconds(7), milliseconds(9), 50, false}}},
     };
     for (const auto& each : cases) {
-        platform::sharing_choice choice;
+        sharing_choice choice;
         EXPECT_TRUE(choice.shares()) << each.name << ": before any frame is weighed";
         for (const step& next : each.steps)
-            for (int frame = 0; frame < next.frames; ++frame) choice.note_frame(next.work);
+            for (int frame = 0; frame < next.frames; ++frame)
+                choice.note_frame(choice.shares() ? next.shared : next.alone);
         EXPECT_EQ(choice.shares(), each.steps.back().shares_after) << each.name;
     }
+}
+
+// Frames past the line either way: tried alone now and then while their shared cost is within reach of it,
+// never beyond that.
+TEST(sharing_choice, tries_alone_seldom_and_only_within_reach) {
+    const auto frames_alone = [](std::chrono::nanoseconds alone, std::chrono::nanoseconds shared) {
+        sharing_choice choice;
+        int drawn_alone = 0;
+        constexpr int frames = (sharing_choice::tried_every + 1) * 20;
+        for (int frame = 0; frame < frames; ++frame) {
+            drawn_alone += choice.shares() ? 0 : 1;
+            choice.note_frame(choice.shares() ? shared : alone);
+        }
+        return drawn_alone;
+    };
+    EXPECT_EQ(frames_alone(milliseconds(10), milliseconds(11)), 20) << "one frame in each round of tries";
+    EXPECT_EQ(frames_alone(milliseconds(12), sharing_choice::tried_alone_up_to + milliseconds(1)), 0);
 }
 
 // The crew's own weighing: bands that cost next to nothing are drawn by the asking thread alone, and bands

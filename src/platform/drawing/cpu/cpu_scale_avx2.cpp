@@ -257,7 +257,9 @@ void blend_lanes(int rows, int count, const row_blend& how, std::uint32_t* into,
 
 namespace {
 
-/// The texels of the `taken` columns from `column` on, as `blend_row` reads them.
+/// The texels of the `taken` columns from `column` on, as `blend_row` reads them. Its readers below are
+/// always inlined: left to the compiler, a row's last eight and a narrow row called them, and every
+/// register of the blend's constants was put aside and taken back around the call.
 [[gnu::always_inline]] inline __m256i row_texels(const std::uint32_t* texels, const int* columns, int span,
                                                  int column, int taken) {
     if (taken == lanes)
@@ -276,16 +278,18 @@ namespace {
 
 void blend_row(const std::uint32_t* texels, const int* columns, int span, int count, const row_blend& how,
                std::uint32_t* into) {
-    blend_lanes(1, count, how, into, 0, [=](int /*row*/, int column, int taken) {
-        return row_texels(texels, columns, span, column, taken);
-    });
+    blend_lanes(
+        1, count, how, into, 0, [=](int /*row*/, int column, int taken) __attribute__((always_inline)) {
+            return row_texels(texels, columns, span, column, taken);
+        });
 }
 
 void blend_rows(const std::uint32_t* const* texel_rows, const int* columns, int span, int count, int rows,
                 const row_blend& how, std::uint32_t* into, std::ptrdiff_t stride) {
-    blend_lanes(rows, count, how, into, stride, [=](int row, int column, int taken) {
-        return row_texels(texel_rows[row], columns, span, column, taken);
-    });
+    blend_lanes(
+        rows, count, how, into, stride, [=](int row, int column, int taken) __attribute__((always_inline)) {
+            return row_texels(texel_rows[row], columns, span, column, taken);
+        });
 }
 
 void blend_turned_row(const turned_row& row, int count, const row_blend& how, std::uint32_t* into) {

@@ -332,9 +332,12 @@ void draw_rows(const scaled_picture& picture, const pixel_view& target, band col
         grow_to(row_texels, height);
         grow_to(texel_rows, height);
         nearest_texels(down_start, back[1][1], height, source.height, 0, row_texels.data());
+        // Read from a copy of its own: through the picture, the stores of the rows might have changed it,
+        // for all the compiler knows, and it was read again for every row.
+        const pixel_view page = source;
         for (int row = 0; row < height; ++row)
             texel_rows[static_cast<std::size_t>(row)] =
-                source.row(row_texels[static_cast<std::size_t>(row)]) + lowest;
+                page.row(row_texels[static_cast<std::size_t>(row)]) + lowest;
         avx2::blend_rows(texel_rows.data(), read.first, span, count, height, row_blend_of(picture, opaque),
                          target.row(rows.top) + columns.top, target.stride);
         return;

@@ -236,7 +236,6 @@ struct rows_kept {
     std::vector<std::int16_t> mixed;
     std::vector<std::uint32_t> smoothed;
     std::vector<std::uint32_t> tinted_rows;
-    std::vector<int> row_texels;
     std::vector<const std::uint32_t*> texel_rows;
 };
 
@@ -254,7 +253,6 @@ void draw_rows(const scaled_picture& picture, const pixel_view& target, band col
     std::vector<std::int16_t>& mixed = kept.mixed;
     std::vector<std::uint32_t>& smoothed = kept.smoothed;
     std::vector<std::uint32_t>& tinted_rows = kept.tinted_rows;
-    std::vector<int>& row_texels = kept.row_texels;
     std::vector<const std::uint32_t*>& texel_rows = kept.texel_rows;
     // Only ever grown, so that a quad no wider than the last clears nothing.
     grow_to(firsts, count);
@@ -329,15 +327,16 @@ void draw_rows(const scaled_picture& picture, const pixel_view& target, band col
         // The widest loop takes all the rows in one go, each from its row of texels: a particle's rows are
         // few and short, and set up once they cost less.
         const int height = rows.bottom - rows.top;
-        grow_to(row_texels, height);
         grow_to(texel_rows, height);
-        nearest_texels(down_start, back[1][1], height, source.height, 0, row_texels.data());
-        // Read from a copy of its own: through the picture, the stores of the rows might have changed it,
-        // for all the compiler knows, and it was read again for every row.
+        // Each row's nearest texels found as `around` picks them, straight into the row's first: a
+        // particle has few rows. The page is read from a copy of its own, as through the picture the stores
+        // of the rows might have changed it, for all the compiler knows.
         const pixel_view page = source;
-        for (int row = 0; row < height; ++row)
+        const std::int64_t step = back[1][1];
+        std::int64_t at = down_start;
+        for (int row = 0; row < height; ++row, at += step)
             texel_rows[static_cast<std::size_t>(row)] =
-                page.row(row_texels[static_cast<std::size_t>(row)]) + lowest;
+                page.row(around(at, false, page.height).first) + lowest;
         avx2::blend_rows(texel_rows.data(), read.first, span, count, height, row_blend_of(picture, opaque),
                          target.row(rows.top) + columns.top, target.stride);
         return;

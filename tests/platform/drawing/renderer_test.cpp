@@ -118,6 +118,21 @@ TEST_P(renderer_test, scaled_sprites_of_one_picture_in_one_frame_each_keep_their
     EXPECT_THAT(shot.at(76, 20), is_about(0x008080));
 }
 
+TEST_P(renderer_test, scaled_tinted_sprites_of_frames_one_after_another_each_read_their_own_texels) {
+    const auto shot = show([&] {
+        canvas.clear(blue);
+        const rt::sprite_style grey{.scale = {2.5, 1.5}, .tint = rt::rgb(0x808080)};
+        canvas.sprite(tile, 1, {1010, 20}, grey);
+        canvas.sprite(tile, 0, {1040, 20}, grey);
+        canvas.sprite(tile, 0, {1070, 20}, {.scale = {3.5, 2.5}, .tint = rt::rgb(0x808080)});
+    });
+    EXPECT_THAT(shot.at(10, 20), is_about(0x4040BF)) << "the grey half-clear frame, greyer, over the blue";
+    EXPECT_THAT(shot.at(34, 20), is_about(0x800000)) << "the frame beside it, from its own first texel";
+    EXPECT_THAT(shot.at(46, 20), is_about(0x008000));
+    EXPECT_THAT(shot.at(64, 20), is_about(0x800000));
+    EXPECT_THAT(shot.at(82, 20), is_about(0x008000));
+}
+
 TEST_P(renderer_test, an_opaque_sprite_is_copied_without_touching_its_surroundings) {
     const auto shot = show([&] {
         canvas.clear(green);

@@ -127,6 +127,44 @@ scaled_blend scaled_blend_of(rt::blend_mode blend) {
     return scaled_blend::over;
 }
 
+/// What a plain sprite's set-up takes from its texels and the size of its page alone. A particle system's
+/// quads nearly all come one after another from the same texels, at sizes that differ, so a drawing thread
+/// keeps the last sprite's and works it out again only for another.
+class sprite_texels {
+public:
+    /// The set-up of `texels` on `page`, worked out anew only where they differ from the last ones.
+    static const sprite_texels& of(const rt::rect& texels, const pixel_view& page) {
+        thread_local sprite_texels last;
+        if (texels != last.texels_ || page.width != last.page_width_ || page.height != last.page_height_)
+            last = sprite_texels(texels, page);
+        return last;
+    }
+
+    bool whole() const { return whole_; }
+    /// One over the texels' width and height.
+    rt::vec2 per_texel() const { return per_texel_; }
+    /// Where a tinted copy with its rim would start, and what it would hold; only for whole texels.
+    const copied_area& area() const { return area_; }
+
+private:
+    /// A sprite's rim reads what lies beyond the picture on its page, clamped at the page's edge, as
+    /// OpenGL does.
+    static constexpr int rim = 1;
+
+    sprite_texels() = default;
+    sprite_texels(const rt::rect& texels, const pixel_view& page)
+        : texels_(texels), page_width_(page.width), page_height_(page.height),
+          whole_(of_whole_texels(texels, page)), per_texel_{1 / texels.width(), 1 / texels.height()},
+          area_(whole_ ? area_copied(page, texels, rim) : copied_area{}) {}
+
+    rt::rect texels_;
+    int page_width_ = 0;
+    int page_height_ = 0;
+    bool whole_ = false;
+    rt::vec2 per_texel_;
+    copied_area area_;
+};
+
 } // namespace
 
 bool cpu_renderer::draw_plain_sprite(const pass_work& work, const prepared_batch& prepared,
@@ -142,9 +180,10 @@ bool cpu_renderer::draw_plain_sprite(const pass_work& work, const prepared_batch
         return false;
     const pixel_view& source = prepared.state.source;
     const rt::rect texels{quad[0].u, quad[0].v, quad[2].u, quad[2].v};
-    if (!of_whole_texels(texels, source)) return false;
-    const rt::vec2 unit_across = (at[1] - at[0]) * (1 / texels.width());
-    const rt::vec2 unit_down = (at[3] - at[0]) * (1 / texels.height());
+    const sprite_texels& sprite = sprite_texels::of(texels, source);
+    if (!sprite.whole()) return false;
+    const rt::vec2 unit_across = (at[1] - at[0]) * sprite.per_texel().x;
+    const rt::vec2 unit_down = (at[3] - at[0]) * sprite.per_texel().y;
     // At its own size it needs no resampling, and the compositing library draws it.
     if (unit_across == rt::vec2{1, 0} && unit_down == rt::vec2{0, 1}) return false;
 
@@ -155,13 +194,11 @@ bool cpu_renderer::draw_plain_sprite(const pass_work& work, const prepared_batch
     const int first_row = std::max(top, rows.top);
     const int height = std::min(bottom, rows.bottom) - first_row;
     if (width <= 0 || height <= 0) return true;
-    // Its rim reads what lies beyond the picture on its page, clamped at the page's edge, as OpenGL does.
-    constexpr int rim = 1;
     scaled_picture scaled{.source = source, .alpha = quad[0].alpha, .opaque_target = work.on_window};
     rt::vec2 corner = at[0] - unit_across * texels.left - unit_down * texels.top;
     if (quad[0].tint != rt::white) {
         // Tinted as each texel is read, from where a tinted copy would start (see below).
-        const copied_area area = area_copied(source, texels, rim);
+        const copied_area& area = sprite.area();
         scaled.source = {source.row(area.top) + area.left, area.width, area.height, source.stride};
         scaled.tint = quad[0].tint;
         corner = at[0] - unit_across * (texels.left - area.left) - unit_down * (texels.top - area.top);

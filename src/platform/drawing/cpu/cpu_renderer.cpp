@@ -20,6 +20,16 @@ namespace {
 
 using image = owned<pixman_image_t, pixman_image_unref>;
 
+/// Asks for a quad's four corners to be fetched into the cache: points a cache line apart from the first
+/// byte, and the last byte, meet every line that they lie on.
+void fetch_ahead(const rt::vertex* corners) {
+    constexpr std::size_t quad_bytes = 4 * sizeof(rt::vertex);
+    constexpr std::size_t cache_line = 64;
+    const auto* first = reinterpret_cast<const char*>(corners);
+    for (std::size_t at = 0; at < quad_bytes; at += cache_line) __builtin_prefetch(first + at);
+    __builtin_prefetch(first + quad_bytes - 1);
+}
+
 /// A pass smaller than this is drawn by the frame's thread alone: handing it over would cost more.
 constexpr int pixels_worth_a_band = 32 * 1024;
 /// Several bands for each thread even out passes whose drawing crowds into some of their rows, but each band
@@ -423,13 +433,23 @@ void cpu_renderer::draw_band(const pass_work& work, const rt::draw_list& list, b
         wrap(target, rows.top, rows.bottom, work.on_window ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8);
     auto reach = quad_rows_.begin();
     int seen = -first_seen;
+    // Each quad is drawn once the band has found the next one: the band passes over most of the list, so
+    // that a quad's corners are seldom in the cache, and they are fetched while the one before is drawn.
+    const prepared_batch* waiting_batch = nullptr;
+    const rt::vertex* waiting = nullptr;
     for (const prepared_batch& prepared : prepared_) {
         const rt::batch& batch = *prepared.batch;
-        for (int quad = batch.first_quad; quad < batch.first_quad + batch.quad_count; ++quad, ++reach, ++seen)
-            if (seen >= 0 && reach->top < rows.bottom && reach->bottom > rows.top)
-                draw_quad(work, prepared, &list.vertices[static_cast<std::size_t>(quad) * 4], rows,
-                          band_image.get());
+        for (int quad = batch.first_quad; quad < batch.first_quad + batch.quad_count;
+             ++quad, ++reach, ++seen) {
+            if (seen < 0 || reach->top >= rows.bottom || reach->bottom <= rows.top) continue;
+            const rt::vertex* corners = &list.vertices[static_cast<std::size_t>(quad) * 4];
+            fetch_ahead(corners);
+            if (waiting != nullptr) draw_quad(work, *waiting_batch, waiting, rows, band_image.get());
+            waiting_batch = &prepared;
+            waiting = corners;
+        }
     }
+    if (waiting != nullptr) draw_quad(work, *waiting_batch, waiting, rows, band_image.get());
 }
 
 } // namespace platform

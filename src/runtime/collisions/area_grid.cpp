@@ -15,6 +15,15 @@ constexpr std::int64_t fewest_cells = 1024;
 /// The number of a packed entry whose area has moved on: below every `first`.
 constexpr int blank = -1;
 
+/// Two of an area's edges side by side, compared with another's two at once.
+using edge_pair = double __attribute__((vector_size(2 * sizeof(double))));
+edge_pair near_edges(const rect& area) {
+    return edge_pair{area.left, area.top};
+}
+edge_pair far_edges(const rect& area) {
+    return edge_pair{area.right, area.bottom};
+}
+
 } // namespace
 
 std::int64_t area_grid::cell_of(double coordinate) const {
@@ -121,13 +130,16 @@ void area_grid::pair_up() {
         if (pairs_.size() < most) pairs_.resize(most);
         for (std::size_t at = begin; at < end; ++at) {
             const entry& one = entries_[at];
+            // The columns and the rows side by side: two compares a pair, not four.
+            const edge_pair one_near = near_edges(one.area);
+            const edge_pair one_far = far_edges(one.area);
             for (std::size_t later = at + 1; later < end; ++later) {
                 const entry& other = entries_[later];
                 pairs_[paired] = {one.number, other.number};
-                paired += static_cast<std::size_t>(
-                    (one.area.left < other.area.right) & (other.area.left < one.area.right) &
-                    (one.area.top < other.area.bottom) & (other.area.top < one.area.bottom) &
-                    ((one.firsts | other.firsts) == both_firsts));
+                const auto overlap = (one_near < far_edges(other.area)) & (near_edges(other.area) < one_far);
+                // Each lane is all ones where it holds, so its lowest bit tells.
+                paired += static_cast<std::size_t>((overlap[0] & overlap[1] & 1) &
+                                                   ((one.firsts | other.firsts) == both_firsts));
             }
         }
     }

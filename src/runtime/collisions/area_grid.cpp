@@ -144,37 +144,37 @@ void area_grid::pair_up() {
         }
     }
 
-    // Counted, then filed, then put in order.
+    // Counted, then filed in rising order without sorting a list. Of a pair the first is the lower number, so
+    // an area's neighbours are those it is the second of, then those it is the first of. Taken in the order
+    // of their firsts, the pairs give each second its lower neighbours in rising order; in the order of their
+    // seconds, each first its higher ones. Sorted insertion by insertion, the lists cost a wrong guess at the
+    // end of every other.
+    const auto place = [](int number) { return static_cast<std::size_t>(number); };
     const std::size_t size = areas_.size();
-    neighbour_starts_.assign(size + 1, 0);
     const std::span found(pairs_.data(), paired);
+    as_first_.assign(size + 1, 0);
+    as_second_.assign(size + 1, 0);
     for (const pair& each : found) {
-        ++neighbour_starts_[static_cast<std::size_t>(each.first) + 1];
-        ++neighbour_starts_[static_cast<std::size_t>(each.second) + 1];
+        ++as_first_[place(each.first) + 1];
+        ++as_second_[place(each.second) + 1];
     }
-    for (std::size_t number = 1; number <= size; ++number)
-        neighbour_starts_[number] += neighbour_starts_[number - 1];
-    neighbours_.resize(static_cast<std::size_t>(neighbour_starts_[size]));
+    neighbour_starts_.assign(size + 1, 0);
+    for (std::size_t number = 1; number <= size; ++number) {
+        as_first_[number] += as_first_[number - 1];
+        as_second_[number] += as_second_[number - 1];
+        neighbour_starts_[number] = as_first_[number] + as_second_[number];
+    }
+    by_first_.resize(paired);
+    by_second_.resize(paired);
+    for (const pair& each : found) {
+        by_first_[place(as_first_[place(each.first)]++)] = each;
+        by_second_[place(as_second_[place(each.second)]++)] = each;
+    }
+    neighbours_.resize(place(neighbour_starts_[size]));
     std::vector<int>& next = next_neighbour_;
     next.assign(neighbour_starts_.begin(), neighbour_starts_.end() - 1);
-    const auto add = [&](int to, int number) {
-        neighbours_[static_cast<std::size_t>(next[static_cast<std::size_t>(to)]++)] = number;
-    };
-    for (const pair& each : found) {
-        add(each.first, each.second);
-        add(each.second, each.first);
-    }
-    // Most hold one or two: put in order by insertion.
-    for (std::size_t number = 0; number < size; ++number) {
-        const auto first = static_cast<std::size_t>(neighbour_starts_[number]);
-        const auto last = static_cast<std::size_t>(neighbour_starts_[number + 1]);
-        for (std::size_t at = first + 1; at < last; ++at) {
-            const int moving = neighbours_[at];
-            std::size_t to = at;
-            for (; to > first && neighbours_[to - 1] > moving; --to) neighbours_[to] = neighbours_[to - 1];
-            neighbours_[to] = moving;
-        }
-    }
+    for (const pair& each : by_first_) neighbours_[place(next[place(each.second)]++)] = each.first;
+    for (const pair& each : by_second_) neighbours_[place(next[place(each.first)]++)] = each.second;
 }
 
 template <class Action>

@@ -101,7 +101,13 @@ private:
         int second;
     };
     std::vector<pair> pairs_;
-    std::vector<int> next_neighbour_; ///< While they are filed, where each area's next one goes.
+    /// While the neighbours are filed: the pairs in the order of their firsts and of their seconds, where
+    /// each area's pairs begin in either, and where its next neighbour goes.
+    std::vector<pair> by_first_;
+    std::vector<pair> by_second_;
+    std::vector<int> as_first_;
+    std::vector<int> as_second_;
+    std::vector<int> next_neighbour_;
     // The moved: per hashed cell, its latest link or -1. Each link of an area that moved on is checked
     // against where the area stands now.
     std::vector<int> heads_;

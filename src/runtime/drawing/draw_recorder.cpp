@@ -35,12 +35,14 @@ rect pixels_around(const rect& area, double margin, const rect& size) {
 }
 
 /// `std::lround(alpha * full_alpha)` for an alpha above 0 and below 1, without the library's call: a level
-/// below 255 has its fraction over the whole part exactly, so that halves go up as the library's do.
+/// below 255 has its fraction over the whole part exactly, so that halves go up as the library's do. The
+/// rounding up is added rather than chosen: which way a quad's level goes is as good as random, and a branch
+/// on it was mostly foreseen wrong.
 std::uint8_t vertex_alpha(double alpha) {
     if (alpha >= 1) return full_alpha;
     const double level = alpha * full_alpha;
     const auto whole = static_cast<int>(level);
-    return static_cast<std::uint8_t>(level - whole >= 0.5 ? whole + 1 : whole);
+    return static_cast<std::uint8_t>(whole + static_cast<int>(level - whole >= 0.5));
 }
 
 /// Whether two effects are the same, where most quads have none, without visiting the variant for those.

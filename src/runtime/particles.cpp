@@ -19,6 +19,10 @@ constexpr int wiggle_period = 16;
 /// The recipes a system keeps before it first drops those that no particle uses any more.
 constexpr std::size_t fewest_recipes_kept = 16;
 
+/// Particles whose looks are worked out before any of them is drawn: enough for the processor to work on
+/// several at once, few enough to stay in the nearest cache.
+constexpr std::size_t particles_looked_at_together = 64;
+
 /// How far a wiggle has swung at each step of its period: from 1 down to -1 and back. Looked up, as every
 /// particle swings three quantities every frame.
 constexpr std::array<double, wiggle_period> zigzag = [] {
@@ -146,20 +150,39 @@ void particle_system::draw(canvas& target) const {
     // A system's particles mostly share a few sprites, so each is looked up only when it changes.
     sprite_id looked_up;
     const sprite_asset* asset = assets_.find(looked_up);
-    for (const particle& each : particles_) {
-        const recipe& kind = recipes_[each.recipe];
-        const double size = each.size + kind.size_wiggle * each.swing();
-        if (size <= 0) continue;
-        if (kind.sprite != looked_up) asset = assets_.find(looked_up = kind.sprite);
-        const double stage = 2.0 * each.age / each.life;
-        const int from = stage < 1 ? 0 : 1;
-        const double amount = stage - from;
-        if (kind.additive) target.set_blend(blend_mode::add);
-        target.looked_up_sprite(asset, each.frame, origin + each.position,
-                                {.scale = {size, size},
-                                 .tint = mix(kind.colours[from], kind.colours[from + 1], amount),
-                                 .alpha = std::lerp(kind.alphas[from], kind.alphas[from + 1], amount)});
-        if (kind.additive) target.set_blend(blend_mode::normal);
+    // How each particle looks is worked out for a run of them before any is recorded: each look is a chain
+    // of sums that waits on a division, and the processor works on several of those at once only where no
+    // recording lies between them.
+    struct look {
+        double size = 0;
+        colour tint;
+        double alpha = 0;
+    };
+    std::array<look, particles_looked_at_together> looks;
+    for (std::size_t first = 0; first < particles_.size(); first += looks.size()) {
+        const std::size_t count = std::min(looks.size(), particles_.size() - first);
+        for (std::size_t place = 0; place < count; ++place) {
+            const particle& each = particles_[first + place];
+            const recipe& kind = recipes_[each.recipe];
+            const double stage = 2.0 * each.age / each.life;
+            const int from = stage < 1 ? 0 : 1;
+            const double amount = stage - from;
+            looks[place] = {each.size + kind.size_wiggle * each.swing(),
+                            mix(kind.colours[from], kind.colours[from + 1], amount),
+                            std::lerp(kind.alphas[from], kind.alphas[from + 1], amount)};
+        }
+        for (std::size_t place = 0; place < count; ++place) {
+            const look& seen = looks[place];
+            if (seen.size <= 0) continue;
+            const particle& each = particles_[first + place];
+            const recipe& kind = recipes_[each.recipe];
+            if (kind.sprite != looked_up) asset = assets_.find(looked_up = kind.sprite);
+            if (kind.additive) target.set_blend(blend_mode::add);
+            target.looked_up_sprite(
+                asset, each.frame, origin + each.position,
+                {.scale = {seen.size, seen.size}, .tint = seen.tint, .alpha = seen.alpha});
+            if (kind.additive) target.set_blend(blend_mode::normal);
+        }
     }
 }
 

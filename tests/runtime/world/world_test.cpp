@@ -193,6 +193,30 @@ TEST_F(frame, particles_keep_their_own_colours_while_others_die_and_are_born) {
     for (std::size_t corner = 0; corner < drawn.size(); corner += 4) tints.push_back(drawn[corner].tint);
     EXPECT_EQ(tints, living);
 }
+// Hundreds of particles, some too small to show: each that shows is drawn once, in turn, at its own place and
+// in its own colour.
+TEST_F(frame, many_particles_each_show_at_their_own_place_in_their_own_colour) {
+    particle_system& sparks = make("a").add_particle_system(0);
+    constexpr int many = 300;
+    std::vector<int> shown;
+    for (int level = 0; level < many; ++level) {
+        const bool hidden = level % 7 == 3;
+        const particle_range size = hidden ? particle_range{-1, -1} : particle_range{1, 1};
+        sparks.emit({static_cast<double>(level), 0},
+                    {.sprite = square, .size = size, .shortest_life = 10, .longest_life = 10}, 1,
+                    grey(level % 256));
+        if (!hidden) shown.push_back(level);
+    }
+    run();
+    const std::vector<vertex>& drawn = world.canvas().list().vertices;
+    ASSERT_EQ(drawn.size(), 4 * shown.size());
+    for (std::size_t quad = 0; quad < shown.size(); ++quad) {
+        const vertex& corner = drawn[4 * quad];
+        EXPECT_EQ(corner.tint, grey(shown[quad] % 256)) << quad;
+        EXPECT_EQ(corner.x - drawn[0].x, shown[quad]) << quad;
+    }
+}
+
 TEST_F(timers, armed_in_a_handler_they_wait_their_full_time) {
     probe& a = make("a");
     probe& b = make("b");

@@ -22,10 +22,11 @@ namespace platform {
 /// whenever the frames change to it.
 class sharing_choice {
 public:
-    /// Beyond this the bands of a frame are shared: half a frame at sixty a second, which leaves the rest of
-    /// the frame for the rules and for the frames that take longer than most.
+    /// Beyond this the bands of a frame are shared: three fifths of a frame at sixty a second, which leaves
+    /// the rest of the frame for the rules and for the frames that take longer than most (the story's slowest
+    /// in a hundred take some 4 to 6 ms more than its average).
     static constexpr std::chrono::nanoseconds alone_up_to{std::chrono::nanoseconds(std::chrono::seconds(1)) /
-                                                          120};
+                                                          100};
     /// Shared frames that cost no more than this are tried alone one in `tried_every`; those costlier are
     /// surely past the line alone too, and a frame tried alone there could come late.
     static constexpr std::chrono::nanoseconds tried_alone_up_to = alone_up_to * 3 / 2;

@@ -28,6 +28,11 @@ using std::chrono::milliseconds;
 
 using platform::sharing_choice;
 
+// Frames' costs, in tenths of the line past which frames are shared.
+std::chrono::nanoseconds tenths(int count) {
+    return sharing_choice::alone_up_to * count / 10;
+}
+
 // Frames one after another, each with what its bands take drawn alone and shared (sharing costs more), and
 // whether the frame after them is shared.
 TEST(sharing_choice, shares_only_while_the_frames_take_long) {
@@ -41,25 +46,23 @@ TEST(sharing_choice, shares_only_while_the_frames_take_long) {
         const char* name;
         std::vector<step> steps;
     } cases[] = {
-        {"light frames are drawn alone from the first weighed",
-         {{milliseconds(3), milliseconds(4), 1, false}}},
-        {"frames far past the line stay shared", {{milliseconds(20), milliseconds(24), 100, true}}},
+        {"light frames are drawn alone from the first weighed", {{tenths(3), tenths(4), 1, false}}},
+        {"frames far past the line stay shared", {{tenths(24), tenths(29), 100, true}}},
         {"one slow frame among light ones brings no helpers",
-         {{milliseconds(2), milliseconds(3), 5, false},
-          {milliseconds(30), milliseconds(36), 1, false},
-          {milliseconds(2), milliseconds(3), 1, false}}},
+         {{tenths(2), tenths(3), 5, false},
+          {tenths(36), tenths(43), 1, false},
+          {tenths(2), tenths(3), 1, false}}},
         {"frames that grow heavy are shared within a few",
-         {{milliseconds(2), milliseconds(3), 5, false},
-          {milliseconds(20), milliseconds(24), 3, false},
-          {milliseconds(20), milliseconds(24), 1, true}}},
+         {{tenths(2), tenths(3), 5, false},
+          {tenths(24), tenths(29), 3, false},
+          {tenths(24), tenths(29), 1, true}}},
         {"and light again, alone within a dozen",
-         {{milliseconds(20), milliseconds(24), 5, true}, {milliseconds(2), milliseconds(3), 12, false}}},
-        {"at the line exactly, alone",
-         {{sharing_choice::alone_up_to, sharing_choice::alone_up_to, 1, false}}},
+         {{tenths(24), tenths(29), 5, true}, {tenths(2), tenths(3), 12, false}}},
+        {"at the line exactly, alone", {{tenths(10), tenths(10), 1, false}}},
         {"shared just past the line but light enough alone: tried alone, and kept so",
-         {{milliseconds(9), milliseconds(10), 4, true},
-          {milliseconds(7), milliseconds(9), sharing_choice::tried_every, false},
-          {milliseconds(7), milliseconds(9), 50, false}}},
+         {{tenths(11), tenths(12), 4, true},
+          {tenths(8), tenths(11), sharing_choice::tried_every, false},
+          {tenths(8), tenths(11), 50, false}}},
     };
     for (const auto& each : cases) {
         sharing_choice choice;
@@ -84,8 +87,8 @@ TEST(sharing_choice, tries_alone_seldom_and_only_within_reach) {
         }
         return drawn_alone;
     };
-    EXPECT_EQ(frames_alone(milliseconds(10), milliseconds(11)), 20) << "one frame in each round of tries";
-    EXPECT_EQ(frames_alone(milliseconds(12), sharing_choice::tried_alone_up_to + milliseconds(1)), 0);
+    EXPECT_EQ(frames_alone(tenths(12), tenths(13)), 20) << "one frame in each round of tries";
+    EXPECT_EQ(frames_alone(tenths(14), sharing_choice::tried_alone_up_to + tenths(1)), 0);
 }
 
 // The crew's own weighing: bands that cost next to nothing are drawn by the asking thread alone, and bands

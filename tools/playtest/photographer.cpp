@@ -52,7 +52,7 @@ platform::screenshot photographer::take(const rt::draw_list& list, rt::layer whi
 
 platform::screenshot photographer::camera::take(const rt::draw_list& list, rt::layer which) {
     window.make_current();
-    renderer.render(list, window.drawable_size());
+    renderer.render(list, window.drawable_size(), which);
     return renderer.capture(which);
 }
 

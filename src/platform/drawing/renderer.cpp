@@ -21,9 +21,9 @@ renderer::renderer(const window& screen, const rt::catalogue& assets, const std:
         gl_ = std::make_unique<gl_renderer>(assets, shader_folder, std::move(load), std::move(stream));
 }
 
-void renderer::render(const rt::draw_list& list, rt::vec2 drawable_size) {
+void renderer::render(const rt::draw_list& list, rt::vec2 drawable_size, std::optional<rt::layer> pictured) {
     if (cpu_)
-        cpu_->render(list);
+        cpu_->render(list, pictured);
     else
         gl_->render(list, drawable_size);
 }

@@ -4,6 +4,7 @@
 #include "platform/drawing/gl/gl_renderer.h"
 
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -17,8 +18,10 @@ public:
     renderer(const window& screen, const rt::catalogue& assets, const std::string& shader_folder,
              page_loader load, page_streamer stream = {});
 
-    /// Draws a frame for the window, which has `drawable_size` pixels.
-    void render(const rt::draw_list& list, rt::vec2 drawable_size);
+    /// Draws a frame for the window, which has `drawable_size` pixels, and whole on the layer `pictured`,
+    /// which is to be captured once it is drawn.
+    void render(const rt::draw_list& list, rt::vec2 drawable_size,
+                std::optional<rt::layer> pictured = std::nullopt);
     /// What the last frame left on a layer.
     screenshot capture(rt::layer which);
 

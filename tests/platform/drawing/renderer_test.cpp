@@ -246,6 +246,53 @@ TEST_P(renderer_test, rows_replaced_by_a_later_pass_show_it_and_the_rest_this_fr
     }
 }
 
+TEST_P(renderer_test, rows_of_the_game_image_hidden_a_frame_before_show_this_frame_s_image) {
+    struct rows {
+        double top;
+        double bottom;
+    };
+    // The game image is the same list in the last two frames; a bar in a later pass hides some of its rows.
+    // Its lists differ only in the middle, so that the memory keeps copying them from case to case.
+    const auto frame = [&](rt::colour image, std::optional<rows> bar) {
+        const auto dot = [&] { canvas.rectangle({1000, 0}, {1000, 0}, {.colours = blue}); };
+        const auto scene = [&] {
+            dot();
+            canvas.rectangle({1000, 0}, {1000 + size.x, size.y}, {.colours = image});
+            dot();
+        };
+        return show(scene, 1, [&] {
+            if (!bar) return;
+            {
+                const auto painting = canvas.paint(rt::surface::shared);
+                canvas.rectangle({0, 0}, {4, 4}, {.colours = blue});
+            }
+            canvas.stamp(rt::surface::shared, {0, bar->top});
+            canvas.set_blend(rt::blend_mode::replace);
+            canvas.rectangle({0, bar->top}, {size.x - 1, bar->bottom}, {.colours = blue});
+            canvas.set_blend(rt::blend_mode::normal);
+        });
+    };
+    const rows top_half{0, size.y / 2 - 1};
+    const rows bottom_half{size.y / 2, size.y - 1};
+    struct frames {
+        const char* name;
+        std::optional<rows> last;
+        int seen_row; ///< Hidden by the bar before last, and seen in the last frame.
+    };
+    for (const frames& each : {frames{"seen whole", std::nullopt, static_cast<int>(size.y) - 1},
+                               {"its other rows", top_half, static_cast<int>(size.y) - 1}}) {
+        frame(green, std::nullopt);
+        frame(red, bottom_half);
+        const auto shot = frame(red, each.last);
+        EXPECT_EQ(shot.at(100, each.seen_row), red) << each.name;
+    }
+    // A picture of the game image itself has every row, those that the window hides too.
+    frame(green, std::nullopt);
+    frame(red, bottom_half);
+    renderer.render(canvas.list(), size, rt::layer::game_image);
+    EXPECT_EQ(renderer.capture(rt::layer::game_image).at(100, static_cast<int>(size.y) - 1), red);
+}
+
 TEST_P(renderer_test, the_window_beside_the_game_image_shows_this_frame_s_drawing) {
     // The game image covers the top left quarter; a see-through square reaches over its right edge, and a
     // bar lies below beside it. Each frame is drawn into the picture that the one before left.

@@ -54,20 +54,24 @@ image wrap(const pixel_view& pixels, int top, int bottom, pixman_format_code_t f
                                                    pixels.stride * static_cast<int>(sizeof(std::uint32_t))));
 }
 
+/// Whether a quad is a rectangle standing square to the target's rows and columns.
+bool is_square(std::span<const rt::vertex, 4> corners) {
+    const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    for (const rt::vertex& corner : corners)
+        if ((corner.x != left && corner.x != right) || (corner.y != top && corner.y != bottom)) return false;
+    // Opposite corners apart both ways, and the next one apart only one way: a rectangle, not a line.
+    return corners[0].x != corners[2].x && corners[0].y != corners[2].y && corners[1].x != corners[3].x &&
+           corners[1].y != corners[3].y && (corners[0].x == corners[1].x) != (corners[0].y == corners[1].y);
+}
+
 /// The pixels that lie wholly within a square quad, in pixels of the target: its rows, and its columns
 /// within the target; none for other quads.
 std::optional<std::pair<band, band>> pixels_covered(std::span<const rt::vertex, 4> corners, rt::vec2 scale,
                                                     int width) {
+    if (!is_square(corners)) return std::nullopt;
     const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
     const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
-    for (const rt::vertex& corner : corners)
-        if ((corner.x != left && corner.x != right) || (corner.y != top && corner.y != bottom))
-            return std::nullopt;
-    // Opposite corners apart both ways, and the next one apart only one way: a rectangle, not a line.
-    const bool square = corners[0].x != corners[2].x && corners[0].y != corners[2].y &&
-                        corners[1].x != corners[3].x && corners[1].y != corners[3].y &&
-                        (corners[0].x == corners[1].x) != (corners[0].y == corners[1].y);
-    if (!square) return std::nullopt;
     return std::pair{
         band{static_cast<int>(std::ceil(top * scale.y)), static_cast<int>(std::floor(bottom * scale.y))},
         intersection(
@@ -81,6 +85,46 @@ std::pair<band, band> pixels_cleared(const rt::pass& pass, int width, int height
     const rt::rect& area = pass.cleared;
     return {intersection({static_cast<int>(area.top), static_cast<int>(area.bottom)}, {0, height}),
             intersection({static_cast<int>(area.left), static_cast<int>(area.right)}, {0, width})};
+}
+
+/// The rows that a quad touches, in pixels of the target.
+band rows_touched(std::span<const rt::vertex, 4> corners, rt::vec2 scale) {
+    const auto [top, bottom] = std::minmax(
+        {corners[0].y * scale.y, corners[1].y * scale.y, corners[2].y * scale.y, corners[3].y * scale.y});
+    return {static_cast<int>(std::floor(top)), static_cast<int>(std::ceil(bottom))};
+}
+
+/// The rows that a pass's clear touches: none, as a band from the target's height to 0, for no clear.
+band rows_touched(const rt::pass& pass, int height) {
+    if (pass.cleared.empty()) return {height, 0};
+    if (pass.clear_opaque) return {0, height};
+    return {static_cast<int>(std::floor(pass.cleared.top)), static_cast<int>(std::ceil(pass.cleared.bottom))};
+}
+
+band hull(band a, band b) {
+    return {std::min(a.top, b.top), std::max(a.bottom, b.bottom)};
+}
+
+/// How far, in texels, the resampling's fixed point may put a pixel's centre from where it falls in exact
+/// sums: a centre that near a texel's edge is taken to read the texels on both sides of it.
+constexpr double texel_rounding = 1.0 / 16;
+
+/// The rows of texels that `rows` of a quad sample, nearest, where the quad stands square and its texels'
+/// rows run along its own; none for a quad turned on its picture, or flat.
+std::optional<band> texel_rows_sampled(std::span<const rt::vertex, 4> corners, rt::vec2 scale, band rows) {
+    if (!is_square(corners)) return std::nullopt;
+    const auto top = std::min_element(corners.begin(), corners.end(),
+                                      [](const rt::vertex& a, const rt::vertex& b) { return a.y < b.y; });
+    const auto bottom = std::max_element(corners.begin(), corners.end(),
+                                         [](const rt::vertex& a, const rt::vertex& b) { return a.y < b.y; });
+    for (const rt::vertex& corner : corners)
+        if (corner.v != (corner.y == top->y ? top->v : bottom->v)) return std::nullopt;
+    const double per_pixel = (bottom->v - top->v) / ((bottom->y - top->y) * scale.y);
+    const auto texel_at = [&](double y) { return top->v + (y - top->y * scale.y) * per_pixel; };
+    const auto [first, last] = std::minmax({texel_at(rows.top + 0.5), texel_at(rows.bottom - 0.5)});
+    if (!std::isfinite(first) || !std::isfinite(last)) return std::nullopt;
+    return band{static_cast<int>(std::floor(first - texel_rounding)),
+                static_cast<int>(std::floor(last + texel_rounding)) + 1};
 }
 
 /// Whether any of the pass's batches takes its texels from `which`.
@@ -115,7 +159,7 @@ cpu_renderer::cpu_renderer(const window& screen, const rt::catalogue& assets, pa
 
 cpu_renderer::~cpu_renderer() = default;
 
-void cpu_renderer::render(const rt::draw_list& list) {
+void cpu_renderer::render(const rt::draw_list& list, std::optional<rt::layer> pictured) {
     pages_.begin_frame(list);
     picture& image = layers_[static_cast<std::size_t>(rt::layer::game_image)];
     const int image_width = static_cast<int>(list.image_size.x);
@@ -134,13 +178,16 @@ void cpu_renderer::render(const rt::draw_list& list) {
                    list.window_size);
     // What each pass finds on the layers it reads hangs only on which passes before it draw, and not on
     // their pixels: so the passes are all weighed before the window's first is drawn.
+    weigh_rows_read(list, pictured);
     drawn_now_.clear();
-    for (const rt::pass& pass : list.passes) {
-        const bool draws = (pass.batch_count > 0 || !pass.cleared.empty()) && !drawn_.holds(pass, list);
+    for (std::size_t index = 0; index < list.passes.size(); ++index) {
+        const rt::pass& pass = list.passes[index];
+        const band rows = rows_wanted_[index];
+        const bool draws = (pass.batch_count > 0 || !pass.cleared.empty()) && !drawn_.holds(pass, list, rows);
         drawn_now_.push_back(draws);
         if (!draws) continue;
         if (pass.target == rt::layer::window) note_outside(pass, list);
-        drawn_.drew(pass, list);
+        drawn_.drew(pass, list, rows);
     }
     const bool outside_held = inside && window_drawn_.holds(window_.pixels, outside_);
     for (std::size_t index = 0; index < list.passes.size(); ++index)
@@ -150,6 +197,58 @@ void cpu_renderer::render(const rt::draw_list& list) {
     window_drawn_.drew(window_.pixels, outside_);
     close_window();
     crew_.end_frame();
+}
+
+void cpu_renderer::weigh_rows_read(const rt::draw_list& list, std::optional<rt::layer> pictured) {
+    // The game image is a picture of one frame alone: each frame's list clears it, opaque and whole, before
+    // anything draws on it or reads it, so rows that nothing reads in the frame are never seen. The
+    // surfaces keep what was painted on them for later frames to stamp, and are drawn whole.
+    std::array<std::optional<bool>, static_cast<std::size_t>(rt::layer::window) + 1> read_in_part{};
+    rows_wanted_.clear();
+    for (std::size_t index = 0; index < list.passes.size(); ++index) {
+        const rt::pass& pass = list.passes[index];
+        std::optional<bool>& in_part = read_in_part.at(static_cast<std::size_t>(pass.target));
+        if (!in_part)
+            in_part = pass.target != rt::layer::window && pass.clear_opaque && !pass.cleared.empty() &&
+                      pass.target != pictured;
+        rows_wanted_.push_back(*in_part ? rows_read_after(index, list)
+                                        : band{0, view_of(pass.target).height});
+    }
+}
+
+band cpu_renderer::rows_read_after(std::size_t index, const rt::draw_list& list) {
+    const rt::pass& pass = list.passes[index];
+    const band all{0, view_of(pass.target).height};
+    band read{all.bottom, all.top};
+    for (std::size_t later = index + 1; later < list.passes.size(); ++later) {
+        const rt::pass& reader = list.passes[later];
+        if (!reads(reader, list, pass.target)) continue;
+        const pass_work work = work_of(reader, list, std::nullopt);
+        band touched = rows_touched(reader, work.target.height);
+        const auto first = list.batches.begin() + reader.first_batch;
+        for (auto batch = first; batch != first + reader.batch_count; ++batch)
+            for (int quad = batch->first_quad; quad < batch->first_quad + batch->quad_count; ++quad)
+                touched =
+                    hull(touched, rows_touched(std::span<const rt::vertex, 4>(
+                                                   &list.vertices[static_cast<std::size_t>(quad) * 4], 4),
+                                               work.scale));
+        const band drawn = rows_left_to(reader, list, work, intersection(touched, {0, work.target.height}));
+        for (auto batch = first; batch != first + reader.batch_count; ++batch) {
+            if (batch->texture != rt::texture_ref::of_layer(pass.target)) continue;
+            // A smoothed picture reads its neighbouring rows, and an effect may read anywhere.
+            if (batch->smooth || !std::holds_alternative<rt::no_shader>(batch->effect)) return all;
+            for (int quad = batch->first_quad; quad < batch->first_quad + batch->quad_count; ++quad) {
+                const std::span<const rt::vertex, 4> corners(
+                    &list.vertices[static_cast<std::size_t>(quad) * 4], 4);
+                const band rows = intersection(rows_touched(corners, work.scale), drawn);
+                if (rows.top >= rows.bottom) continue;
+                const std::optional<band> texels = texel_rows_sampled(corners, work.scale, rows);
+                if (!texels) return all;
+                read = hull(read, *texels);
+            }
+        }
+    }
+    return intersection(read, all);
 }
 
 rt::vec2 cpu_renderer::window_scale(const rt::draw_list& list) const {
@@ -288,22 +387,23 @@ cpu_renderer::prepared_batch cpu_renderer::prepare(const rt::batch& batch) {
     return prepared;
 }
 
-void cpu_renderer::draw_pass(const rt::pass& pass, const rt::draw_list& list,
-                             const std::optional<pixel_area>& clip) {
+cpu_renderer::pass_work cpu_renderer::work_of(const rt::pass& pass, const rt::draw_list& list,
+                                              const std::optional<pixel_area>& clip) const {
     pass_work work{
         .pass = &pass, .target = view_of(pass.target), .on_window = pass.target == rt::layer::window};
     work.columns = clip ? clip->columns : band{0, work.target.width};
     if (work.on_window)
         work.scale = {work.target.width / list.window_size.x, work.target.height / list.window_size.y};
+    return work;
+}
+
+void cpu_renderer::draw_pass(const rt::pass& pass, const rt::draw_list& list,
+                             const std::optional<pixel_area>& clip) {
+    pass_work work = work_of(pass, list, clip);
 
     // Sources are found on this thread, which is the only one that may load pages.
     prepared_.clear();
-    double top = pass.cleared.empty() ? work.target.height : pass.cleared.top;
-    double bottom = pass.cleared.empty() ? 0 : pass.cleared.bottom;
-    if (!pass.cleared.empty() && pass.clear_opaque) {
-        top = 0;
-        bottom = work.target.height;
-    }
+    band touched = rows_touched(pass, work.target.height);
     quad_rows_.clear();
     covers_.clear();
     for (int index = pass.first_batch; index < pass.first_batch + pass.batch_count; ++index) {
@@ -313,9 +413,6 @@ void cpu_renderer::draw_pass(const rt::pass& pass, const rt::draw_list& list,
         for (std::size_t quad = first; quad < first + static_cast<std::size_t>(batch.quad_count) * 4;
              quad += 4) {
             const std::span<const rt::vertex, 4> corners(&list.vertices[quad], 4);
-            const auto [quad_top, quad_bottom] =
-                std::minmax({corners[0].y * work.scale.y, corners[1].y * work.scale.y,
-                             corners[2].y * work.scale.y, corners[3].y * work.scale.y});
             if (batch.blend == rt::blend_mode::replace) {
                 const auto covered = pixels_covered(corners, work.scale, work.target.width);
                 if (covered && covered->first.top < covered->first.bottom &&
@@ -324,30 +421,12 @@ void cpu_renderer::draw_pass(const rt::pass& pass, const rt::draw_list& list,
             }
             // The very rows that draw_quad finds the quad in, by the same sums, so that a band passes over
             // just the quads that draw_quad would find outside it.
-            quad_rows_.push_back(
-                {static_cast<int>(std::floor(quad_top)), static_cast<int>(std::ceil(quad_bottom))});
-            top = std::min(top, quad_top);
-            bottom = std::max(bottom, quad_bottom);
+            quad_rows_.push_back(rows_touched(corners, work.scale));
+            touched = hull(touched, quad_rows_.back());
         }
     }
-    work.rows = intersection({static_cast<int>(std::floor(top)), static_cast<int>(std::ceil(bottom))},
-                             {0, work.target.height});
-    find_later_covers(pass, list, work);
-    // Rows that a later pass replaces from side to side needn't be drawn now.
-    for (bool trimmed = true; trimmed;) {
-        trimmed = false;
-        for (const cover& each : later_covers_) {
-            if (each.columns.top > 0 || each.columns.bottom < work.target.width) continue;
-            if (each.rows.top <= work.rows.top && each.rows.bottom > work.rows.top) {
-                work.rows.top = each.rows.bottom;
-                trimmed = true;
-            }
-            if (each.rows.bottom >= work.rows.bottom && each.rows.top < work.rows.bottom) {
-                work.rows.bottom = each.rows.top;
-                trimmed = true;
-            }
-        }
-    }
+    work.rows = intersection(rows_left_to(pass, list, work, intersection(touched, {0, work.target.height})),
+                             rows_wanted_[static_cast<std::size_t>(&pass - list.passes.data())]);
     if (clip) work.rows = intersection(work.rows, clip->rows);
     if (work.rows.top >= work.rows.bottom) return;
 
@@ -360,6 +439,28 @@ void cpu_renderer::draw_pass(const rt::pass& pass, const rt::draw_list& list,
         draw_band(work, list,
                   {work.rows.top + height * index / bands, work.rows.top + height * (index + 1) / bands});
     });
+}
+
+band cpu_renderer::rows_left_to(const rt::pass& pass, const rt::draw_list& list, const pass_work& work,
+                                band touched) {
+    band rows = touched;
+    find_later_covers(pass, list, work);
+    // Rows that a later pass replaces from side to side needn't be drawn now.
+    for (bool trimmed = true; trimmed;) {
+        trimmed = false;
+        for (const cover& each : later_covers_) {
+            if (each.columns.top > 0 || each.columns.bottom < work.target.width) continue;
+            if (each.rows.top <= rows.top && each.rows.bottom > rows.top) {
+                rows.top = each.rows.bottom;
+                trimmed = true;
+            }
+            if (each.rows.bottom >= rows.bottom && each.rows.top < rows.bottom) {
+                rows.bottom = each.rows.top;
+                trimmed = true;
+            }
+        }
+    }
+    return rows;
 }
 
 void cpu_renderer::find_later_covers(const rt::pass& pass, const rt::draw_list& list, const pass_work& work) {

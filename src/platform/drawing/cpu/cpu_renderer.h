@@ -32,7 +32,9 @@ public:
     cpu_renderer& operator=(const cpu_renderer&) = delete;
     ~cpu_renderer();
 
-    void render(const rt::draw_list& list);
+    /// Draws a frame. The rows of the game image that nothing in the frame reads are left as they were,
+    /// unless it is the layer `pictured`, to be captured once the frame is drawn.
+    void render(const rt::draw_list& list, std::optional<rt::layer> pictured = std::nullopt);
     /// What the last frame left on a layer.
     screenshot capture(rt::layer which) const;
 
@@ -76,6 +78,16 @@ private:
     };
 
     void draw_pass(const rt::pass& pass, const rt::draw_list& list, const std::optional<pixel_area>& clip);
+    pass_work work_of(const rt::pass& pass, const rt::draw_list& list,
+                      const std::optional<pixel_area>& clip) const;
+    /// Of the rows that a pass touches, those that no later pass on its target replaces from side to side
+    /// before anything reads it.
+    band rows_left_to(const rt::pass& pass, const rt::draw_list& list, const pass_work& work, band touched);
+    /// The rows of a pass's target that the passes after it read, as far as they can be told; all of them
+    /// where they can't.
+    band rows_read_after(std::size_t index, const rt::draw_list& list);
+    /// Works out `rows_wanted_` for the list.
+    void weigh_rows_read(const rt::draw_list& list, std::optional<rt::layer> pictured);
     rt::vec2 window_scale(const rt::draw_list& list) const;
     /// The largest rectangle of the window that a picture replaces whole, as the doubled game image does.
     std::optional<pixel_area> largest_window_cover(const rt::draw_list& list) const;
@@ -116,6 +128,8 @@ private:
     layer_memory drawn_;
     /// Which passes of the list are drawn, and not left as they were.
     std::vector<bool> drawn_now_;
+    /// For each pass of the list, the rows of its target worth drawing.
+    std::vector<band> rows_wanted_;
     window_outside outside_;
     window_memory window_drawn_;
     band_crew crew_;

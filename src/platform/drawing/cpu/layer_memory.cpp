@@ -48,10 +48,11 @@ std::array<rt::vertex, 2> ends_of(std::span<const rt::batch> batches, const rt::
 
 } // namespace
 
-bool layer_memory::holds(const rt::pass& pass, const rt::draw_list& list) const {
+bool layer_memory::holds(const rt::pass& pass, const rt::draw_list& list, band rows) const {
     if (pass.target == rt::layer::window) return false;
     const drawing& last = last_.at(static_cast<std::size_t>(pass.target));
     if (!last.known || !alike(pass, last.pass)) return false;
+    if (rows.top < rows.bottom && (rows.top < last.rows.top || rows.bottom > last.rows.bottom)) return false;
     auto vertex = last.vertices.begin();
     auto batch = last.batches.begin();
     for (const rt::batch& each : batches_of(pass, list)) {
@@ -70,7 +71,7 @@ bool layer_memory::holds(const rt::pass& pass, const rt::draw_list& list) const 
     return true;
 }
 
-void layer_memory::drew(const rt::pass& pass, const rt::draw_list& list) {
+void layer_memory::drew(const rt::pass& pass, const rt::draw_list& list, band rows) {
     if (pass.target != rt::layer::window) {
         drawing& last = last_.at(static_cast<std::size_t>(pass.target));
         const std::span<const rt::batch> batches = batches_of(pass, list);
@@ -85,6 +86,7 @@ void layer_memory::drew(const rt::pass& pass, const rt::draw_list& list) {
         last.sources = changes_;
         last.pass = pass;
         last.pass.first_batch = 0;
+        last.rows = rows;
         last.ends = ends;
         last.batches.clear();
         last.vertices.clear();

@@ -10,21 +10,21 @@
 namespace platform {
 
 /// What last drew each layer, kept whole: a pass whose list is the very one that drew its layer last (and so
-/// nothing else has drawn on it since), from sources that haven't changed since, would draw the same pixels
-/// again, and can leave the layer as it is. The list is kept as a copy and compared exactly, so
-/// that no two lists are ever taken for one. Atlas pages never change; a layer changes whenever a pass draws
-/// on it.
+/// nothing else has drawn on it since), from sources that haven't changed since, over no rows that were left
+/// undrawn then, would draw the same pixels again, and can leave the layer as it is. The list is kept as a
+/// copy and compared exactly, so that no two lists are ever taken for one. Atlas pages never change; a layer
+/// changes whenever a pass draws on it.
 ///
 /// A list that differs from the one before it in frame after frame, as the game image's does in play, is
 /// no longer copied: only its outline (the pass, its batches and its first and last corners) is kept, and
 /// once an outline comes round again the list is copied whole, to be compared with the next.
 class layer_memory {
 public:
-    /// Says whether `pass` would draw its target just as it stands. Never for the window, whose pictures
-    /// take turns.
-    bool holds(const rt::pass& pass, const rt::draw_list& list) const;
-    /// Notes that `pass` has drawn on its target.
-    void drew(const rt::pass& pass, const rt::draw_list& list);
+    /// Says whether `pass`, drawn over `rows` of its target, would draw it just as it stands. Never for the
+    /// window, whose pictures take turns.
+    bool holds(const rt::pass& pass, const rt::draw_list& list, band rows) const;
+    /// Notes that `pass` has drawn `rows` of its target.
+    void drew(const rt::pass& pass, const rt::draw_list& list, band rows);
     /// Notes that a layer's pixels were lost, as when it is made anew at another size.
     void lost(rt::layer which);
     /// How often a layer has been drawn on or lost.
@@ -39,6 +39,7 @@ private:
     struct drawing {
         bool known = false;             ///< The vertices hold the whole list.
         rt::pass pass;                  ///< Its batches counted from 0.
+        band rows;                      ///< Those it drew; the rest hold what was there before.
         std::vector<rt::batch> batches; ///< Their quads counted from 0, one after another.
         std::vector<rt::vertex> vertices;
         std::array<std::uint64_t, layers> sources{}; ///< Each layer's changes, as they stood.

@@ -17,11 +17,13 @@ rt::draw_list drawing(float middle, float moved = 0) {
     return list;
 }
 
-/// Draws `list` where the memory doesn't hold it, as the renderer does; says whether it was held.
-bool draw(platform::layer_memory& memory, const rt::draw_list& list) {
+constexpr platform::band all_rows{0, 10};
+
+/// Draws `rows` of `list` where the memory doesn't hold it, as the renderer does; says whether it was held.
+bool draw(platform::layer_memory& memory, const rt::draw_list& list, platform::band rows = all_rows) {
     const rt::pass& pass = list.passes.front();
-    if (memory.holds(pass, list)) return true;
-    memory.drew(pass, list);
+    if (memory.holds(pass, list, rows)) return true;
+    memory.drew(pass, list, rows);
     return false;
 }
 
@@ -60,11 +62,29 @@ TEST(layer_memory, a_list_read_from_a_layer_drawn_since_is_not_held) {
     const rt::pass shared{.target = rt::layer::shared_surface};
     platform::layer_memory memory;
     draw(memory, list);
-    memory.drew(shared, list);
+    memory.drew(shared, list, all_rows);
     EXPECT_FALSE(draw(memory, list));
     EXPECT_TRUE(draw(memory, list));
     memory.lost(rt::layer::game_image);
     EXPECT_FALSE(draw(memory, list));
+}
+
+TEST(layer_memory, holds_a_list_only_over_rows_that_it_drew) {
+    struct rows {
+        const char* name;
+        platform::band next;
+        bool held;
+    };
+    for (const rows& each : {rows{"the same rows", {2, 8}, true},
+                             {"fewer", {3, 7}, true},
+                             {"none", {5, 5}, true},
+                             {"one more above", {1, 8}, false},
+                             {"one more below", {2, 9}, false},
+                             {"all", all_rows, false}}) {
+        platform::layer_memory memory;
+        draw(memory, drawing(50), {2, 8});
+        EXPECT_EQ(draw(memory, drawing(50), each.next), each.held) << each.name;
+    }
 }
 
 } // namespace

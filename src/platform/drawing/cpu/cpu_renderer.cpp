@@ -135,6 +135,12 @@ bool reads(const rt::pass& pass, const rt::draw_list& list, rt::layer which) {
     });
 }
 
+/// Whether a pass before `index` takes its texels from `which`.
+bool read_before(std::size_t index, const rt::draw_list& list, rt::layer which) {
+    return std::any_of(list.passes.begin(), list.passes.begin() + static_cast<std::ptrdiff_t>(index),
+                       [&](const rt::pass& pass) { return reads(pass, list, which); });
+}
+
 } // namespace
 
 cpu_renderer::picture::picture(int across, int down)
@@ -202,7 +208,8 @@ void cpu_renderer::render(const rt::draw_list& list, std::optional<rt::layer> pi
 void cpu_renderer::weigh_rows_read(const rt::draw_list& list, std::optional<rt::layer> pictured) {
     // The game image is a picture of one frame alone: each frame's list clears it, opaque and whole, before
     // anything draws on it or reads it, so rows that nothing reads in the frame are never seen. The
-    // surfaces keep what was painted on them for later frames to stamp, and are drawn whole.
+    // surfaces keep what was painted on them for later frames to stamp, and are drawn whole. So is a layer
+    // that a pass reads before the frame first clears it, as it would find the rows the last frame left.
     std::array<std::optional<bool>, static_cast<std::size_t>(rt::layer::window) + 1> read_in_part{};
     rows_wanted_.clear();
     for (std::size_t index = 0; index < list.passes.size(); ++index) {
@@ -210,7 +217,7 @@ void cpu_renderer::weigh_rows_read(const rt::draw_list& list, std::optional<rt::
         std::optional<bool>& in_part = read_in_part.at(static_cast<std::size_t>(pass.target));
         if (!in_part)
             in_part = pass.target != rt::layer::window && pass.clear_opaque && !pass.cleared.empty() &&
-                      pass.target != pictured;
+                      pass.target != pictured && !read_before(index, list, pass.target);
         rows_wanted_.push_back(*in_part ? rows_read_after(index, list)
                                         : band{0, view_of(pass.target).height});
     }

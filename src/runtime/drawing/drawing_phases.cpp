@@ -20,8 +20,8 @@ constexpr std::array quiet_drawing{quiet_handler::draw_begin, quiet_handler::dra
 
 } // namespace
 
-void drawing_phases::run(canvas& target, instance_range<instance> instances, const room& place,
-                         const rect& view, vec2 window_size) {
+void drawing_phases::run(canvas& target, const population& instances, const room& place, const rect& view,
+                         vec2 window_size) {
     line_up(instances, place);
     target.begin_frame(window_size);
 
@@ -54,7 +54,7 @@ void drawing_phases::run(canvas& target, instance_range<instance> instances, con
     target.end_frame();
 }
 
-void drawing_phases::line_up(instance_range<instance> instances, const room& place) {
+void drawing_phases::line_up(const population& instances, const room& place) {
     ranks_.clear();
     lined_up_.clear();
     acting_.clear();
@@ -70,8 +70,15 @@ void drawing_phases::line_up(instance_range<instance> instances, const room& pla
     // Whether an instance may act besides drawing itself is read here, in the order of memory, and not in
     // the order of depth below.
     for (const room::scenery& layer : place.scenery_layers()) add(layer.depth(), &layer, false);
-    for (instance& each : instances) {
+    // Each system is lined up just after its instance. The living carriers come in the order of the living
+    // instances, so one look at the next tells whether this instance is one, without reading its systems.
+    const std::vector<instance*>& carriers = instances.carriers();
+    std::size_t next_carrier = 0;
+    for (instance& each : instance_range<instance>(instances.everyone().members)) {
         add(each.depth, &each, (each.resting_ & all_quiet) != all_quiet);
+        while (next_carrier < carriers.size() && !carriers[next_carrier]->alive()) ++next_carrier;
+        if (next_carrier == carriers.size() || carriers[next_carrier] != &each) continue;
+        ++next_carrier;
         for (const auto& system : each.particle_systems_)
             if (system->drawing) add(system->depth, static_cast<const particle_system*>(system.get()), false);
     }

@@ -12,13 +12,13 @@ namespace rt {
 /// Runs a frame's drawing handlers, from draw-begin to overlay-end, each phase from back to front.
 class drawing_phases {
 public:
-    void run(canvas& target, instance_range<instance> instances, const room& place, const rect& view,
+    void run(canvas& target, const population& instances, const room& place, const rect& view,
              vec2 window_size);
 
 private:
     using subject = std::variant<instance*, const particle_system*, const room::scenery*>;
 
-    void line_up(instance_range<instance> instances, const room& place);
+    void line_up(const population& instances, const room& place);
     void sort_ranks();
     void for_visible(canvas& target, quiet_handler handler, void (instance::*call)(canvas&)) const;
 

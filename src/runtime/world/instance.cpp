@@ -60,6 +60,7 @@ rect instance::mask_area() const {
 }
 
 particle_system& instance::add_particle_system(int at_depth) {
+    if (particle_systems_.empty()) world_->population_.add_carrier(*this);
     return *particle_systems_.emplace_back(
         std::make_unique<particle_system>(world_->random(), world_->assets(), at_depth));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <iterator>
 #include <utility>
 
@@ -51,6 +52,15 @@ void population::enrol(instance& member) {
     });
     for (std::size_t handler = 0; handler < quiet_handlers; ++handler)
         if (!member.rests_in(static_cast<quiet_handler>(handler))) acting_[handler].push_back(&member);
+    if (!member.particle_systems_.empty()) carriers_.push_back(&member);
+}
+
+void population::add_carrier(instance& member) {
+    // An older instance may take up its first system after younger ones.
+    const auto younger = std::upper_bound(
+        carriers_.begin(), carriers_.end(), member.birth_,
+        [](std::uint64_t birth, const instance* carrier) { return birth < carrier->birth_; });
+    carriers_.insert(younger, &member);
 }
 
 void population::enrol_all_anew() {
@@ -58,6 +68,7 @@ void population::enrol_all_anew() {
     everyone_ = {};
     families_.clear();
     for (auto& acting : acting_) acting.clear();
+    carriers_.clear();
     for (const auto& each : owned_) enrol(*each);
 }
 
@@ -82,6 +93,7 @@ void population::sweep() {
     };
     tidy(everyone_);
     for (auto& [its_kind, each] : families_) tidy(each);
+    std::erase_if(carriers_, [](const instance* each) { return !each->alive(); });
     std::erase_if(owned_, is_gone);
 }
 

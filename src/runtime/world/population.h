@@ -78,6 +78,11 @@ public:
     }
     /// Some instance has rested in a handler since the last `sweep`.
     void note_resting() { any_resting_ = true; }
+    /// Those that carry particle systems, oldest first; holds the destroyed until the next `sweep`. Few
+    /// instances carry any, so the passes over the systems need not look at every instance.
+    const std::vector<instance*>& carriers() const { return carriers_; }
+    /// The member is about to carry its first particle system.
+    void add_carrier(instance& member);
 
 private:
     void enrol(instance& member);
@@ -90,6 +95,7 @@ private:
     std::unordered_map<const kind*, family> families_;
     std::unordered_map<instance_id, instance*> by_id_;
     std::array<std::vector<instance*>, quiet_handlers> acting_;
+    std::vector<instance*> carriers_;
     bool any_gone_ = false;
     bool any_resting_ = false;
 };

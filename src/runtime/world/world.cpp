@@ -167,14 +167,14 @@ void world::collide() {
 
 void world::end_step() {
     for_acting(quiet_handler::end_step, &instance::on_end_step);
-    for (instance& each : all())
+    for (instance& each : instance_range<instance>(population_.carriers()))
         for (const auto& system : each.particle_systems_)
             if (system->updating) system->update();
 }
 
 void world::draw() {
     aim_camera();
-    drawing_->run(*canvas_, all(), room_, camera_.view(), host_.display_size());
+    drawing_->run(*canvas_, population_, room_, camera_.view(), host_.display_size());
 }
 
 void world::aim_camera() {

@@ -172,6 +172,32 @@ TEST_F(frame, particles_go_with_their_origin_and_show_only_when_drawing) {
     EXPECT_EQ(sparks.count(), 0);
 }
 
+// An older instance may take up particles after younger ones: its systems are still updated, and drawn just
+// after it, before those of the younger.
+TEST_F(frame, particles_taken_up_late_keep_to_the_order_of_their_instances) {
+    probe& older = make("a");
+    probe& gone = make("b");
+    probe& younger = make("c");
+    const auto spark = [](probe& owner, int life, int level) {
+        owner.add_particle_system(0).emit({}, {.sprite = square, .shortest_life = life, .longest_life = life},
+                                          1, grey(level));
+    };
+    spark(younger, 100, 3);
+    spark(gone, 100, 2);
+    spark(older, 2, 1);
+    gone.destroy();
+    const auto tints = [&] {
+        const std::vector<vertex>& drawn = world.canvas().list().vertices;
+        std::vector<colour> each;
+        for (std::size_t corner = 0; corner < drawn.size(); corner += 4) each.push_back(drawn[corner].tint);
+        return each;
+    };
+    run();
+    EXPECT_THAT(tints(), ElementsAre(grey(1), grey(3)));
+    run();
+    EXPECT_THAT(tints(), ElementsAre(grey(3)));
+}
+
 // Particles born of one type share what they took from it; when those shared records are swept for the dead,
 // every living particle must keep its own.
 TEST_F(frame, particles_keep_their_own_colours_while_others_die_and_are_born) {

@@ -45,11 +45,10 @@ collision_phase::placement collision_phase::placement_of(const instance& each) {
 
 void collision_phase::prepare(const population& instances) {
     for (search& each : searches_) each.askers = 0;
-    for (const instance* self : instances.everyone().members) {
-        for (const auto& handler : self->collision_handlers_) {
-            search* known = search_for(*handler.family);
-            ++(known ? *known : searches_.emplace_back(search{.family = handler.family})).askers;
-        }
+    for (const auto& [family, askers] : instances.askers()) {
+        if (askers == 0) continue;
+        search* known = search_for(*family);
+        (known ? *known : searches_.emplace_back(search{.family = family})).askers = askers;
     }
     any_gridded_ = false;
     for (search& each : searches_) {

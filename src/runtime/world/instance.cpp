@@ -85,6 +85,8 @@ void instance::set_collision_handler(const rt::kind& family, std::function<void(
         return;
     }
     collision_handlers_.push_back({&family, std::move(run)});
+    // Before it joins the world, the world counts its handlers when it does; once gone, no more.
+    if (world_ && alive()) world_->population_.add_asker(family);
 }
 
 void instance::animate() {

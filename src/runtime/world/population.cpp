@@ -53,6 +53,7 @@ void population::enrol(instance& member) {
     for (std::size_t handler = 0; handler < quiet_handlers; ++handler)
         if (!member.rests_in(static_cast<quiet_handler>(handler))) acting_[handler].push_back(&member);
     if (!member.particle_systems_.empty()) carriers_.push_back(&member);
+    for (const auto& handler : member.collision_handlers_) add_asker(*handler.family);
 }
 
 void population::add_carrier(instance& member) {
@@ -69,12 +70,14 @@ void population::enrol_all_anew() {
     families_.clear();
     for (auto& acting : acting_) acting.clear();
     carriers_.clear();
+    askers_.clear();
     for (const auto& each : owned_) enrol(*each);
 }
 
 void population::strike_off(instance& gone) {
     by_id_.erase(gone.id());
     for_families_of(gone, [](family& each) { --each.living; });
+    for (const auto& handler : gone.collision_handlers_) --askers_[handler.family];
     any_gone_ = true;
 }
 

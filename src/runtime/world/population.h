@@ -83,6 +83,11 @@ public:
     const std::vector<instance*>& carriers() const { return carriers_; }
     /// The member is about to carry its first particle system.
     void add_carrier(instance& member);
+    /// Per family, how many living members have a collision handler for it. Kept as they come, go and take
+    /// up handlers, as counting them every frame would read every instance.
+    const std::unordered_map<const kind*, int>& askers() const { return askers_; }
+    /// A living member took up a handler for a family it had none for.
+    void add_asker(const kind& family) { ++askers_[&family]; }
 
 private:
     void enrol(instance& member);
@@ -96,6 +101,7 @@ private:
     std::unordered_map<instance_id, instance*> by_id_;
     std::array<std::vector<instance*>, quiet_handlers> acting_;
     std::vector<instance*> carriers_;
+    std::unordered_map<const kind*, int> askers_;
     bool any_gone_ = false;
     bool any_resting_ = false;
 };

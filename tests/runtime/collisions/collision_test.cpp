@@ -94,5 +94,41 @@ TEST_F(collisions, a_crowd_meets_exactly_as_if_every_pair_were_tested) {
     EXPECT_EQ(take({"meets"}), expected);
 }
 
+// A crowd goes through the grid only while enough of its living members ask about it, counted as they come,
+// go and take up handlers. Through the grid, a third that a handler moves is found there from the next frame
+// on; tested pair by pair, at once.
+TEST_F(collisions, a_crowd_goes_through_the_grid_while_enough_living_members_ask) {
+    constexpr int fillers = 18;
+    constexpr int bystanders = 40;
+    constexpr double spacing = 50;
+    constexpr vec2 far_away{-5000, -5000};
+    probe& a = body("a", {0, 0});
+    make("x", {4, 0}).sprite = square;
+    probe& t = make("t", far_away);
+    t.sprite = square;
+    probe& b = body("b", {0, 1000});
+    std::vector<probe*> asking;
+    for (int number = 0; number < fillers; ++number)
+        asking.push_back(&body("f" + std::to_string(number), {100 + (spacing * number), 3000}));
+    std::vector<probe*> quiet;
+    for (int number = 0; number < bystanders; ++number) {
+        quiet.push_back(&make("n" + std::to_string(number), {100 + (spacing * number), 4000}));
+        quiet.back()->sprite = square;
+    }
+    reactions["t step"] = [&](instance&) { t.move_to(far_away); };
+    reactions["a meets x"] = [&](instance&) { t.move_to(b.position()); };
+    const auto b_meets_t = [&] {
+        run();
+        return !take({"b meets t"}).empty();
+    };
+
+    EXPECT_FALSE(b_meets_t()) << "twenty ask";
+    for (int gone = 0; gone < 5; ++gone) asking[gone]->destroy();
+    a.watch(probe::class_kind);
+    EXPECT_TRUE(b_meets_t()) << "fifteen ask, a handler replaced counts once";
+    quiet.front()->watch(probe::class_kind);
+    EXPECT_FALSE(b_meets_t()) << "sixteen ask, one of them since it was made";
+}
+
 } // namespace
 } // namespace rt::testing

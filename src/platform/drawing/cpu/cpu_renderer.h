@@ -23,7 +23,7 @@ class window;
 /// solid blends and sprites at their own size go through pixman, scaled and turned pictures through our own
 /// loop (cpu_scale.h), tinted ones read from the pass's tinted copies (cpu_tint.h); the rest is filled by
 /// hand (cpu_fill.h). The rows of each pass are shared out among a few threads in bands; how one quad is
-/// drawn into a band is cpu_quads.cpp's.
+/// drawn into a band is cpu_quads.cpp's, and how much of each pass is worth drawing cpu_pass_extent.cpp's.
 class cpu_renderer {
 public:
     /// Draws on the window's surface.

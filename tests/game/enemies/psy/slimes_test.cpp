@@ -43,6 +43,8 @@ TEST_F(slimes, a_slime_waits_ten_to_sixty_frames_then_hops_at_the_dreamer_at_a_s
 TEST_F(slimes, a_blow_splits_a_slime_into_two_halves_that_fly_apart_and_arm_after_thirty_frames) {
     enemy& slime = landed_slime(300);
     const rt::vec2 at = slime.position();
+    // The slime is gone once it has split: what the halves take from it is read first.
+    const auto hp_max = slime.hp_max;
     const auto defeated = common().enemy_defeated;
     strike(slime, 100000);
     frames(2);
@@ -54,7 +56,7 @@ TEST_F(slimes, a_blow_splits_a_slime_into_two_halves_that_fly_apart_and_arm_afte
         EXPECT_EQ(half.y, at.y - 7);
         EXPECT_TRUE(half.knockback);
         EXPECT_EQ(half.jump_speed, -6 + 0.3);
-        EXPECT_EQ(half.hp_max, slime.hp_max);
+        EXPECT_EQ(half.hp_max, hp_max);
         EXPECT_FALSE(half.asleep);
         ways.insert(half.run_speed);
     }

@@ -7,6 +7,7 @@
 #include "platform/drawing/gl/texture_pattern.h"
 #include "platform/owned.h"
 #include "platform/window/window.h"
+#include "runtime/fetch_ahead.h"
 
 #include <pixman.h>
 
@@ -21,15 +22,8 @@ namespace {
 
 using image = owned<pixman_image_t, pixman_image_unref>;
 
-/// Asks for a quad's four corners to be fetched into the cache: points a cache line apart from the first
-/// byte, and the last byte, meet every line that they lie on.
-void fetch_ahead(const rt::vertex* corners) {
-    constexpr std::size_t quad_bytes = 4 * sizeof(rt::vertex);
-    constexpr std::size_t cache_line = 64;
-    const auto* first = reinterpret_cast<const char*>(corners);
-    for (std::size_t at = 0; at < quad_bytes; at += cache_line) __builtin_prefetch(first + at);
-    __builtin_prefetch(first + quad_bytes - 1);
-}
+// A band asks for each quad's four corners ahead of drawing the one before it.
+static_assert(4 * sizeof(rt::vertex) <= rt::bytes_fetched_ahead);
 
 /// A pass smaller than this is drawn by the frame's thread alone: handing it over would cost more.
 constexpr int pixels_worth_a_band = 32 * 1024;
@@ -304,7 +298,7 @@ void cpu_renderer::draw_band(const pass_work& work, const rt::draw_list& list, b
              ++quad, ++reach, ++seen) {
             if (seen < 0 || reach->top >= rows.bottom || reach->bottom <= rows.top) continue;
             const rt::vertex* corners = &list.vertices[static_cast<std::size_t>(quad) * 4];
-            fetch_ahead(corners);
+            rt::fetch_ahead(corners);
             if (waiting != nullptr) draw_quad(work, *waiting_batch, waiting, rows, band_image.get());
             waiting_batch = &prepared;
             waiting = corners;

@@ -9,24 +9,6 @@
 
 namespace platform {
 
-namespace {
-
-/// Asks for the picture's row that the rows of pixels below this run will read first, which the processor
-/// doesn't fetch of itself: each run's texels are gathered from a page beyond the nearest caches, and the
-/// gathers are what the run's copying waits on. A row of pixels reads the picture's rows from its own to
-/// `reach` below it.
-void fetch_below(const pixel_view& source, float first_u, float first_v, int length, int reach) {
-    constexpr std::ptrdiff_t cache_line = 64;
-    const int row = std::min(static_cast<int>(first_v) + reach + 1, source.height - 1);
-    const int from = std::clamp(static_cast<int>(first_u) - reach, 0, source.width - 1);
-    const int to = std::min(from + length + 2 * reach, source.width);
-    const auto* line = reinterpret_cast<const char*>(source.row(row) + from);
-    const auto* end = reinterpret_cast<const char*>(source.row(row) + to);
-    for (; line < end; line += cache_line) __builtin_prefetch(line);
-}
-
-} // namespace
-
 sway_table& sway_for(const rt::ripple_shader& ripple, const std::array<fill_corner, 4>& corners) {
     thread_local sway_table table;
     // A quad's pixels lie no farther from the centre than its farthest corner.
@@ -114,7 +96,6 @@ void ripple_fill::fill_row(const row_start& row, int count, std::uint32_t* pixel
             sway_run(row, done, length, us.data(), vs.data());
         const pixel_view& source = state.source;
         if (plain && widest) {
-            fetch_below(source, us[0], vs[0], length, reach);
             // The opaque texels are copied eight at a time; what is left is blended as below.
             if (!avx2::copy_opaque(source, us.data(), vs.data(), length, pixel, texels.data())) continue;
             for (int each = 0; each < length; ++each) {

@@ -80,12 +80,10 @@ struct ripple_fill {
     const sway_table& sway;
     float centre_x;
     float centre_y;
-    int reach; ///< How far the sway moves a texel at the most, in whole texels.
 
     ripple_fill(const fill_state& state, const rt::ripple_shader& ripple, const sway_table& sway)
         : state(state), sway(sway), centre_x(static_cast<float>(ripple.centre.x)),
-          centre_y(static_cast<float>(ripple.centre.y)),
-          reach(static_cast<int>(std::ceil(std::abs(ripple.amplitude) * sway_table::texels_per_amplitude))) {}
+          centre_y(static_cast<float>(ripple.centre.y)) {}
 
     /// `count` pixels of a row at a time: the sway's arithmetic first, in runs that have no branches, then
     /// the texels.

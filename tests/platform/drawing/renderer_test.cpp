@@ -1,4 +1,5 @@
 #include "platform/device_error.h"
+#include "platform/drawing/gl/gl_renderer.h"
 #include "platform/drawing/renderer.h"
 #include "platform/drawing/screenshot.h"
 #include "platform/window/window.h"
@@ -515,6 +516,35 @@ TEST_P(renderer_test, loads_a_page_when_drawn_and_frees_it_only_when_flushed_and
 
 INSTANTIATE_TEST_SUITE_P(both, renderer_test, testing::Values(platform::drawing::gl, platform::drawing::cpu),
                          [](const auto& info) { return info.param == platform::drawing::gl ? "gl" : "cpu"; });
+
+TEST(sheets, pictures_each_on_a_sheet_of_its_own_draw_as_from_one_sheet) {
+    constexpr rt::vec2 size{64, 32};
+    // Just big enough for one picture and its rim, so that each quad below reads another sheet than the last.
+    constexpr int small_side = 12;
+    const rt::catalogue assets = drawing_assets::make();
+    rt::canvas canvas{assets};
+    const platform::window window{size, platform::drawing::gl};
+    platform::gl_renderer one(assets, NILO_SHADERS, paint_page);
+    platform::gl_renderer many(assets, NILO_SHADERS, paint_page, {}, small_side);
+
+    canvas.begin_frame(size);
+    canvas.begin_view({0, 0, size.x, size.y});
+    canvas.clear(blue);
+    canvas.set_filtering(true);
+    for (int step = 0; step < 6; ++step)
+        canvas.sprite(step % 3 == 2 ? drawing_assets::block : tile, step % 2, {8.0 + 7 * step, 12},
+                      {.scale = {2.5, 2.5}, .angle = 20.0 * step});
+    canvas.text({2, 22}, "aa", {.font = font, .scale = {1.5, 1.5}, .outlined = true});
+    canvas.begin_window();
+    canvas.game_image({0, 0, size.x, size.y});
+    canvas.end_frame();
+    one.render(canvas.list(), size);
+    const platform::screenshot from_one = one.capture(rt::layer::window);
+    many.render(canvas.list(), size);
+    const platform::screenshot from_many = many.capture(rt::layer::window);
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x) ASSERT_EQ(from_many.at(x, y), from_one.at(x, y)) << x << ", " << y;
+}
 
 TEST(drawing, only_software_rasterisers_are_left_for_the_cpu) {
     for (const auto& [name, software] : {std::pair{"llvmpipe (LLVM 15.0.6, 256 bits)", true},

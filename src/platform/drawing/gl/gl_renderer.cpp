@@ -1,7 +1,5 @@
 #include "platform/drawing/gl/gl_renderer.h"
 
-#include "platform/drawing/gl/texture_pattern.h"
-
 #include <cstddef>
 
 namespace platform {
@@ -50,9 +48,8 @@ void clear(const rt::pass& pass) {
 } // namespace
 
 gl_renderer::gl_renderer(const rt::catalogue& assets, const std::string& shader_folder, page_loader load,
-                         page_streamer stream)
-    : assets_(assets), shaders_(shader_folder),
-      textures_(assets.all().pages, std::move(load), std::move(stream)) {
+                         page_streamer stream, int sheet_side)
+    : shaders_(shader_folder), textures_(assets, std::move(load), std::move(stream), sheet_side) {
     glDisable(GL_DITHER);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.get());
@@ -64,12 +61,14 @@ gl_renderer::gl_renderer(const rt::catalogue& assets, const std::string& shader_
 void gl_renderer::render(const rt::draw_list& list, rt::vec2 drawable_size) {
     drawable_size_ = drawable_size;
     textures_.begin_frame(list);
-    upload(list.vertices);
+    upload(textures_.plan().vertices());
     for (const rt::pass& pass : list.passes) {
         if (pass.batch_count == 0 && pass.cleared.empty()) continue;
         const frame target = begin_pass(pass, list);
-        for (int batch = pass.first_batch; batch < pass.first_batch + pass.batch_count; ++batch)
-            draw(list.batches[static_cast<std::size_t>(batch)], target);
+        for (int batch = pass.first_batch; batch < pass.first_batch + pass.batch_count; ++batch) {
+            const auto number = static_cast<std::size_t>(batch);
+            draw(list.batches[number], number, target);
+        }
     }
 }
 
@@ -105,29 +104,37 @@ gl_renderer::frame gl_renderer::begin_pass(const rt::pass& pass, const rt::draw_
     return {.size = on_window ? list.window_size : pixels, .origin = pass.origin, .bottom_up = on_window};
 }
 
-void gl_renderer::draw(const rt::batch& batch, const frame& target) {
-    const auto* scroll = std::get_if<rt::texture_shader>(&batch.effect);
-    const rt::rect area = scroll != nullptr ? bind_pattern(*scroll) : batch.texel_limits;
-    const rt::vec2 source = textures_.bind(batch.texture, batch.smooth);
-
+void gl_renderer::draw(const rt::batch& batch, std::size_t number, const frame& target) {
+    const bool scrolls = std::holds_alternative<rt::texture_shader>(batch.effect);
+    const rt::rect pattern = scrolls ? bind_pattern(number) : rt::rect{};
     const shader_program& program = shaders_.use(batch.effect);
     const double flip = target.bottom_up ? -1 : 1;
     set_uniform(program.projection, 2 / target.size.x, flip * 2 / target.size.y, -1, -flip);
     set_uniform(program.origin, target.origin.x, target.origin.y);
-    set_uniform(program.texel, 1 / source.x, 1 / source.y);
-    set_uniform(program.area, area.left, area.top, area.right, area.bottom);
     set_blend(batch.blend);
-    glDrawElements(GL_TRIANGLES, batch.quad_count * static_cast<GLsizei>(quad_indices.size()),
-                   GL_UNSIGNED_INT,
-                   buffer_offset(static_cast<std::size_t>(batch.first_quad) * sizeof(quad_indices)));
+    // A batch is drawn in runs of the quads that read one texture, in its order.
+    for (const sheet_plan::run& run : textures_.plan().runs(number)) {
+        const rt::vec2 source = run.sheet == sheet_plan::own_texture
+                                    ? textures_.bind(batch.texture, batch.smooth)
+                                    : textures_.bind_sheet(run.sheet, batch.smooth);
+        const rt::rect area = scrolls ? pattern : run.limits;
+        set_uniform(program.texel, 1 / source.x, 1 / source.y);
+        set_uniform(program.area, area.left, area.top, area.right, area.bottom);
+        glDrawElements(GL_TRIANGLES, run.quad_count * static_cast<GLsizei>(quad_indices.size()),
+                       GL_UNSIGNED_INT,
+                       buffer_offset(static_cast<std::size_t>(run.first_quad) * sizeof(quad_indices)));
+    }
 }
 
-rt::rect gl_renderer::bind_pattern(const rt::texture_shader& scroll) {
-    const texture_pattern pattern = pattern_of(assets_, scroll);
+rt::rect gl_renderer::bind_pattern(std::size_t batch) {
+    const sheet_plan::pattern_place& place = textures_.plan().pattern(batch);
     glActiveTexture(GL_TEXTURE0 + shader_set::pattern_unit);
-    textures_.bind(pattern.texture, false);
+    if (place.sheet == sheet_plan::own_texture)
+        textures_.bind(place.pattern.texture, false);
+    else
+        textures_.bind_sheet(place.sheet, false);
     glActiveTexture(GL_TEXTURE0);
-    return pattern.square;
+    return place.pattern.square;
 }
 
 } // namespace platform

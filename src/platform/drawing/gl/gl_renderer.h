@@ -11,8 +11,9 @@ namespace platform {
 /// Turns draw lists into pixels with OpenGL ES 3, one draw call a batch. It lives within one context.
 class gl_renderer {
 public:
+    /// Pictures are held on sheets of `sheet_side` texels a side.
     gl_renderer(const rt::catalogue& assets, const std::string& shader_folder, page_loader load,
-                page_streamer stream = {});
+                page_streamer stream = {}, int sheet_side = sheet_plan::sheet_side);
 
     /// Draws a frame into the window's back buffer, which has `drawable_size` pixels.
     void render(const rt::draw_list& list, rt::vec2 drawable_size);
@@ -31,11 +32,10 @@ private:
     /// Returns its size in pixels.
     rt::vec2 bind_target(rt::layer which);
     frame begin_pass(const rt::pass& pass, const rt::draw_list& list);
-    void draw(const rt::batch& batch, const frame& target);
+    void draw(const rt::batch& batch, std::size_t number, const frame& target);
     /// Binds the texture shader's pattern and returns the texels that repeat.
-    rt::rect bind_pattern(const rt::texture_shader& scroll);
+    rt::rect bind_pattern(std::size_t batch);
 
-    const rt::catalogue& assets_;
     shader_set shaders_;
     texture_store textures_;
     gl_name vertices_ = gl_name::buffer();

@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+
 namespace {
 
 using drawing_assets::block;
@@ -517,33 +519,70 @@ TEST_P(renderer_test, loads_a_page_when_drawn_and_frees_it_only_when_flushed_and
 INSTANTIATE_TEST_SUITE_P(both, renderer_test, testing::Values(platform::drawing::gl, platform::drawing::cpu),
                          [](const auto& info) { return info.param == platform::drawing::gl ? "gl" : "cpu"; });
 
-TEST(sheets, pictures_each_on_a_sheet_of_its_own_draw_as_from_one_sheet) {
-    constexpr rt::vec2 size{64, 32};
+/// The OpenGL renderer alone, drawing from the test page with sheets of `sheet_side`.
+class sheets_test : public testing::Test {
+protected:
+    static constexpr rt::vec2 size{64, 32};
+
+    platform::screenshot show(platform::gl_renderer& renderer, const std::function<void()>& scene) {
+        canvas.begin_frame(size);
+        canvas.begin_view({0, 0, size.x, size.y});
+        scene();
+        canvas.begin_window();
+        canvas.game_image({0, 0, size.x, size.y});
+        canvas.end_frame();
+        renderer.render(canvas.list(), size);
+        return renderer.capture(rt::layer::window);
+    }
+    platform::gl_renderer renderer(int sheet_side = platform::sheet_plan::sheet_side) {
+        return {assets,
+                NILO_SHADERS,
+                [this](const rt::atlas_page& page) {
+                    ++pages_loaded;
+                    return paint_page(page);
+                },
+                {},
+                sheet_side};
+    }
+
+    std::atomic<int> pages_loaded = 0; ///< Pages are loaded ahead on threads of their own.
+    rt::catalogue assets = drawing_assets::make();
+    rt::canvas canvas{assets};
+    platform::window window{size, platform::drawing::gl};
+};
+
+TEST_F(sheets_test, pictures_each_on_a_sheet_of_its_own_draw_as_from_one_sheet) {
     // Just big enough for one picture and its rim, so that each quad below reads another sheet than the last.
     constexpr int small_side = 12;
-    const rt::catalogue assets = drawing_assets::make();
-    rt::canvas canvas{assets};
-    const platform::window window{size, platform::drawing::gl};
-    platform::gl_renderer one(assets, NILO_SHADERS, paint_page);
-    platform::gl_renderer many(assets, NILO_SHADERS, paint_page, {}, small_side);
-
-    canvas.begin_frame(size);
-    canvas.begin_view({0, 0, size.x, size.y});
-    canvas.clear(blue);
-    canvas.set_filtering(true);
-    for (int step = 0; step < 6; ++step)
-        canvas.sprite(step % 3 == 2 ? drawing_assets::block : tile, step % 2, {8.0 + 7 * step, 12},
-                      {.scale = {2.5, 2.5}, .angle = 20.0 * step});
-    canvas.text({2, 22}, "aa", {.font = font, .scale = {1.5, 1.5}, .outlined = true});
-    canvas.begin_window();
-    canvas.game_image({0, 0, size.x, size.y});
-    canvas.end_frame();
-    one.render(canvas.list(), size);
-    const platform::screenshot from_one = one.capture(rt::layer::window);
-    many.render(canvas.list(), size);
-    const platform::screenshot from_many = many.capture(rt::layer::window);
+    const auto scene = [&] {
+        canvas.clear(blue);
+        canvas.set_filtering(true);
+        for (int step = 0; step < 6; ++step)
+            canvas.sprite(step % 3 == 2 ? drawing_assets::block : tile, step % 2, {8.0 + 7 * step, 12},
+                          {.scale = {2.5, 2.5}, .angle = 20.0 * step});
+        canvas.text({2, 22}, "aa", {.font = font, .scale = {1.5, 1.5}, .outlined = true});
+    };
+    platform::gl_renderer one = renderer();
+    platform::gl_renderer many = renderer(small_side);
+    const platform::screenshot from_one = show(one, scene);
+    const platform::screenshot from_many = show(many, scene);
     for (int y = 0; y < size.y; ++y)
         for (int x = 0; x < size.x; ++x) ASSERT_EQ(from_many.at(x, y), from_one.at(x, y)) << x << ", " << y;
+}
+
+TEST_F(sheets_test, a_page_loaded_ahead_is_read_when_drawn_soon_and_let_go_unread_otherwise) {
+    platform::gl_renderer drawing = renderer();
+    const auto ahead_then_drawn = [&](int frames_between) {
+        pages_loaded = 0;
+        canvas.prefetch_textures("air");
+        show(drawing, [] {});
+        for (int frame = 0; frame < frames_between; ++frame) show(drawing, [] {});
+        // Another picture of the page each time, which isn't held yet.
+        show(drawing, [&] { canvas.sprite(frames_between == 0 ? tile : drawing_assets::block, 0, {8, 8}); });
+        return pages_loaded.load();
+    };
+    EXPECT_EQ(ahead_then_drawn(0), 1);
+    EXPECT_EQ(ahead_then_drawn(100), 2) << "loaded again when drawn";
 }
 
 TEST(drawing, only_software_rasterisers_are_left_for_the_cpu) {

@@ -94,7 +94,13 @@ void sheet_plan::find_pictures(const rt::draw_list& list, std::size_t number) {
     const auto last = first + static_cast<std::size_t>(batch.quad_count);
     const auto texels = [&](std::size_t quad) { return texels_of(&list.vertices[quad * corners]); };
     if (batch.texel_limits.empty()) {
-        for (std::size_t quad = first; quad < last; ++quad) quad_pictures_[quad] = find(page, texels(quad));
+        // Quads one after another mostly draw one picture: the last one found is asked first.
+        int found = picture_map::none;
+        for (std::size_t quad = first; quad < last; ++quad) {
+            const rt::rect area = texels(quad);
+            if (found == picture_map::none || !map_.holds(found, area)) found = find(page, area);
+            quad_pictures_[quad] = found;
+        }
     } else {
         // An effect that reads within the limits needs them on the same sheet as every quad.
         int holder = map_.find(page, batch.texel_limits);

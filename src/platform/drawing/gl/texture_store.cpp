@@ -57,7 +57,7 @@ void copy_band(const sheet_plan::copy& wanted, const rt::atlas_page& page, GLuin
 
 texture_store::texture_store(const rt::catalogue& assets, page_loader load, page_streamer stream,
                              int sheet_side)
-    : pages_met_(assets.all().pages),
+    : atlas_pages_(assets.all().pages),
       pages_(assets.all().pages, std::move(load), std::move(stream), frames_a_page_waits),
       plan_(assets, sheet_side) {
     constexpr std::array<std::uint8_t, 4> white{255, 255, 255, 255};
@@ -163,7 +163,7 @@ void texture_store::copy_in(std::span<const sheet_plan::copy> copies) {
         const std::span<const sheet_plan::copy> on_page =
             copies.first(static_cast<std::size_t>(from_page - copies.begin()));
         copies = copies.subspan(on_page.size());
-        const rt::atlas_page& page = pages_met_[static_cast<std::size_t>(number)];
+        const rt::atlas_page& page = atlas_pages_[static_cast<std::size_t>(number)];
         pages_.read(static_cast<std::size_t>(number),
                     [&](int first_row, std::span<const std::uint8_t> texels) {
                         for (const sheet_plan::copy& each : on_page)

@@ -46,7 +46,7 @@ private:
     void match_sheets();
     void copy_in(std::span<const sheet_plan::copy> copies);
 
-    const std::vector<rt::atlas_page>& pages_met_;
+    const std::vector<rt::atlas_page>& atlas_pages_;
     page_cache<texture> pages_;
     sheet_plan plan_;
     std::vector<texture> sheets_;

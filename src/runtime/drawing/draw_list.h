@@ -3,7 +3,9 @@
 #include "runtime/drawing/draw_style.h"
 #include "runtime/drawing/shaders.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // One frame's drawing as plain data: the canvas writes it, a renderer reads it. A list needs nothing from
@@ -25,6 +27,10 @@ struct vertex {
     colour tint;
     std::uint8_t alpha = 255;
 };
+
+/// A quad is four vertices in a row of the list, its corners clockwise from the top left of what it shows.
+inline constexpr std::size_t quad_corners = 4;
+using quad_vertices = std::span<const vertex, quad_corners>;
 
 /// Where a batch takes its texels from.
 struct texture_ref {
@@ -74,5 +80,10 @@ struct draw_list {
     std::vector<pass> passes;
     std::vector<page_hint> hints;
 };
+
+/// The corners of the list's quad numbered `quad`.
+inline quad_vertices quad_at(const draw_list& list, int quad) {
+    return quad_vertices(list.vertices.data() + static_cast<std::size_t>(quad) * quad_corners, quad_corners);
+}
 
 } // namespace rt

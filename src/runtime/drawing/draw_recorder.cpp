@@ -9,7 +9,7 @@ namespace {
 /// A vertex's alpha when nothing shows through it.
 constexpr std::uint8_t full_alpha = 255;
 
-rect bounds_of(const std::array<vec2, 4>& corners) {
+rect bounds_of(const std::array<vec2, quad_corners>& corners) {
     const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
     const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
     return {left, top, right, bottom};
@@ -151,8 +151,8 @@ batch& draw_recorder::batch_for(const quad& piece, std::uint8_t alpha, const sha
             return last;
     }
     ++open_pass.batch_count;
-    list_.batches.push_back(
-        {piece.texture, effect, own, smooth, limits, static_cast<int>(list_.vertices.size() / 4), 0});
+    list_.batches.push_back({piece.texture, effect, own, smooth, limits,
+                             static_cast<int>(list_.vertices.size() / quad_corners), 0});
     return list_.batches.back();
 }
 

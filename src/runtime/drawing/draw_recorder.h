@@ -8,7 +8,7 @@ namespace rt {
 
 /// A four-cornered piece of drawing, clockwise from its top left, in drawing coordinates.
 struct quad {
-    std::array<vec2, 4> corners{};
+    std::array<vec2, quad_corners> corners{};
     corner_colours colours{};
     double alpha = 1;
     texture_ref texture{};
@@ -17,7 +17,7 @@ struct quad {
 };
 
 /// The corners of `area`, clockwise from its top left.
-constexpr std::array<vec2, 4> corners_of(const rect& area) {
+constexpr std::array<vec2, quad_corners> corners_of(const rect& area) {
     return {
         {{area.left, area.top}, {area.right, area.top}, {area.right, area.bottom}, {area.left, area.bottom}}};
 }

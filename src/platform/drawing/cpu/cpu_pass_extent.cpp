@@ -21,7 +21,7 @@ constexpr double texel_rounding = 1.0 / 16;
 
 /// The rows of texels that `rows` of a quad sample, nearest, where the quad stands square and its texels'
 /// rows run along its own; none for a quad turned on its picture, or flat.
-std::optional<band> texel_rows_sampled(std::span<const rt::vertex, 4> corners, rt::vec2 scale, band rows) {
+std::optional<band> texel_rows_sampled(rt::quad_vertices corners, rt::vec2 scale, band rows) {
     if (!is_square(corners)) return std::nullopt;
     const auto top = std::min_element(corners.begin(), corners.end(),
                                       [](const rt::vertex& a, const rt::vertex& b) { return a.y < b.y; });
@@ -83,18 +83,14 @@ band cpu_renderer::rows_read_after(std::size_t index, const rt::draw_list& list)
         const auto first = list.batches.begin() + reader.first_batch;
         for (auto batch = first; batch != first + reader.batch_count; ++batch)
             for (int quad = batch->first_quad; quad < batch->first_quad + batch->quad_count; ++quad)
-                touched =
-                    hull(touched, rows_touched(std::span<const rt::vertex, 4>(
-                                                   &list.vertices[static_cast<std::size_t>(quad) * 4], 4),
-                                               work.scale));
+                touched = hull(touched, rows_touched(rt::quad_at(list, quad), work.scale));
         const band drawn = rows_left_to(reader, list, work, intersection(touched, {0, work.target.height}));
         for (auto batch = first; batch != first + reader.batch_count; ++batch) {
             if (batch->texture != rt::texture_ref::of_layer(pass.target)) continue;
             // A smoothed picture reads its neighbouring rows, and an effect may read anywhere.
             if (batch->smooth || !std::holds_alternative<rt::no_shader>(batch->effect)) return all;
             for (int quad = batch->first_quad; quad < batch->first_quad + batch->quad_count; ++quad) {
-                const std::span<const rt::vertex, 4> corners(
-                    &list.vertices[static_cast<std::size_t>(quad) * 4], 4);
+                const rt::quad_vertices corners = rt::quad_at(list, quad);
                 const band rows = intersection(rows_touched(corners, work.scale), drawn);
                 if (rows.top >= rows.bottom) continue;
                 const std::optional<band> texels = texel_rows_sampled(corners, work.scale, rows);
@@ -143,9 +139,8 @@ void cpu_renderer::find_later_covers(const rt::pass& pass, const rt::draw_list& 
             const rt::batch& batch = list.batches[static_cast<std::size_t>(index)];
             if (batch.blend != rt::blend_mode::replace) continue;
             for (int quad = batch.first_quad; quad < batch.first_quad + batch.quad_count; ++quad)
-                if (const auto covered = pixels_covered(
-                        std::span<const rt::vertex, 4>(&list.vertices[static_cast<std::size_t>(quad) * 4], 4),
-                        work.scale, work.target.width))
+                if (const auto covered =
+                        pixels_covered(rt::quad_at(list, quad), work.scale, work.target.width))
                     add(*covered);
         }
     }
@@ -167,9 +162,8 @@ std::optional<pixel_area> cpu_renderer::largest_window_cover(const rt::draw_list
             const rt::batch& batch = list.batches[static_cast<std::size_t>(index)];
             if (batch.blend != rt::blend_mode::replace) continue;
             for (int quad = batch.first_quad; quad < batch.first_quad + batch.quad_count; ++quad) {
-                const auto covered = pixels_covered(
-                    std::span<const rt::vertex, 4>(&list.vertices[static_cast<std::size_t>(quad) * 4], 4),
-                    window_scale(list), window_.width);
+                const auto covered =
+                    pixels_covered(rt::quad_at(list, quad), window_scale(list), window_.width);
                 if (!covered) continue;
                 const pixel_area each{intersection(covered->first, {0, window_.height}), covered->second};
                 if (each.rows.top < each.rows.bottom && each.columns.top < each.columns.bottom &&
@@ -191,8 +185,7 @@ void cpu_renderer::note_outside(const rt::pass& pass, const rt::draw_list& list)
         const rt::batch& batch = list.batches[static_cast<std::size_t>(index)];
         int quads = 0;
         for (int quad = batch.first_quad; quad < batch.first_quad + batch.quad_count; ++quad) {
-            const std::span<const rt::vertex, 4> corners(&list.vertices[static_cast<std::size_t>(quad) * 4],
-                                                         4);
+            const rt::quad_vertices corners = rt::quad_at(list, quad);
             const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
             const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
             if (left * scale.x >= inside.columns.top && right * scale.x <= inside.columns.bottom &&

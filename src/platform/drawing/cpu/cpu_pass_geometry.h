@@ -14,7 +14,7 @@
 namespace platform {
 
 /// Whether a quad is a rectangle standing square to the target's rows and columns.
-inline bool is_square(std::span<const rt::vertex, 4> corners) {
+inline bool is_square(rt::quad_vertices corners) {
     const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
     const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
     for (const rt::vertex& corner : corners)
@@ -26,8 +26,8 @@ inline bool is_square(std::span<const rt::vertex, 4> corners) {
 
 /// The pixels that lie wholly within a square quad, in pixels of the target: its rows, and its columns
 /// within the target; none for other quads.
-inline std::optional<std::pair<band, band>> pixels_covered(std::span<const rt::vertex, 4> corners,
-                                                           rt::vec2 scale, int width) {
+inline std::optional<std::pair<band, band>> pixels_covered(rt::quad_vertices corners, rt::vec2 scale,
+                                                           int width) {
     if (!is_square(corners)) return std::nullopt;
     const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
     const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
@@ -47,7 +47,7 @@ inline std::pair<band, band> pixels_cleared(const rt::pass& pass, int width, int
 }
 
 /// The rows that a quad touches, in pixels of the target.
-inline band rows_touched(std::span<const rt::vertex, 4> corners, rt::vec2 scale) {
+inline band rows_touched(rt::quad_vertices corners, rt::vec2 scale) {
     const auto [top, bottom] = std::minmax(
         {corners[0].y * scale.y, corners[1].y * scale.y, corners[2].y * scale.y, corners[3].y * scale.y});
     return {static_cast<int>(std::floor(top)), static_cast<int>(std::ceil(bottom))};

@@ -93,7 +93,7 @@ bool same_colour(const rt::vertex& a, const rt::vertex& b) {
     return a.tint == b.tint && a.alpha == b.alpha;
 }
 
-bool of_one_colour(std::span<const rt::vertex, 4> quad) {
+bool of_one_colour(rt::quad_vertices quad) {
     return same_colour(quad[0], quad[1]) && same_colour(quad[0], quad[2]) && same_colour(quad[0], quad[3]);
 }
 
@@ -168,7 +168,7 @@ private:
 } // namespace
 
 bool cpu_renderer::draw_plain_sprite(const pass_work& work, const prepared_batch& prepared,
-                                     std::span<const rt::vertex, 4> quad, const std::array<rt::vec2, 4>& at,
+                                     rt::quad_vertices quad, const std::array<rt::vec2, rt::quad_corners>& at,
                                      band rows) const {
     const rt::batch& batch = *prepared.batch;
     // Upright, its corners on two rows and two columns, as a sprite is put down: none of the general
@@ -212,8 +212,8 @@ bool cpu_renderer::draw_plain_sprite(const pass_work& work, const prepared_batch
 
 void cpu_renderer::draw_quad(const pass_work& work, const prepared_batch& prepared, const rt::vertex* corners,
                              band rows, void* band_image) const {
-    const std::span<const rt::vertex, 4> quad(corners, 4);
-    std::array<rt::vec2, 4> at{};
+    const rt::quad_vertices quad(corners, rt::quad_corners);
+    std::array<rt::vec2, rt::quad_corners> at{};
     for (std::size_t corner = 0; corner < 4; ++corner)
         at[corner] = {quad[corner].x * work.scale.x, quad[corner].y * work.scale.y};
     const auto [low_y, high_y] = std::minmax({at[0].y, at[1].y, at[2].y, at[3].y});

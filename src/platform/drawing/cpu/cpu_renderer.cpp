@@ -208,10 +208,8 @@ void cpu_renderer::draw_pass(const rt::pass& pass, const rt::draw_list& list,
     for (int index = pass.first_batch; index < pass.first_batch + pass.batch_count; ++index) {
         const rt::batch& batch = list.batches[static_cast<std::size_t>(index)];
         prepared_.push_back(prepare(batch));
-        const auto first = static_cast<std::size_t>(batch.first_quad) * 4;
-        for (std::size_t quad = first; quad < first + static_cast<std::size_t>(batch.quad_count) * 4;
-             quad += 4) {
-            const std::span<const rt::vertex, 4> corners(&list.vertices[quad], 4);
+        for (int quad = batch.first_quad; quad < batch.first_quad + batch.quad_count; ++quad) {
+            const rt::quad_vertices corners = rt::quad_at(list, quad);
             if (batch.blend == rt::blend_mode::replace) {
                 const auto covered = pixels_covered(corners, work.scale, work.target.width);
                 if (covered && covered->first.top < covered->first.bottom &&
@@ -297,7 +295,7 @@ void cpu_renderer::draw_band(const pass_work& work, const rt::draw_list& list, b
         for (int quad = batch.first_quad; quad < batch.first_quad + batch.quad_count;
              ++quad, ++reach, ++seen) {
             if (seen < 0 || reach->top >= rows.bottom || reach->bottom <= rows.top) continue;
-            const rt::vertex* corners = &list.vertices[static_cast<std::size_t>(quad) * 4];
+            const rt::vertex* corners = rt::quad_at(list, quad).data();
             rt::fetch_ahead(corners);
             if (waiting != nullptr) draw_quad(work, *waiting_batch, waiting, rows, band_image.get());
             waiting_batch = &prepared;

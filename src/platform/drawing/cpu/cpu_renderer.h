@@ -100,9 +100,8 @@ private:
                    band rows, void* band_image) const;
     /// Draws the commonest quad, a sprite resampled upright and nearest, over, with no effect, by a short
     /// way; false, having drawn nothing, for any other.
-    bool draw_plain_sprite(const pass_work& work, const prepared_batch& prepared,
-                           std::span<const rt::vertex, 4> quad, const std::array<rt::vec2, 4>& at,
-                           band rows) const;
+    bool draw_plain_sprite(const pass_work& work, const prepared_batch& prepared, rt::quad_vertices quad,
+                           const std::array<rt::vec2, rt::quad_corners>& at, band rows) const;
     prepared_batch prepare(const rt::batch& batch);
     pixel_view source_of(rt::texture_ref which);
     pixel_view view_of(rt::layer which) const;

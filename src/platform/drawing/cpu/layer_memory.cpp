@@ -29,10 +29,9 @@ std::span<const rt::batch> batches_of(const rt::pass& pass, const rt::draw_list&
 }
 
 std::span<const rt::vertex> vertices_of(const rt::batch& batch, const rt::draw_list& list) {
-    constexpr std::size_t corners = 4;
     return std::span(list.vertices)
-        .subspan(static_cast<std::size_t>(batch.first_quad) * corners,
-                 static_cast<std::size_t>(batch.quad_count) * corners);
+        .subspan(static_cast<std::size_t>(batch.first_quad) * rt::quad_corners,
+                 static_cast<std::size_t>(batch.quad_count) * rt::quad_corners);
 }
 
 /// The first corner of a pass's list and its last; none for an empty list.

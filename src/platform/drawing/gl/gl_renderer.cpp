@@ -79,13 +79,13 @@ screenshot gl_renderer::capture(rt::layer which) {
 void gl_renderer::upload(const std::vector<rt::vertex>& vertices) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(rt::vertex)),
                  vertices.data(), GL_STREAM_DRAW);
-    const std::size_t quads = vertices.size() / 4;
+    const std::size_t quads = vertices.size() / rt::quad_corners;
     if (quads <= indexed_quads_) return;
 
     indexed_quads_ = quads * 2;
     std::vector<GLuint> indices;
     for (GLuint quad = 0; quad < indexed_quads_; ++quad)
-        for (const GLuint corner : quad_indices) indices.push_back(quad * 4 + corner);
+        for (const GLuint corner : quad_indices) indices.push_back(quad * rt::quad_corners + corner);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
                  indices.data(), GL_STATIC_DRAW);
 }

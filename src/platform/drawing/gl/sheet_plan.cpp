@@ -5,11 +5,9 @@
 namespace platform {
 namespace {
 
-constexpr std::size_t corners = 4;
-
-rt::rect texels_of(const rt::vertex* quad) {
+rt::rect texels_of(rt::quad_vertices quad) {
     rt::rect bounds{quad[0].u, quad[0].v, quad[0].u, quad[0].v};
-    for (std::size_t corner = 1; corner < corners; ++corner) {
+    for (std::size_t corner = 1; corner < rt::quad_corners; ++corner) {
         bounds.left = std::min<double>(bounds.left, quad[corner].u);
         bounds.top = std::min<double>(bounds.top, quad[corner].v);
         bounds.right = std::max<double>(bounds.right, quad[corner].u);
@@ -42,7 +40,7 @@ void sheet_plan::begin_frame(const rt::draw_list& list) {
 
 const std::vector<sheet_plan::copy>& sheet_plan::place(const rt::draw_list& list) {
     const std::size_t batches = list.batches.size();
-    quad_pictures_.assign(list.vertices.size() / corners, picture_map::none);
+    quad_pictures_.assign(list.vertices.size() / rt::quad_corners, picture_map::none);
     limit_pictures_.assign(batches, picture_map::none);
     pattern_pictures_.assign(batches, picture_map::none);
     patterns_.assign(batches, {});
@@ -92,7 +90,9 @@ void sheet_plan::find_pictures(const rt::draw_list& list, std::size_t number) {
     const int page = batch.texture.index;
     const auto first = static_cast<std::size_t>(batch.first_quad);
     const auto last = first + static_cast<std::size_t>(batch.quad_count);
-    const auto texels = [&](std::size_t quad) { return texels_of(&list.vertices[quad * corners]); };
+    const auto texels = [&](std::size_t quad) {
+        return texels_of(rt::quad_at(list, static_cast<int>(quad)));
+    };
     if (batch.texel_limits.empty()) {
         // Quads one after another mostly draw one picture: the last one found is asked first.
         int found = picture_map::none;
@@ -161,8 +161,8 @@ void sheet_plan::add_runs(const rt::batch& batch, std::size_t number) {
         const spot limits = on_sheet(limit_pictures_[number]);
         for (int quad = batch.first_quad; quad < batch.first_quad + batch.quad_count; ++quad) {
             const spot at = on_sheet(quad_pictures_[static_cast<std::size_t>(quad)]);
-            for (std::size_t corner = 0; corner < corners; ++corner) {
-                rt::vertex& moved = vertices_[static_cast<std::size_t>(quad) * corners + corner];
+            for (std::size_t corner = 0; corner < rt::quad_corners; ++corner) {
+                rt::vertex& moved = vertices_[static_cast<std::size_t>(quad) * rt::quad_corners + corner];
                 moved.u += static_cast<float>(at.shift.x);
                 moved.v += static_cast<float>(at.shift.y);
             }

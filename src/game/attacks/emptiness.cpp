@@ -66,9 +66,10 @@ private:
 
     void follow_up(pc_all_nilo& player) {
         swing_arm(player, pc_all_nilo::right_arm_timer, arm_pose::punch);
-        world()
-            .create<punch>(position(), depth_beside_player(move_dir < 0), punches[0], hand::right)
-            .move_dir = move_dir;
+        // In front facing right and two layers further back facing left, until its own end-step holds it.
+        constexpr int facing_layer = 150;
+        const int depth_at_start = depth_beside_player(false) - (move_dir - 1) * facing_layer;
+        world().create<punch>(position(), depth_at_start, punches[0], hand::right).move_dir = move_dir;
     }
 
     const punch_row& row_;

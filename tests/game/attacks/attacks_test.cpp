@@ -33,6 +33,19 @@ TEST_F(attacks, a_one_two_punch_goes_through_its_stages_and_hits_twice) {
     EXPECT_EQ(world().count<attack>(), 0);
 }
 
+TEST_F(attacks, the_second_punch_starts_at_its_facing_depth_then_is_held_beside_the_dreamer) {
+    for (const auto& [facing, at_start, held] : {std::tuple{1, 300, 300}, {-1, 600, 500}}) {
+        player().anim_dir = facing;
+        press_with_charge(19.9);
+        frames_until([&] { return first("pa_phy_emptiness_level_0") != nullptr; });
+        const attack* second = first("pa_phy_emptiness_level_0");
+        EXPECT_EQ(second->depth, at_start) << facing;
+        frames();
+        EXPECT_EQ(second->depth, held) << facing;
+        frames(60);
+    }
+}
+
 TEST_F(attacks, ki_mastery_strengthens_its_own_press_decays_by_stacks_and_ends_with_the_room) {
     wield(concept_kind::emptiness, 4);
     press_with_charge(40);

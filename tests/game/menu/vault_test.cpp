@@ -126,6 +126,15 @@ TEST_F(vault_menu, a_refused_pick_names_what_is_lacking) {
     }
 }
 
+TEST_F(vault_menu, a_refusal_rises_from_the_middle_of_the_hovered_cell_however_wide) {
+    open_with({stock(1, sorting_mark::fusion), stock(2, sorting_mark::fusion)});
+    for (const double middle : {108, 143}) {
+        EXPECT_EQ(answer(), "Requires: 2 Thought Tablets");
+        EXPECT_EQ(world().first<ui_gui_pausefloatingtext>()->x, middle);
+        tap(right);
+    }
+}
+
 TEST_F(vault_menu, picks_wait_at_the_end_until_they_are_fused_or_dropped) {
     constexpr auto marked = sorting_mark::fusion;
     stats().player_maxspell = 4;

@@ -3,12 +3,9 @@
 #include "game/presentation/floating_text.h"
 #include "game/progression/item_text.h"
 #include "game/progression/rewards.h"
-#include "ids/fonts.h"
 #include "ids/sounds.h"
-#include "runtime/drawing/canvas.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace nilo {
 namespace {
@@ -16,7 +13,6 @@ namespace {
 constexpr rt::vec2 first_cell{108, 222};
 constexpr double cell_pitch = 35;
 constexpr rt::vec2 announcement_offset{0, -41};
-constexpr double announcement_left_limit = 24;
 constexpr rt::colour loss_shade = rt::rgb(0xFF8080);
 
 static_assert(item_list::capacity == vault::cell_count + 1);
@@ -137,11 +133,8 @@ void vault::finish_fusion() {
 }
 
 void vault::announce(std::string words, rt::colour shade) const {
-    rt::world& world = menu_.game().world();
-    rt::vec2 middle = centre_of(cursor_) + announcement_offset;
-    const double half_width = std::floor(world.canvas().text_width(words, fnt::small_1x) / 2);
-    middle.x = std::max(middle.x, announcement_left_limit + half_width);
-    show_floating<ui_gui_pausefloatingtext>(world, middle, std::move(words), shade);
+    show_floating<ui_gui_pausefloatingtext>(menu_.game().world(), centre_of(cursor_) + announcement_offset,
+                                            std::move(words), shade);
 }
 
 } // namespace nilo

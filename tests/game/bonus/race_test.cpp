@@ -12,8 +12,8 @@
 namespace nilo {
 namespace {
 
-TEST(race_box, times_are_in_tenths_and_the_clock_is_blank_before_the_start) {
-    const std::pair<int, const char*> cases[] = {{0, "__._s"}, {1, "0.1s"}, {540, "54.0s"}, {1234, "123.4s"}};
+TEST(race_box, times_are_in_tenths) {
+    const std::pair<int, const char*> cases[] = {{0, "0.0s"}, {1, "0.1s"}, {540, "54.0s"}, {1234, "123.4s"}};
     for (const auto& [tenths, shown] : cases) EXPECT_EQ(race_time_text(tenths), shown);
 }
 
@@ -96,6 +96,14 @@ TEST_F(race, the_box_waits_for_the_greeting_and_the_start_line_sets_him_off) {
     frames(60);
     EXPECT_EQ(rival().victory_time, tenths + 10);
     EXPECT_EQ(shell().interaction.interaction_id, rt::instance_id::none);
+}
+
+TEST_F(race, before_the_start_only_the_running_clock_is_blank) {
+    for (const auto& [best, shown] : {std::pair{540, "54.0s"}, {0, "0.0s"}}) {
+        progress().record_ractime = best;
+        frames(1);
+        EXPECT_TRUE(shows(std::string("Best:\tTime:\t") + shown + "\t__._s")) << texts();
+    }
 }
 
 TEST_F(race, a_dreamer_already_past_the_start_line_races_only_once_the_greeting_is_over) {

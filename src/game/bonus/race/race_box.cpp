@@ -5,11 +5,13 @@
 
 #include <array>
 #include <fmt/core.h>
+#include <string_view>
 
 namespace nilo {
 namespace {
 
 constexpr int tenths_a_second = 10;
+constexpr std::string_view unstarted_clock = "__._s";
 
 // Strip pixels: the place as a big figure and its ending, then the two times with their labels.
 constexpr rt::vec2 place_figure{468, 14};
@@ -22,13 +24,14 @@ constexpr corner_box frame{.left = 468, .right = 616};
 } // namespace
 
 std::string race_time_text(int tenths) {
-    if (tenths == 0) return "__._s";
     return fmt::format("{}.{}s", tenths / tenths_a_second, tenths % tenths_a_second);
 }
 
 void draw_race_box(rt::canvas& target, const common_record& common, const race_standing& standing) {
     const std::string best = race_time_text(standing.best);
-    const std::string time = race_time_text(standing.time);
+    // Only the running clock is blank before the start; the best time always reads as a time.
+    const std::string time =
+        standing.time == 0 ? std::string(unstarted_clock) : race_time_text(standing.time);
     const std::array texts{
         strip_text{standing.first ? "1" : "2", place_figure, fnt::large_2x},
         strip_text{standing.first ? "st" : "nd", standing.first ? first_ending : second_ending,

@@ -14,11 +14,11 @@ struct common_record;
 struct race_standing {
     bool first = false; ///< The dreamer's place.
     int best = 0;       ///< Tenths of a second.
-    int time = 0;       ///< Tenths of a second; 0 before the start.
+    int time = 0;       ///< Tenths of a second; 0 before the start, shown as "__._s".
     double alpha = 1;
 };
 
-/// "12.3s"; a clock that hasn't started shows "__._s".
+/// "12.3s".
 std::string race_time_text(int tenths);
 
 void draw_race_box(rt::canvas& target, const common_record& common, const race_standing& standing);

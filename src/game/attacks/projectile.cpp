@@ -138,7 +138,9 @@ void throw_fan(rt::world& world, const concept_shot& thrown, const projectile_fa
         else
             shot.angle = heading * shot.move_dir;
         if (fan.reach == 0) continue;
-        const rt::vec2 out = rt::polar(fan.reach, heading);
+        // A steering shot starts out along its heading; one that only leans starts out along its tilt, which
+        // a leftward fan turns the other way, so that there the one leaning up starts lowest.
+        const rt::vec2 out = rt::polar(fan.reach, fan.steers ? heading : shot.angle);
         shot.move_to(fan.origin + rt::vec2{out.x * shot.move_dir, out.y});
     }
 }

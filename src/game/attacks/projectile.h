@@ -110,8 +110,10 @@ struct projectile_fan {
     double spread = 0; ///< Degrees between neighbours.
     rt::vec2 origin{};
     int depth = attack_depth;
-    double reach = 0;   ///< If set, each starts this far out along its heading.
-    bool steers = true; ///< Off, only the start points and the tilt are spread, and all fly straight ahead.
+    double reach = 0; ///< If set, each starts this far out along its heading.
+    /// Off, only the start points and the tilt are spread, and all fly straight ahead; each then starts out
+    /// along its tilt.
+    bool steers = true;
 };
 
 /// Makes the shot of a row, with whatever class the row names. Null if it couldn't be made.

@@ -34,13 +34,15 @@ TEST_F(cat_attacks, basic_cats_fan_their_heading_but_charged_ones_only_where_the
         double charge;
         const concept_shot* row;
         int depth;
-        double heading;             ///< Of the upper one of three.
-        std::optional<double> rise; ///< Where it starts above the press, if it flies level.
+        double heading; ///< Of the one of three that leans up.
+        /// How far out it starts, if it flies level: at its drawn tilt from the press, which facing left
+        /// turns the other way, so that it starts below.
+        std::optional<double> reach;
     };
     const fan_case cases[]{
         {0, 0, &shots::cool_cat, attack_depth, 10, std::nullopt},
-        {2, 20, &shots::chonky_scratcher, 500, 0, 30 * rt::sin_degrees(10)},
-        {3, 20, &shots::megachonky_scratcher, 550, 0, 60 * rt::sin_degrees(10)},
+        {2, 20, &shots::chonky_scratcher, 500, 0, 30},
+        {3, 20, &shots::megachonky_scratcher, 550, 0, 60},
     };
     worn().concept_basicproj = worn().concept_chargedproj = 3;
     for (const int facing : {1, -1}) {
@@ -56,8 +58,8 @@ TEST_F(cat_attacks, basic_cats_fan_their_heading_but_charged_ones_only_where_the
             EXPECT_EQ(top.depth, each.depth);
             EXPECT_EQ(top.angle, 10 * facing);
             EXPECT_EQ(top.path.move_angle, each.heading);
-            if (each.rise) {
-                EXPECT_NEAR(start.y - top.y, *each.rise, 0.001);
+            if (each.reach) {
+                EXPECT_NEAR(start.y - top.y, facing * *each.reach * rt::sin_degrees(10), 0.001);
             }
             for (projectile* cat : fan) cat->destroy();
             frames(30);

@@ -19,12 +19,12 @@ struct named_key {
     std::string_view label;
 };
 
-// The small font draws "*", "\"", "~" and "@" as the four arrows, so the keypad's multiply key is spelt out:
-// an asterisk would show it as a second left arrow.
+// The small font draws "*", "\"", "~" and "@" as the four arrows, so the keypad's multiply key shows as a
+// left arrow too.
 constexpr named_key named_keys[] = {
-    {key::backspace, "BKSPC"}, {key::tab, "TAB"},       {key::enter, "ENTER"},  {key::escape, "ESC"},
-    {key::space, "SPACE"},     {key::del, "DEL"},       {key::multiply, "MUL"}, {key::add, "+"},
-    {key::subtract, "-"},      {key::decimal, "NUM_."}, {key::divide, "/"},     {key::left, "*"},
+    {key::backspace, "BKSPC"}, {key::tab, "TAB"},       {key::enter, "ENTER"}, {key::escape, "ESC"},
+    {key::space, "SPACE"},     {key::del, "DEL"},       {key::multiply, "*"},  {key::add, "+"},
+    {key::subtract, "-"},      {key::decimal, "NUM_."}, {key::divide, "/"},    {key::left, "*"},
     {key::up, "\""},           {key::right, "~"},       {key::down, "@"},
 };
 

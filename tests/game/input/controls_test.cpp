@@ -9,13 +9,24 @@
 namespace nilo {
 namespace {
 
-TEST(key_labels, sixty_one_keys_can_be_bound_and_no_two_look_alike) {
+TEST(key_labels, sixty_one_keys_can_be_bound_and_only_the_left_arrow_has_a_twin) {
     std::multiset<std::string> labels;
     for (int code = -1; code <= rt::key::count; ++code)
         if (check_keybind(code)) labels.insert(check_keyboard(code));
     EXPECT_EQ(labels.size(), 61U);
-    for (const std::string& label : labels) EXPECT_EQ(labels.count(label), 1U) << label;
+    for (const std::string& label : labels) EXPECT_EQ(labels.count(label), label == "*" ? 2U : 1U) << label;
 
+    const std::pair<int, std::string_view> shown[] = {
+        {'A', "A"},
+        {'Z', "Z"},
+        {'@', "error"},
+        {rt::key::multiply, "*"},
+        {rt::key::left, "*"},
+        {rt::key::up, "\""},
+        {rt::key::decimal, "NUM_."},
+        {rt::key::backspace, "BKSPC"},
+    };
+    for (const auto& [code, label] : shown) EXPECT_EQ(check_keyboard(code), label) << code;
     EXPECT_FALSE(glyph_of_key(rt::key::multiply).is_large_cap());
     EXPECT_TRUE(glyph_of_key(rt::key::keypad_0).is_large_cap());
     EXPECT_EQ(check_padanim(rt::pad::left_trigger), 11);

@@ -6,7 +6,8 @@
 namespace rt {
 namespace {
 
-constexpr int circle_segments = 96;
+/// Slices of a circle or a ring; smooth enough for the iris over the widest view.
+constexpr int circle_segments = 64;
 
 shape_style stroke(colour from, colour to, double alpha) {
     return {.colours = {from, to, to, from}, .alpha = alpha};

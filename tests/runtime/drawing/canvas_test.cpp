@@ -121,6 +121,17 @@ TEST_F(canvas_test, copies_what_hides_everything_under_it) {
     EXPECT_EQ(canvas.list().batches[1].blend, normal);
 }
 
+TEST_F(canvas_test, draws_a_circle_and_a_ring_in_sixty_four_slices_that_reach_the_radius) {
+    constexpr rt::vec2 centre{1050, 25}, in_view{50, 25};
+    canvas.circle(centre, 20);
+    canvas.ring(centre, 10, 20);
+    ASSERT_EQ(quads(), 128);
+    const rt::vertex& rim = rt::quad_at(canvas.list(), 1)[1]; // The second slice begins one slice round.
+    const rt::vec2 spoke{rim.x - in_view.x, rim.y - in_view.y};
+    EXPECT_NEAR(std::abs(std::atan2(spoke.y, spoke.x)), 2 * std::acos(-1.0) / 64, 1e-6);
+    EXPECT_NEAR(std::hypot(spoke.x, spoke.y), 20, 1e-6);
+}
+
 TEST_F(canvas_test, wipes_and_stamps_only_the_painted_part_of_a_surface) {
     {
         const auto painting = canvas.paint(rt::surface::shared);

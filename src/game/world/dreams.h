@@ -146,11 +146,12 @@ static_assert(
     }(),
     "every upgrade lies in one dream, which says whose dialog its spirit speaks");
 
-/// Where the world gate leads for the machine's choice: past the last dream it reaches, to that one.
+/// Where the world gate leads for the machine's choice. A choice that is no dream it reaches, past the end of
+/// the list or below its start, leads to the last one that it does.
 constexpr rt::room_id world_gate_room(int chosen) {
+    const std::size_t last = chosen < 0 ? dreams.size() - 1 : static_cast<std::size_t>(chosen);
     rt::room_id found = *dreams.front().first_room;
-    for (std::size_t at = 0; at < dreams.size() && at <= static_cast<std::size_t>(chosen < 0 ? 0 : chosen);
-         ++at)
+    for (std::size_t at = 0; at < dreams.size() && at <= last; ++at)
         if (dreams[at].first_room) found = *dreams[at].first_room;
     return found;
 }

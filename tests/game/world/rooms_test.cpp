@@ -146,7 +146,7 @@ TEST_F(rooms, each_bonus_round_leads_into_the_first_room_of_its_zone) {
 }
 
 // One row says where a dream's gate leads and what its rooms are called, so the two must agree. A choice
-// past the dreams that have rooms leads to the last of them.
+// past the dreams that have rooms, or one outside the list, leads to the last of them.
 TEST_F(rooms, the_world_gate_leads_each_dream_into_its_own_zone) {
     const dream_row* last_with_rooms = nullptr;
     for (std::size_t chosen = 0; chosen < dreams.size(); ++chosen) {
@@ -159,6 +159,8 @@ TEST_F(rooms, the_world_gate_leads_each_dream_into_its_own_zone) {
         room(first);
         EXPECT_EQ(common().dream_current, last_with_rooms->name) << name;
     }
+    for (const int outside : {-1, -12, static_cast<int>(dreams.size()), 100})
+        EXPECT_EQ(world_gate_room(outside), *last_with_rooms->first_room) << outside;
 }
 
 TEST_F(rooms, waking_up_forgets_the_run) {

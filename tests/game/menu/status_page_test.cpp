@@ -95,6 +95,16 @@ TEST_F(status_page_test, the_thought_panel_shows_the_real_figures) {
     }
 }
 
+TEST_F(status_page_test, a_levelled_thought_that_is_costed_as_unconscious_shows_no_description) {
+    tap(up);
+    data().thoughts.active_cost = unconscious_cost;
+    frames(1);
+    EXPECT_TRUE(shows("MAX\tTHOUGHT\tCAST [+0]\tCOST:\t--1 MP\tEXP:\tTHOUGHT TYPE MISSING:\t"
+                      "+Description Missing\tExtention Missing\t"))
+        << texts();
+    EXPECT_FALSE(shows("SOOTHING THOUGHT:"));
+}
+
 TEST_F(status_page_test, confirm_on_an_owned_concept_makes_it_the_active_one) {
     store_item(data(), item_kind::earth, {});
     data().concepts.activate(concept_kind::emptiness);

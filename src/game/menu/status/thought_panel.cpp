@@ -66,6 +66,10 @@ constexpr by_enum<thought, thought_card> cards{{{
      {"+Aerial maneuvers may", "be performed an extra ", " times."}},
 }}};
 
+/// For a levelled thought whose cost says that it is unconscious, which no levelled thought can be.
+constexpr thought_card unknown_card{"THOUGHT", "CAST", {"+Description Missing", "Extention Missing", ""}};
+constexpr std::string_view unknown_type = "THOUGHT TYPE MISSING:";
+
 constexpr double cost_top = 250, type_top = 285, body_width = 130;
 constexpr rt::vec2 exp_label_at{349, 250}, exp_bar_at{352, 262};
 constexpr int full_bar = 100;
@@ -123,12 +127,13 @@ bool current_thought_is_passive(const records& all) {
 
 void draw_thoughts_info(rt::canvas& target, const records& all) {
     const thought which = all.stats.player_currentspell;
-    const thought_card& card = cards[which];
     const bool passive = current_thought_is_passive(all);
+    const bool unknown = all.thoughts.active_cost == unconscious_cost && !passive;
+    const thought_card& card = unknown ? unknown_card : cards[which];
 
     const std::string level =
-        passive ? "|" : std::to_string(is_levelled(which) ? all.thoughts.level[which] : 0);
-    draw_exp_bar(target, exp_bar_at, passive ? full_bar : progress_percent(all.thoughts, which));
+        passive ? "|" : std::to_string(is_levelled(which) && !unknown ? all.thoughts.level[which] : 0);
+    draw_exp_bar(target, exp_bar_at, passive || unknown ? full_bar : progress_percent(all.thoughts, which));
     draw_panel_title(target, card.upper_name, fmt::format("{} [+{}]", card.lower_name, level));
     if (passive)
         write_entry(target, cost_top, "PASSIVE:", buff_is_on(all.thoughts, which) ? "- ON -" : "- OFF -");
@@ -140,10 +145,14 @@ void draw_thoughts_info(rt::canvas& target, const records& all) {
     const auto timed = [seconds = seconds_of(all, which)](std::string_view words) {
         return fmt::format(fmt::runtime(words), seconds);
     };
-    write_entry(target, type_top, passive ? "UNCONSCIOUS THOUGHT:" : type_label(which),
+    write_entry(target, type_top,
+                passive   ? "UNCONSCIOUS THOUGHT:"
+                : unknown ? unknown_type
+                          : type_label(which),
                 timed(effect.opening));
     write_figured(target, {middle_panel::continued_left, type_top + 2 * line_height},
-                  {std::string(effect.before), key_number_text(key_number(all, which)), timed(effect.after)},
+                  {std::string(effect.before), unknown ? "" : key_number_text(key_number(all, which)),
+                   timed(effect.after)},
                   body_width);
 }
 

@@ -83,7 +83,13 @@ void enemy::fade_with(int slot, int frames) {
 void enemy::on_timer(int slot) {
     switch (slot) {
     case fade_in_timer: fade_in(); break;
-    case death_timer: die(); break;
+    case death_timer:
+        // A kind whose death takes more than one firing goes on with it on the same timer.
+        if (dead_)
+            on_own_timer(slot);
+        else
+            die();
+        break;
     case removal_timer: on_removal(); break;
     case freeze_timer:
     case slow_timer:

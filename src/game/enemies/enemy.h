@@ -96,7 +96,8 @@ protected:
     virtual void set_up() {}
     /// The step, except while it is paused. A sleeper that has come into view wakes after it.
     virtual void act() {}
-    /// Any timer that is not the frame's. These fire while it is paused too, unless its row holds them.
+    /// Any timer that is not the frame's, and `death_timer` when the kind arms it again once dead. These fire
+    /// while it is paused too, unless its row holds them.
     virtual void on_own_timer(int /*slot*/) {}
 
     bool paused() const { return frozen || common().enemy_paused; }

@@ -116,7 +116,7 @@ public:
     explicit hairball(const enemy_variant& variant) : enemy(hairball_row, variant) {}
 
 private:
-    enum slot { pulsing = 0, falling = 1, bursting = 2 };
+    enum slot { pulsing = 0, falling = 1 };
 
     void set_up() override {
         pulse_.value = tracked ? largest : summoned_size;
@@ -129,7 +129,7 @@ private:
         switch (fired) {
         case pulsing: pulse(); break;
         case falling: drop(); break;
-        case bursting: burst(); break;
+        case death_timer: burst(); break;
         default: break;
         }
     }
@@ -171,7 +171,8 @@ private:
         image_speed = 1;
         frozen = slowed = false;
         count_defeat();
-        timers.arm(bursting, reward_delay);
+        // Its death timer fires once more, when the rewards are due.
+        timers.arm(death_timer, reward_delay);
     }
 
     void burst() {

@@ -169,12 +169,14 @@ TEST_F(nightmare, a_hairball_struck_dead_pays_late_then_spits_six_teeth_and_fade
     frames(1);
     EXPECT_EQ(common().enemy_defeated, defeated + 1);
     EXPECT_EQ(ball.sprite, spr::ao_psy_eldritchexplosion);
+    EXPECT_EQ(ball.timers[enemy::death_timer], 36) << "its death timer holds the rewards back";
     EXPECT_EQ(stats().player_totalxp, 0);
     sweep_large_enemies(world());
     frames(35);
     EXPECT_EQ(stats().player_totalxp, 0);
     frames(1);
     EXPECT_EQ(stats().player_totalxp, 1);
+    EXPECT_TRUE(ball.timers.idle(enemy::death_timer));
     EXPECT_EQ(count("ao_psy_eldritchtooth_untracked"), 0);
     frames(1);
     EXPECT_EQ(count("ao_psy_eldritchtooth_untracked"), 6);

@@ -199,6 +199,17 @@ TEST_F(startup_test, the_legend_and_the_credits_fit_the_view) {
             EXPECT_LE(width("``" + std::string(track.title) + "''", fnt::large_1x), 305) << track.title;
 }
 
+// The screen has faded in on frame 20; a key held then is lost, one pressed on frame 21 skips to the title.
+TEST_F(startup_test, the_title_takes_its_first_key_on_its_twenty_first_frame) {
+    for (const int pressed_on : {20, 21}) {
+        boot();
+        frames(pressed_on - 1);
+        tap(key::enter);
+        frames();
+        EXPECT_EQ(texts().find("privacypolicy") != std::string_view::npos, pressed_on == 21) << pressed_on;
+    }
+}
+
 TEST_F(startup_test, the_dimmed_prompts_keep_the_grey_labels_of_the_others) {
     boot();
     frames(20);

@@ -1,6 +1,9 @@
+#include "game/core/enemy_scaling.h"
 #include "game/enemies/enemy.h"
+#include "game/hub/tip_screen.h"
 #include "game/npcs/conscience.h"
 #include "game/shell/dialog/conversation.h"
+#include "ids/sounds.h"
 #include "support/playing.h"
 
 namespace nilo {
@@ -28,6 +31,52 @@ TEST_F(lessons, the_board_opens_the_way_move_by_move) {
     EXPECT_EQ(count("ao_all_blockade"), 0);
     tap(button::a);
     EXPECT_TRUE(shows("Wall Jump"));
+}
+
+// Without a bag to punch the first tip passes at once and in silence. Two tips passed while the chime still
+// rings do not chime again, and every display follows the board.
+TEST_F(lessons, the_board_chimes_once_for_tips_passed_together) {
+    const auto& board =
+        *rt::instance_cast<tip_screen>(&spawn("ao_bed_entertainmentcenter", {1800, floor_y - 128}));
+    const auto& display =
+        *rt::instance_cast<tip_screen>(&spawn("ao_bed_entertainmentdisplay", {1500, floor_y - 128}));
+    times_heard(snd::se_all_rankup);
+    frames(1);
+    EXPECT_EQ(board.tv_tip, 1U);
+    EXPECT_EQ(times_heard(snd::se_all_rankup), 0);
+    hold(button::right);
+    frames(1);
+    press(button::b);
+    frames(2);
+    release(button::right);
+    EXPECT_EQ(board.tv_tip, 3U);
+    EXPECT_EQ(display.tv_tip, 3U);
+    EXPECT_EQ(times_heard(snd::se_all_rankup), 1);
+}
+
+TEST_F(lessons, the_bus_waits_for_the_dreamer_to_land_past_it) {
+    data().progress.story_unlocked = 1;
+    enter_empty_room(1100);
+    spawn("ao_bed_comabus", {1190, floor_y - 500});
+    frames(1);
+    times_heard(snd::se_bed_hornhonk);
+    player().x = 1300;
+    player().launch(6);
+    frames(1);
+    EXPECT_EQ(times_heard(snd::se_bed_hornhonk), 0);
+    ASSERT_TRUE(until([this] { return !player().jumping; }, 200));
+    EXPECT_EQ(times_heard(snd::se_bed_hornhonk), 1);
+}
+
+TEST_F(lessons, the_kicking_bag_fills_up_to_the_strength_that_the_adjuster_sets) {
+    const enemy& bag = *spawn("ao_bed_kickingbag_untracked", {1600, floor_y - 16}).as<enemy>();
+    frames(1);
+    EXPECT_EQ(bag.hp_max, 40);
+    stats().difficulty_tracked = 5;
+    scale_enemies(data());
+    frames(12);
+    EXPECT_DOUBLE_EQ(bag.hp_max, 40 + (200 + 60 * common().enemy_level) * 0.5);
+    EXPECT_EQ(bag.hp_current, bag.hp_max);
 }
 
 TEST_F(lessons, spent_mana_calls_the_conscience_who_leaves_after_speaking) {

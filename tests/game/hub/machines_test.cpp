@@ -42,12 +42,16 @@ TEST(star_offer, each_point_costs_more_and_the_change_is_kept) {
 
 class machines : public playing {
 public:
-    void open(std::string_view name) {
+    /// Runs until the hold has opened the machine, and the panel starts to rise. Up stays held.
+    void begin_opening(std::string_view name) {
         enter_empty_room();
         spawn(name, player().position());
         frames(2);
         hold(button::up);
         frames_until([this] { return common().cutscene_active; }, 60);
+    }
+    void open(std::string_view name) {
+        begin_opening(name);
         release(button::up);
         frames(20);
     }
@@ -80,6 +84,54 @@ TEST_F(machines, a_pause_in_the_frame_of_the_hold_opens_the_machine_only_after_i
         EXPECT_LT(frames_until_released(), 60) << held;
     }
     EXPECT_GT(paused_first, 0);
+}
+
+// A press while the panel rises is lost. Once it is up, start toggles the legend and lets a press of A in the
+// same frame act as well; it never pauses the game.
+TEST_F(machines, the_panel_ignores_presses_while_it_rises_and_start_goes_with_any_other) {
+    begin_opening("ao_bed_starexchange");
+    release(button::up);
+    times_heard(snd::ms_gui_clickoff);
+    // The last frame of the rise.
+    frames(18);
+    press(button::a);
+    frames(20);
+    EXPECT_EQ(times_heard(snd::ms_gui_clickoff), 0);
+    EXPECT_TRUE(shows("- Navigate"));
+
+    hold(button::start);
+    press(button::a);
+    release(button::start);
+    frames(2);
+    EXPECT_FALSE(common().game_paused);
+    EXPECT_FALSE(shows("- Navigate"));
+    EXPECT_EQ(times_heard(snd::ms_gui_clickoff), 1);
+}
+
+TEST_F(machines, the_hold_that_opens_the_somnivex_switches_its_list_as_soon_as_the_panel_is_up) {
+    begin_opening("ao_bed_somnivex");
+    EXPECT_EQ(frames_until([this] { return shell().selection.dream_arcade; }, 40), 20);
+    release(button::up);
+}
+
+TEST_F(machines, a_nightmare_adjuster_stays_shut_until_the_last_dream_is_beaten) {
+    stats().difficulty_nightmare = true;
+    for (const int beaten : {0, 1}) {
+        data().progress.beat_stage[story_zone::all] = beaten;
+        enter_empty_room();
+        const rt::instance& adjuster = spawn("ao_bed_leveladjuster", player().position());
+        frames(2);
+        hold(button::up);
+        frames(80);
+        release(button::up);
+        EXPECT_EQ(common().cutscene_active, beaten > 0) << beaten;
+        EXPECT_EQ(adjuster.image_index, beaten > 0 ? 0 : 1) << beaten;
+        if (beaten > 0) {
+            frames(20);
+            tap(button::b);
+            frames_until([this] { return !common().player_paused; }, 60);
+        }
+    }
 }
 
 TEST_F(machines, records_are_written_in_each_entrys_own_form) {

@@ -19,13 +19,14 @@ constexpr double aerials_per_mastery = 0.1;
 struct add_to_field {
     equipment_record& equipment;
     double amount;
+    double least; ///< What a whole field gains at the least.
 
     void operator()(std::monostate) const {}
     void operator()(attribute which) const { add_whole(equipment.bonus_attribute[which]); }
     void operator()(int equipment_record::*field) const { add_whole(equipment.*field); }
     void operator()(double equipment_record::*field) const { equipment.*field += amount; }
 
-    void add_whole(int& field) const { field = rt::round_to_int(field + std::max(amount, 1.0)); }
+    void add_whole(int& field) const { field = rt::round_to_int(field + std::max(amount, least)); }
 };
 
 void add_modifier(equipment_record& equipment, item_kind kind, const item_record& item, std::size_t place) {
@@ -33,7 +34,8 @@ void add_modifier(equipment_record& equipment, item_kind kind, const item_record
     const modifier_row* row = find_modifier(kind, type, item);
     if (!row) return;
     const modifier_bonus& bonus = row->bonus;
-    std::visit(add_to_field{equipment, item.item_modpotency[place] * bonus.times / bonus.over}, bonus.field);
+    std::visit(add_to_field{equipment, item.item_modpotency[place] * bonus.times / bonus.over, bonus.least},
+               bonus.field);
     if (concept_of(kind) && type == modifier_type::concept_steal)
         equipment.concept_stealtype = item.item_stealmod;
 }

@@ -81,8 +81,9 @@ constexpr modifier_row steals(std::string_view label) {
 constexpr by_enum<steal_kind, modifier_row> steal_rows{
     {steals("Charged Life Steal"), steals("Charged Mana Steal"), steals("Charged Star Steal")}};
 
+// The only whole bonus that a faint modifier may leave as it was.
 constexpr modifier_row supercharge_row{
-    {"Supercharged Time", 5, decimal, " s"}, {&gear::concept_supertime, 300}, {.concept_level = 4}};
+    {"Supercharged Time", 5, decimal, " s"}, {&gear::concept_supertime, 300, 1, 0}, {.concept_level = 4}};
 
 } // namespace
 

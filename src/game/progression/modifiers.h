@@ -34,11 +34,12 @@ struct modifier_wording {
 };
 
 /// A modifier of potency p adds p x `times` / `over` to its field.
-/// A whole field is rounded afterwards and gains at least 1.
+/// A whole field is rounded afterwards and gains at least `least`.
 struct modifier_bonus {
     std::variant<std::monostate, attribute, int equipment_record::*, double equipment_record::*> field;
     double times = 1;
     double over = 1;
+    double least = 1;
 };
 
 /// A modifier is not rolled while the dreamer has no use for it.

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 namespace nilo {
 namespace {
 
@@ -13,15 +15,29 @@ using test::item_with;
 
 constexpr rt::room_id some_dream{40};
 
+struct bonus_case {
+    item_kind kind;
+    int type;
+    const char* field;
+    double value;
+};
+
+/// Equips each item alone, with its one modifier at this potency, and reads the field that it should set.
+void expect_bonuses(std::span<const bonus_case> cases, double potency) {
+    for (const bonus_case& each : cases) {
+        records all;
+        all.items.equipment[each.kind].add(item_with({{each.type, potency}}));
+        rebuild_equipment(all, some_dream);
+        rebuild_equipment(all, some_dream); // Nothing may pile up.
+        const auto value = get_field(all, "equipment_struct", each.field);
+        ASSERT_TRUE(value) << each.field;
+        EXPECT_DOUBLE_EQ(std::get<double>(*value), each.value) << each.field << " at " << potency;
+    }
+}
+
 TEST(equipment, each_modifier_reaches_its_own_field) {
-    struct bonus_case {
-        item_kind kind;
-        int type;
-        const char* field;
-        double at_potency_0_4;
-    };
     using enum item_kind;
-    const bonus_case cases[] = {
+    const bonus_case at_potency_0_4[] = {
         {body, 0, "bonus_awareness", 20},          {feet, 7, "bonus_stamina", 20},
         {head, 8, "bonus_attackspeed", 0.18},      {head, 9, "bonus_chargespeed", 0.18},
         {neck, 10, "bonus_projspeed", 0.4},        {neck, 11, "bonus_projduration", 10},
@@ -38,15 +54,18 @@ TEST(equipment, each_modifier_reaches_its_own_field) {
         {emptiness, 21, "concept_basicproj", 2},   {emptiness, 22, "concept_stealpercent", 0.004},
         {emptiness, 23, "concept_supertime", 720},
     };
-    for (const bonus_case& each : cases) {
-        records all;
-        all.items.equipment[each.kind].add(item_with({{each.type, 0.4}}));
-        rebuild_equipment(all, some_dream);
-        rebuild_equipment(all, some_dream); // Nothing may pile up.
-        const auto value = get_field(all, "equipment_struct", each.field);
-        ASSERT_TRUE(value) << each.field;
-        EXPECT_DOUBLE_EQ(std::get<double>(*value), each.at_potency_0_4) << each.field;
-    }
+    expect_bonuses(at_potency_0_4, 0.4);
+}
+
+TEST(equipment, a_faint_modifier_still_adds_a_whole_point_except_to_the_supercharged_time) {
+    using enum item_kind;
+    const bonus_case at_potency_0_001[] = {
+        {body, 0, "bonus_awareness", 1},
+        {body, 21, "bonus_invulntime", 91},
+        {emptiness, 21, "concept_basicproj", 2},
+        {emptiness, 23, "concept_supertime", 600},
+    };
+    expect_bonuses(at_potency_0_001, 0.001);
 }
 
 TEST(equipment, only_the_active_concept_counts) {

@@ -112,6 +112,44 @@ TEST_F(attacks, each_stage_of_a_held_combo_hits_once_and_poses_the_arm) {
     EXPECT_EQ(arm_animation(player()), arm_pose::think);
 }
 
+TEST_F(attacks, a_held_combo_cuts_the_air_in_its_third_stage_only_from_the_first_level_and_at_a_fair_speed) {
+    struct chain {
+        int level;
+        double attack_speed;
+        std::vector<int> stages;
+        int waves;
+    };
+    const chain chains[] = {
+        {0, 1.0 / 6, {1, 2, 1, 2, 1}, 0},
+        {1, 1.0 / 6, {1, 2, 3, 1, 2}, 1},
+        // Its beats go by so fast that none falls where the waves leave.
+        {1, 1.5, {1, 2, 3, 1, 2}, 0},
+    };
+    for (const chain& each : chains) {
+        wield(concept_kind::swords, each.level);
+        worn().bonus_attackspeed = each.attack_speed;
+        common().charge_counter = 0;
+        hold(button::x);
+        std::vector<int> stages;
+        int waves = 0;
+        while (stages.size() < each.stages.size()) {
+            const int waves_before = count("pa_nor_swords_wave");
+            frames();
+            waves += std::max(count("pa_nor_swords_wave") - waves_before, 0);
+            const attack* combo = first("pa_nor_swords_combo");
+            ASSERT_NE(combo, nullptr) << each.level << " at " << each.attack_speed;
+            const int stage = combo->sprite == spr::pa_nor_swords_combo_1   ? 1
+                              : combo->sprite == spr::pa_nor_swords_combo_2 ? 2
+                                                                            : 3;
+            if (stages.empty() || stages.back() != stage) stages.push_back(stage);
+        }
+        EXPECT_EQ(stages, each.stages) << each.level << " at " << each.attack_speed;
+        EXPECT_EQ(waves, each.waves) << each.level << " at " << each.attack_speed;
+        release(button::x);
+        frames(120);
+    }
+}
+
 TEST_F(attacks, a_charged_fan_starts_at_the_press_and_faces_as_the_dreamer_does_later) {
     wield(concept_kind::wind, 3);
     worn().concept_chargedproj = 3;

@@ -355,6 +355,22 @@ TEST_F(attacks, kicks_that_meet_nothing_run_out) {
     EXPECT_EQ(count("pa_phy_dropkick_player"), 0);
 }
 
+TEST_F(attacks, a_dive_that_lands_shows_its_miss_at_full_strength_for_twelve_frames_then_fades) {
+    lift_player();
+    hold(button::down);
+    press(button::a);
+    const attack* dive = first("pa_phy_dropkick_player");
+    ASSERT_NE(dive, nullptr);
+    frames_until([&] { return !player().jumping; });
+    EXPECT_FALSE(player().jump_kick);
+    EXPECT_EQ(dive->base_damage, 0);
+    EXPECT_GE(dive->image_index, 2);
+    EXPECT_EQ(dive->alpha, 0.6);
+    EXPECT_EQ(frames_until([&] { return dive->alpha < 0.6; }), 12);
+    // Six steps of 0.1 leave a sliver above 0, so it takes a seventh.
+    EXPECT_EQ(frames_until([&] { return count("pa_phy_dropkick_player") == 0; }), 7);
+}
+
 TEST_F(attacks, kills_raise_the_concept_of_the_attack) {
     const auto punch_to_death = [&] {
         for (int victim = 0; victim < 2; ++victim) place_post(start + rt::vec2{40, 0}).hp_current = 1;

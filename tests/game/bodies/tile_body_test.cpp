@@ -69,6 +69,38 @@ TEST_F(tiles, movers_take_whole_pixels_and_meet_only_facing_slopes_at_the_diagon
     EXPECT_EQ(player().x + body.right_bb, 319);
 }
 
+TEST_F(tiles, a_side_line_skips_an_inner_probe_that_repeats_its_far_end) {
+    // The box's right side is probed at y - 37, y - 5, y + 13 and y + 45.
+    tile_body& body = player().body;
+    const auto blocked_with = [&](platform_tile_kind upper, platform_tile_kind lower, double x) {
+        fill({352, 320, 384, 352}, upper);
+        fill({352, 384, 384, 416}, lower);
+        player().move_to({x - body.right_bb - 1, 350});
+        return body.check_side(body.right_bb + 1);
+    };
+    EXPECT_TRUE(blocked_with(solid, empty, 352));
+    // A slope cell under the second probe is taken for more of the slope that the bottom probe meets.
+    EXPECT_FALSE(blocked_with(slope_down, slope_down, 372));
+    EXPECT_TRUE(blocked_with(slope_down, slope_down, 352));
+    EXPECT_TRUE(blocked_with(slope_down, empty, 372));
+}
+
+TEST_F(tiles, a_point_on_a_slopes_diagonal_is_blocked) {
+    const rt::tile_layer& layer = world().room().tiles;
+    const auto blocked = [&](platform_tile_kind kind, rt::vec2 inside) {
+        fill({320, 320, 352, 352}, kind);
+        return tile_probe(layer, rt::vec2{320, 320} + inside).blocked({.by_diagonal = {kind}});
+    };
+    EXPECT_TRUE(blocked(slope_down, {10, 10}));
+    EXPECT_FALSE(blocked(slope_down, {11, 10}));
+    EXPECT_TRUE(blocked(slope_up, {10, 22}));
+    EXPECT_FALSE(blocked(slope_up, {10, 21}));
+    EXPECT_TRUE(blocked(ceiling_left, {10, 22}));
+    EXPECT_FALSE(blocked(ceiling_left, {10, 23}));
+    EXPECT_TRUE(blocked(ceiling_right, {10, 10}));
+    EXPECT_FALSE(blocked(ceiling_right, {9, 10}));
+}
+
 TEST_F(tiles, a_platform_object_bears_anyone_but_notices_only_the_standing_dreamer) {
     plank& platform = world().create<plank>({320, 500}, 0);
     const double top = platform.shape().bounds().top;

@@ -55,6 +55,37 @@ TEST_F(level_objects, a_ring_turns_a_fall_into_a_long_level_dash) {
     EXPECT_NEAR(player().x, 1200 - 44 * 11, 12);
 }
 
+TEST_F(level_objects, a_ring_turns_a_dash_that_goes_against_it_and_lets_one_with_it_through) {
+    hold(button::b);
+    frames();
+    release(button::b);
+    spawn("ao_all_speedring", player().position() + rt::vec2{40, 0}).scale.x = -1;
+    frames_until([&] { return player().anim_dir == -1; }, 10);
+    EXPECT_TRUE(player().forced_left && !player().forced_right);
+    const int dash_left = player().timers[pc_all_nilo::dash_timer];
+    EXPECT_EQ(dash_left, data().equipment.bonus_dashtime + 30);
+
+    rt::instance& going_along = spawn("ao_all_speedring", player().position());
+    going_along.scale.x = -1;
+    frames(8);
+    EXPECT_TRUE(going_along.timers.idle(0));
+    EXPECT_EQ(player().timers[pc_all_nilo::dash_timer], dash_left - 8);
+}
+
+TEST_F(level_objects, a_spring_launches_a_rising_dreamer_too_but_rests_between_launches) {
+    hold(button::a);
+    frames(3);
+    ASSERT_LT(player().jump_speed, 0);
+    const rt::instance& pad = spawn("ao_all_springpad", player().position());
+    frames();
+    EXPECT_EQ(player().jump_speed, -13);
+
+    player().move_to(pad.position());
+    player().jump_speed = -2;
+    frames();
+    EXPECT_DOUBLE_EQ(player().jump_speed, -1.7);
+}
+
 TEST_F(level_objects, a_barrier_shows_only_while_it_is_pushed_against) {
     const rt::instance& cue = spawn("ao_all_barrier_right", {1214, 650});
     frames();

@@ -66,6 +66,8 @@ private:
 
     void act() override {
         fall();
+        // Waking first, he turns to the dreamer in the step that brings him into view.
+        wake_in_view();
         if (!asleep && !knockback) watch_player_beyond(turning_slack);
     }
 

@@ -212,6 +212,15 @@ TEST_F(carnival, a_killer_clown_finishes_an_interrupted_barrage_and_then_reloads
     EXPECT_EQ(shots_of_next_stand(), 6);
 }
 
+TEST_F(carnival, a_killer_clown_turns_to_the_dreamer_in_the_step_that_wakes_him) {
+    enemy& clown = place(killer_clowns, 300, 36);
+    clown.asleep = true;
+    clown.face(1);
+    frames(1);
+    EXPECT_FALSE(clown.asleep);
+    EXPECT_EQ(clown.facing(), -1);
+}
+
 TEST_F(carnival, a_giant_tosses_hammers_that_arm_in_flight_and_a_hit_delays_him) {
     enemy& giant = place(cloud_giants, 300, 71);
     EXPECT_EQ(frames_until_one("ao_air_hammer_untracked"), 45);

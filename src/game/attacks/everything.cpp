@@ -18,6 +18,8 @@ private:
 
     void on_create() override {
         join_concept(concept_kind::everything, damage);
+        // Its range is a basic wind shot's, which grows with the wind's level, not its own.
+        set_damage(range_of(damage, data(), level_of(concept_kind::wind)));
         flinch_time = rt::timer_bank::off;
         sprite = spr::pa_phy_emptiness_aoe;
         hit_every(hit_period);

@@ -398,9 +398,15 @@ TEST_F(attacks, kills_raise_the_concept_of_the_attack) {
     EXPECT_THAT(take_sounds(), ::testing::Contains(snd::se_all_newitem));
 }
 
-TEST_F(attacks, the_everything_attack_grows_with_its_own_level) {
+TEST_F(attacks, the_everything_attack_grows_with_the_wind_and_not_its_own_level) {
+    const auto damage = [&] {
+        return rt::instance_cast<attack>(&spawn("pa_all_everything_placeholder", start))->base_damage;
+    };
+    // From 5 to 9, and the level raises the top.
+    concepts().level[concept_kind::everything] = 1000;
+    EXPECT_LT(damage(), 9);
     concepts().level[concept_kind::wind] = 1000;
-    EXPECT_LT(rt::instance_cast<attack>(&spawn("pa_all_everything_placeholder", start))->base_damage, 9);
+    EXPECT_GT(damage(), 9);
 }
 
 // A shot that is made from another's row and gets a picture of its own must give its echo one too.

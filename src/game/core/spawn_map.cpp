@@ -22,10 +22,19 @@ void spawn_map::set_holder(std::string_view key, rt::instance_id id) {
 }
 
 std::optional<int> spawn_map::value(std::string_view key) const {
-    return entry(key).value;
+    const std::optional<double> held = entry(key).value;
+    return held ? std::optional(static_cast<int>(*held)) : std::nullopt;
 }
 
 void spawn_map::set_value(std::string_view key, int value) {
+    keys_[std::string(key)] = {.value = value};
+}
+
+std::optional<double> spawn_map::real_value(std::string_view key) const {
+    return entry(key).value;
+}
+
+void spawn_map::set_real_value(std::string_view key, double value) {
     keys_[std::string(key)] = {.value = value};
 }
 

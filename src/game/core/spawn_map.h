@@ -29,6 +29,9 @@ public:
     /// What a key holds in place of an instance: `gone` once collected, or a remembered colour.
     std::optional<int> value(std::string_view key) const;
     void set_value(std::string_view key, int value);
+    /// A number that need not be whole, such as where something was left.
+    std::optional<double> real_value(std::string_view key) const;
+    void set_real_value(std::string_view key, double value);
     void erase(std::string_view key);
 
     /// What an instance left behind. It can be asked long after the instance has ended.
@@ -43,7 +46,7 @@ public:
 private:
     struct key_entry {
         rt::instance_id holder = rt::instance_id::none;
-        std::optional<int> value;
+        std::optional<double> value;
     };
 
     key_entry entry(std::string_view key) const;

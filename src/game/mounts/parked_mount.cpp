@@ -11,7 +11,6 @@
 #include "game/presentation/music_box.h"
 #include "ids/sounds.h"
 #include "runtime/drawing/canvas.h"
-#include "runtime/numbers.h"
 #include "runtime/world/world.h"
 
 #include <algorithm>
@@ -41,13 +40,13 @@ constexpr int no_room = -1;
 
 void write_place(spawn_map& keys, const spot_keys& names, std::optional<rt::room_id> room, rt::vec2 at) {
     keys.set_value(names.room, room ? room->number : no_room);
-    keys.set_value(names.x, rt::round_to_int(at.x));
-    keys.set_value(names.y, rt::round_to_int(at.y));
+    // Exactly where it stood, which a walk leaves between whole pixels.
+    keys.set_real_value(names.x, at.x);
+    keys.set_real_value(names.y, at.y);
 }
 
 rt::vec2 read_place(const spawn_map& keys, const spot_keys& names) {
-    return {static_cast<double>(keys.value(names.x).value_or(0)),
-            static_cast<double>(keys.value(names.y).value_or(0))};
+    return {keys.real_value(names.x).value_or(0), keys.real_value(names.y).value_or(0)};
 }
 
 } // namespace

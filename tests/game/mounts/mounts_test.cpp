@@ -190,7 +190,8 @@ TEST_F(mounts, a_swing_ends_with_the_old_form_though_its_timer_goes_along) {
 
 TEST_F(mounts, a_parked_steed_stands_again_where_it_was_left_until_it_is_ridden) {
     mount("pc_all_dummy_cloud");
-    player().move_to({1200, player().y});
+    // Between whole pixels, where a walk leaves him.
+    player().move_to({1200.3, player().y});
     player().face(-1);
     frames(2);
     ASSERT_TRUE(try_dismount());

@@ -57,14 +57,12 @@ void mount_form::after_steering() {
 }
 
 // Up is the dismount only where it isn't a talk, and only on a floor that stays put: someone who got off on
-// a moving block would be left behind by it. The rider stands taller than the steed carries him, so he
-// needs the headroom too.
+// a moving block would be left behind by it. A low ceiling is no bar: the rider starts above the floor, and
+// one that his head is in pushes him down onto it.
 bool mount_form::may_dismount() const {
     if (!common().held(button::up) || jumping) return false;
     // One that registered and then ended with its room never withdrew.
     if (world().find(run_shell_of(world()).interaction.interaction_id)) return false;
-    for (double row = on_foot_form().box.top_bb; row < body.top_bb; ++row)
-        if (body.check_above(row)) return false;
     const double feet = y + body.bottom_bb;
     return std::ranges::none_of(std::array{x + body.left_bb, x + body.right_bb}, [&](double side) {
         return world().at_point<ao_platform_parent>({side, feet}) != nullptr;

@@ -105,22 +105,12 @@ TEST_F(mounts, mounting_another_steed_while_riding_loses_the_first) {
     EXPECT_EQ(feet(), floor_row) << "it starts 11 px up, as the cloud was taken for the rider, and falls";
 }
 
-TEST_F(mounts, up_gets_off_only_on_still_ground_with_headroom_and_nothing_to_talk_to) {
+TEST_F(mounts, up_gets_off_only_on_still_ground_with_nothing_to_talk_to) {
     struct refusal {
         const char* where;
         std::function<void()> prepare;
     };
     const refusal table[] = {
-        {"under a ceiling that the cloud fits under but the rider doesn't",
-         [&] {
-             // A sloping ceiling, low enough over the right shoulder only.
-             const rt::vec2 shoulder{player().x + player().body.right_bb, player().y + player().body.top_bb};
-             const double left = std::floor(shoulder.x / cell) * cell;
-             const double top = std::floor(shoulder.y / cell) * cell;
-             fill({left, top, left + cell, top + cell}, platform_tile_kind::ceiling_right);
-             ASSERT_FALSE(player().body.check_above(player().body.top_bb));
-             ASSERT_TRUE(player().body.check_above(on_foot_form().box.top_bb));
-         }},
         {"standing on a block",
          [&] {
              // Raised over the floor, so that only the block can bear him.
@@ -147,6 +137,26 @@ TEST_F(mounts, up_gets_off_only_on_still_ground_with_headroom_and_nothing_to_tal
         take_over(player(), pc_all_player_instance::class_kind, start);
         riding()->destroy();
         frames();
+    }
+}
+
+// The rider stands taller than the ufo and the kitty carry him, so under a ceiling just over the steed's head
+// he gets off with his head in it, and is pushed down onto the floor as he falls.
+TEST_F(mounts, up_gets_off_under_a_ceiling_that_only_the_steed_fits_under) {
+    for (const char* parked_kind : {"pc_all_dummy_ufo", "pc_all_dummy_kitty"}) {
+        SCOPED_TRACE(parked_kind);
+        clear_stage();
+        mount(parked_kind);
+        const double head = std::floor((player().y + player().body.top_bb) / cell) * cell;
+        fill({0, head - cell, world().room().bounds().right, head}, platform_tile_kind::solid);
+        ASSERT_FALSE(player().body.check_above(player().body.top_bb));
+        ASSERT_TRUE(player().body.check_above(on_foot_form().box.top_bb));
+
+        ASSERT_TRUE(try_dismount());
+        frames_until([&] { return !player().jumping; }, 60);
+        EXPECT_EQ(feet(), floor_row);
+        if (parked() != nullptr) parked()->destroy();
+        forget_spot(common().map_pickups);
     }
 }
 

@@ -28,8 +28,9 @@ void carry_rider_state(const pc_all_nilo& from, pc_all_nilo& to) {
     to.act_leftattack = from.act_leftattack;
 
     to.hovering = from.hovering;
-    // Whether the hover is waning goes along too: otherwise getting off late in a hover would start it over.
-    to.hover = from.hover;
+    // The star stays where it is and as bright, but the new form's meter rises again from there.
+    to.hover.position = from.hover.position;
+    to.hover.alpha = from.hover.alpha;
     // Gravity stays off only for a hover that goes on; a dash's pause doesn't come along, as the dash
     // doesn't.
     to.forced_zero = from.forced_zero && from.hovering;

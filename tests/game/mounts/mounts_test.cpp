@@ -187,6 +187,19 @@ TEST_F(mounts, gravity_stays_off_after_a_switch_only_for_a_hover) {
     }
 }
 
+// A hover that was waning rises again in the new form, from the brightness that its star had.
+TEST_F(mounts, a_hover_goes_along_with_its_star_but_its_meter_rises_anew) {
+    pc_all_nilo& rider = player();
+    rider.hovering = rider.forced_zero = true;
+    rider.hover = {.position = rider.position(), .alpha = 0.6, .waning = true};
+    pc_all_nilo& form = take_over(rider, kind_named("pc_all_transformation_kitty"), rider.position());
+    EXPECT_TRUE(form.hovering);
+    EXPECT_EQ(form.hover.position, rider.hover.position);
+    EXPECT_EQ(form.hover.alpha, 0.6);
+    EXPECT_FALSE(form.hover.waning);
+    form.destroy();
+}
+
 // The new form's arm would otherwise finish a hurl with a punch's picture.
 TEST_F(mounts, a_swing_ends_with_the_old_form_though_its_timer_goes_along) {
     pc_all_nilo& rider = player();

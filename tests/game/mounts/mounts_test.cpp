@@ -160,6 +160,38 @@ TEST_F(mounts, up_gets_off_under_a_ceiling_that_only_the_steed_fits_under) {
     }
 }
 
+// Letting go a frame short starts the count over; a hold carried on through the mounting counts from the
+// mounting, as the steed that was talked to is gone.
+TEST_F(mounts, the_dismount_takes_forty_unbroken_frames_of_up) {
+    const auto frames_held_until_off = [&] {
+        int held = 0;
+        while (riding() != nullptr && held <= mount_form::dismount_frames) {
+            frames();
+            ++held;
+        }
+        return held;
+    };
+    mount("pc_all_dummy_kitty");
+    hold(button::up);
+    frames(mount_form::dismount_frames - 1);
+    release(button::up);
+    frames();
+    ASSERT_NE(riding(), nullptr);
+    EXPECT_EQ(riding()->key_alpha, 0);
+    EXPECT_TRUE(riding()->timers.idle(mount_form::dismount_timer));
+    hold(button::up);
+    EXPECT_EQ(frames_held_until_off(), mount_form::dismount_frames);
+
+    release(button::up);
+    parked()->destroy();
+    forget_spot(common().map_pickups);
+    frames(2);
+    spawn("pc_all_dummy_kitty", player().position());
+    hold(button::up);
+    frames_until([&] { return riding() != nullptr; }, 120);
+    EXPECT_EQ(frames_held_until_off(), mount_form::dismount_frames);
+}
+
 TEST_F(mounts, a_member_that_ended_with_its_room_doesnt_hold_up_the_dismount) {
     mount("pc_all_dummy_cloud");
     auto& gone = spawn("ao_interaction_parent", {200, 200});

@@ -4,11 +4,13 @@
 #include "game/enemies/psy/psy_stage.h"
 #include "game/presentation/music_box.h"
 #include "game/progression/pickups/star_fountain.h"
+#include "game/progression/rewards/thought_tablet.h"
 #include "ids/art_backdrops.h"
 #include "ids/art_player.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <set>
 
 namespace nilo::psy::testing {
@@ -170,6 +172,22 @@ TEST_F(psy_boss, moves_on_after_each_tenth_of_its_health_off_its_row_and_column)
     }
 }
 
+TEST_F(psy_boss, a_tenth_passed_on_in_flight_sends_it_on_again_one_frame_after_its_first_pick_back) {
+    howling_head& boss = head();
+    strike(boss, 0.1 * boss.hp_max);
+    next_attack();
+    frames_until([&] { return !boss.attackable; }, 10);
+    for (enemy& part : world().all<enemy>(damaging_enemies))
+        if (&part != &boss) part.destroy();
+    // The head cannot be hit in flight, but its tentacles pass their share all the same.
+    strike(armed(swiping_kind, {home + 600, 400}), boss.hp_max);
+    EXPECT_EQ(boss.damage_threshold, 0.1 * boss.hp_max);
+
+    frames_until([&] { return boss.attackable; }, 1500);
+    EXPECT_LT(next_attack(), howling_head::growl) << "an attack that needs no rest";
+    EXPECT_EQ(frames_until([&] { return !boss.attackable; }), 1);
+}
+
 TEST_F(psy_boss, never_runs_one_attack_twice_in_a_row) {
     head();
     int last = next_attack();
@@ -300,6 +318,71 @@ TEST_F(psy_boss, the_killing_frame_and_a_paused_hit_after_it_kill_and_pay_only_o
     game().load_slot();
     EXPECT_EQ(data().progress.beat_stage[story_zone::psy], 1);
     EXPECT_GE(data().progress.record_time[story_zone::psy], 400);
+}
+
+TEST_F(psy_boss, what_a_win_pays_and_records_follows_the_mission_the_dream_and_the_wins_before) {
+    struct win {
+        const char* run;
+        bool in_dream_within_a_dream;
+        double dream_sync;
+        double mission;
+        bool nightmare;
+        int wins_before;
+        int items; ///< Homing in: one always, one more once the dreamer was met, the cats item on a rescue.
+    };
+    const win cases[] = {
+        {"late, the dreamer never met", false, 0, 0, false, 0, 1},
+        {"late, the dreamer met", false, 0, 50, false, 0, 2},
+        {"in time", false, 10, 50, false, 0, 3},
+        {"in time again, in nightmare", false, 10, 50, true, 1, 3},
+        {"in a dream within a dream", true, 10, 50, false, 0, 1},
+    };
+    for (const win& each : cases) {
+        common().dwad_active = each.in_dream_within_a_dream;
+        common().dream_sync = each.dream_sync;
+        common().mission_completion = each.mission;
+        common().enemy_difficulty = stats().difficulty_unlocked = 1;
+        stats().difficulty_nightmare = each.nightmare;
+        data().progress.beat_stage[story_zone::psy] = each.wins_before;
+        data().progress.record_time[story_zone::psy] = 1000;
+        common().dream_seconds = 400.5;
+        const int story = data().progress.story_unlocked;
+        shell().selection.dream_beaten = false;
+        for (item_list& kind : data().items.equipment) kind = item_list{};
+        howling_head& boss = head();
+        music_box(world()).current_bm = snd::bm_psy_boss;
+        boss.hp_current = 1;
+        strike(boss, 10);
+        frames(700);
+
+        const bool outside = !each.in_dream_within_a_dream;
+        const bool first = outside && each.wins_before == 0;
+        int items = 0;
+        for (const item_list& kind : data().items.equipment) items += kind.size();
+        EXPECT_EQ(items, each.items) << each.run;
+        EXPECT_EQ(data().items.equipment[item_kind::cats].empty(), each.items < 3) << each.run;
+        EXPECT_FALSE(shell().boss.boss_hpbar) << each.run;
+        EXPECT_EQ(music_box(world()).current_bm, outside ? rt::sound_id{} : snd::bm_psy_boss) << each.run;
+        EXPECT_EQ(data().progress.beat_stage[story_zone::psy], each.wins_before + (outside ? 1 : 0))
+            << each.run;
+        EXPECT_EQ(data().progress.story_unlocked, story + (first ? 1 : 0)) << each.run;
+        EXPECT_EQ(shell().selection.dream_beaten, first) << each.run;
+        EXPECT_EQ(stats().difficulty_unlocked, outside && !each.nightmare ? 2 : 1) << each.run;
+        // The dream's clock stops with the win, whose time is kept in whole seconds when it is the best.
+        EXPECT_EQ(data().progress.record_time[story_zone::psy],
+                  outside ? std::floor(common().dream_seconds) : 1000)
+            << each.run;
+        const auto* tablet = world().first<ao_all_thoughttablet>();
+        ASSERT_EQ(tablet != nullptr, outside) << each.run;
+        if (tablet) {
+            EXPECT_EQ(tablet->image_index != ao_all_thoughttablet::blank, first)
+                << each.run << ": a new thought";
+        }
+
+        for (ao_all_thoughttablet& left : world().all<ao_all_thoughttablet>()) left.destroy();
+        common().player_paused = common().cutscene_active = false;
+        frames(1);
+    }
 }
 
 TEST_F(psy_boss, a_servant_shows_what_it_lets_out_and_finds_nothing_once_each_kind_has_two) {

@@ -90,8 +90,10 @@ TEST(row_window, every_tab_is_walked_through_from_its_header_both_ways) {
 }
 
 TEST(option_values, the_touch_pad_stays_inside_the_window) {
-    for (const rt::vec2 display : {rt::vec2{1280, 720}, {1080, 2340}, {1360, 1080}})
+    for (const rt::vec2 display : {rt::vec2{1280, 720}, {1080, 2340}, {1360, 1080}, {1280, 1024}})
         EXPECT_FALSE(can_step(on_display(display), option_value::pad_scale, right));
+    EXPECT_EQ(value_text(on_display({1280, 1024}), option_value::pad_scale), "3.0x")
+        << "a display no wider than 34:27";
 
     records all = on_display({1280, 720});
     EXPECT_EQ(step_to_limit(all, option_value::pad_top, right), 50);

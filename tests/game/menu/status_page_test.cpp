@@ -108,11 +108,48 @@ TEST_F(status_page_test, a_levelled_thought_that_is_costed_as_unconscious_shows_
 TEST_F(status_page_test, confirm_on_an_owned_concept_makes_it_the_active_one) {
     store_item(data(), item_kind::earth, {});
     data().concepts.activate(concept_kind::emptiness);
+    data().concepts.level[concept_kind::earth] = 2;
     rebuild_equipment(data(), world().room().id());
     common().charge_counter = 3;
     taps({left, a});
-    EXPECT_EQ(data().concepts.active_index, concept_kind::earth);
     EXPECT_EQ(common().charge_counter, 0);
+    EXPECT_FALSE(shows("EARTH VAULT"));
+
+    data().concepts.activate(concept_kind::emptiness);
+    game().saves.load_player();
+    EXPECT_EQ(data().concepts.active_index, concept_kind::earth);
+    EXPECT_EQ(data().concepts.active_level, 2);
+    tap(a);
+    EXPECT_TRUE(shows("EARTH VAULT")) << "the active concept's slot opens its vault";
+}
+
+TEST_F(status_page_test, a_press_of_a_acts_once_and_not_again_until_its_handler_lets_go) {
+    tap(up);
+    const auto in_thought_menu = [this] { return shell().menu().hint().name == "THOUGHT MENU"; };
+    press(a);
+    EXPECT_TRUE(in_thought_menu());
+    frames(9);
+    press(a); // Ten frames after the first: lost.
+    EXPECT_TRUE(in_thought_menu());
+    frames(5);
+    press(a); // Sixteen frames after the first.
+    EXPECT_FALSE(in_thought_menu());
+
+    frames(15);
+    hold(a);
+    frames(60);
+    release(a);
+    EXPECT_TRUE(in_thought_menu()) << "a hold acts once";
+}
+
+TEST_F(status_page_test, leaving_the_thought_menu_by_back_saves_the_current_thought) {
+    stats().player_maxspell = 3;
+    taps({up, a});
+    stats().player_currentspell = thought::supernova; // As no step of the wheel saved it.
+    tap(b);
+    stats().player_currentspell = thought::dreamer;
+    game().saves.load_player();
+    EXPECT_EQ(stats().player_currentspell, thought::supernova);
 }
 
 TEST_F(status_page_test, the_quit_menu_leaves_the_page_under_it_as_it_was) {

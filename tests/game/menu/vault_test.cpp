@@ -3,7 +3,11 @@
 #include "game/menu/vault/concept_damage.h"
 #include "game/presentation/floating_text.h"
 #include "game/progression/equipment.h"
+#include "ids/art_interface.h"
 #include "ids/sounds.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/files/assets.h"
+#include "runtime/input.h"
 #include "support/playing.h"
 
 #include <gmock/gmock.h>
@@ -51,6 +55,21 @@ protected:
         std::vector<int> levels;
         for (const item_record& item : list()) levels.push_back(item.item_qualitylevel);
         return levels;
+    }
+    /// Where the origin of every picture of `id` went in the last frame.
+    std::vector<rt::vec2> drawn_at(rt::sprite_id id) {
+        const std::vector<rt::picture>& pictures = assets().find(id)->frames;
+        const rt::draw_list& drawn = world().canvas().list();
+        std::vector<rt::vec2> origins;
+        for (const rt::batch& batch : drawn.batches)
+            for (int quad = batch.first_quad; quad < batch.first_quad + batch.quad_count; ++quad) {
+                const rt::vertex& corner = drawn.vertices[4 * static_cast<std::size_t>(quad)];
+                for (const rt::picture& picture : pictures)
+                    if (batch.texture == rt::texture_ref::of_page(picture.page) &&
+                        corner.u == picture.texels.left && corner.v == picture.texels.top)
+                        origins.push_back({corner.x - picture.area.left, corner.y - picture.area.top});
+            }
+        return origins;
     }
     /// The words that rise from the cursor when it confirms.
     std::string answer() {
@@ -184,6 +203,28 @@ TEST_F(vault_menu, the_fusion_page_shows_the_hovered_items_card_and_only_the_pic
     EXPECT_TRUE(card_of(12) && shows("Hide"));
     tap(x);
     EXPECT_TRUE(!card_of(12) && shows("Show"));
+}
+
+TEST_F(vault_menu, the_show_and_hide_buttons_set_their_key_beside_the_word) {
+    constexpr auto marked = sorting_mark::fusion;
+    stats().player_maxspell = 2;
+    stats().player_stars = 500;
+    open_with({stock(10, marked), stock(11, marked)});
+    tap(a);
+    const struct {
+        int key;
+        rt::sprite_id cap;
+        double show_x;
+    } cases[] = {{'B', spr::ao_gui_controls_small, 437},
+                 {rt::key::backspace, spr::ao_gui_controls_large, 455}};
+    for (const auto& [key, cap, show_x] : cases) {
+        data().controls.con_kb[action::conceptpower] = key;
+        frames();
+        EXPECT_THAT(drawn_at(cap), ::testing::Contains(rt::vec2{show_x, 413})) << "Show, key " << key;
+        tap(x);
+        EXPECT_THAT(drawn_at(cap), ::testing::Contains(rt::vec2{show_x - 4, 413})) << "Hide, key " << key;
+        tap(x);
+    }
 }
 
 TEST_F(vault_menu, the_hint_line_says_what_each_button_will_do_on_a_slot_and_in_its_vault) {

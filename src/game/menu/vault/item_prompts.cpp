@@ -12,7 +12,6 @@ namespace {
 
 constexpr double glyph_sink = 3; ///< From the top of a line to the middle of its glyph.
 constexpr rt::vec2 word_offset{10, 9};
-constexpr double button_glyph_sink = 2; ///< Keeps a key cap inside the rim.
 
 /// Measured from where a key's label would start.
 struct glyph_span {
@@ -57,7 +56,7 @@ void card_button::draw(rt::canvas& target, const menu_context& menu, rt::vec2 to
     draw_card_box(target, {top_left.x, top_left.y, top_left.x + width(menu), top_left.y + card_button_height},
                   tier);
     card_pen{target, tier}.write(word_at, word);
-    draw_inline_glyph(target, menu, action::conceptpower, word_at + rt::vec2{word_room, button_glyph_sink});
+    draw_inline_glyph(target, menu, action::conceptpower, word_at + rt::vec2{word_room, 0});
 }
 
 } // namespace nilo

@@ -23,6 +23,15 @@ protected:
         release(button::y);
     }
 
+    /// Collects `stars` with room for three orbs, and lets the orbs grow out to their orbit.
+    std::vector<rt::instance*> orbit_stars(int stars) {
+        mind.buff[thought::satellite] = 200;
+        bonuses.bonus_satelliteorb = 3;
+        for (int star = 0; star < stars; ++star) orbit_collected_star(game());
+        frames(60);
+        return all("pa_tho_satellitestar");
+    }
+
     std::vector<rt::instance*> all(std::string_view kind) {
         std::vector<rt::instance*> found;
         for (rt::instance& each : world().all(kind_named(kind))) found.push_back(&each);
@@ -143,11 +152,7 @@ TEST_F(thoughts, a_spell_hits_again_and_its_kill_feeds_its_thought) {
 }
 
 TEST_F(thoughts, satellites_spread_evenly_and_break_on_harmful_enemies_only) {
-    mind.buff[thought::satellite] = 200;
-    bonuses.bonus_satelliteorb = 3;
-    for (int star = 0; star < 4; ++star) orbit_collected_star(game());
-    frames(60);
-    const auto orbs = all("pa_tho_satellitestar");
+    const auto orbs = orbit_stars(4);
     ASSERT_EQ(orbs.size(), 3U);
     for (std::size_t orb = 0; orb < orbs.size(); ++orb)
         EXPECT_NEAR(rt::distance(orbs[orb]->position(), orbs[(orb + 1) % 3]->position()), 86.6, 1.5);
@@ -159,6 +164,25 @@ TEST_F(thoughts, satellites_spread_evenly_and_break_on_harmful_enemies_only) {
     foe.player_damage = 1;
     frames(120);
     EXPECT_EQ(count("pa_tho_satellitestar"), 0);
+}
+
+TEST_F(thoughts, when_an_orb_goes_the_others_spread_again_and_the_first_keeps_its_place) {
+    const auto orbs = orbit_stars(3);
+    post& foe = place_post(start + rt::vec2{75, 0});
+    foe.player_damage = 1;
+    frames_until(
+        [&] { return std::ranges::any_of(orbs, [](const rt::instance* orb) { return orb->alpha < 1; }); });
+    foe.destroy();
+
+    std::vector<const rt::instance*> kept;
+    std::ranges::copy_if(orbs, std::back_inserter(kept),
+                         [](const rt::instance* orb) { return orb->alpha == 1; });
+    ASSERT_EQ(kept.size(), 2U);
+    const rt::vec2 first_place = kept[0]->position() - player().position();
+    frames(90); // One whole turn.
+    EXPECT_EQ(count("pa_tho_satellitestar"), 2);
+    EXPECT_EQ(kept[0]->position() - player().position(), first_place);
+    EXPECT_NEAR(rt::distance(kept[0]->position(), kept[1]->position()), 100, 1.5);
 }
 
 TEST_F(thoughts, a_shooting_star_brings_its_bonus_stars_only_while_the_buff_is_on) {

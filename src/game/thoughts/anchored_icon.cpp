@@ -3,6 +3,8 @@
 #include "game/player/player.h"
 #include "ids/art_pickups.h"
 
+#include <algorithm>
+
 namespace nilo {
 namespace {
 
@@ -22,7 +24,7 @@ void ui_gui_splatteranchored::on_create() {
 
 void ui_gui_splatteranchored::on_timer(int /*fired*/) {
     if (!visible) return destroy();
-    alpha -= fade_rate;
+    alpha = std::max(alpha - fade_rate, 0.0);
     visible = alpha > 0;
     timers.arm(fade_timer, visible ? 1 : hidden_frames);
 }

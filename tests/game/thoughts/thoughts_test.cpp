@@ -123,6 +123,7 @@ TEST_F(thoughts, the_bubble_and_the_tablet_show_for_their_own_times) {
     EXPECT_TRUE(tablet.visible);
     frames();
     EXPECT_FALSE(tablet.visible);
+    EXPECT_EQ(tablet.alpha, 0);
     EXPECT_EQ(frames_until([&] { return count("ui_gui_splatteranchored") == 0; }), 60);
 }
 

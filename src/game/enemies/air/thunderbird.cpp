@@ -52,6 +52,8 @@ private:
             return;
         }
         flap();
+        // Waking first, it sets off in the step that brings it into view.
+        wake_in_view();
         if (!asleep) patrol();
     }
 

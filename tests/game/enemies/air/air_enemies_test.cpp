@@ -344,6 +344,17 @@ TEST_F(carnival, a_thunderbird_keeps_its_height_and_turns_at_walls) {
     EXPECT_NEAR(bird.x, home + 300, 200);
 }
 
+TEST_F(carnival, a_thunderbird_sets_off_in_the_step_that_wakes_it) {
+    enemy& bird = place(thunderbirds, 300, 250);
+    bird.asleep = true;
+    const double placed_at = bird.x;
+    frames(1);
+    EXPECT_FALSE(bird.asleep);
+    EXPECT_DOUBLE_EQ(bird.run_speed, 0.3) << "from rest, toward its patrol speed";
+    frames(1);
+    EXPECT_EQ(bird.x - placed_at, 1);
+}
+
 TEST_F(carnival, lightning_follows_the_shock_and_reaches_the_bottom_of_the_room) {
     place(thunderbirds, 100, 250);
     EXPECT_EQ(frames_until_one("ao_air_lightning_untracked"), 96 + 36);

@@ -3,6 +3,7 @@
 #include "game/enemies/strike.h"
 #include "game/player/stage.h"
 #include "game/presentation/music_box.h"
+#include "game/progression/pickups/item_pickup.h"
 #include "game/progression/pickups/star_fountain.h"
 #include "ids/art_backdrops.h"
 #include "runtime/numbers.h"
@@ -200,6 +201,40 @@ TEST_F(air_boss, felled_through_a_limb_pays_out_and_wins_the_dream) {
     EXPECT_EQ(data().progress.beat_stage[story_zone::air], 1);
     EXPECT_EQ(data().progress.story_unlocked, before.story_unlocked + 1);
     EXPECT_GE(data().progress.record_time[story_zone::air], 300);
+}
+
+TEST_F(air_boss, won_again_late_in_nightmare_gives_one_item_a_better_time_and_no_new_thought) {
+    stats().difficulty_nightmare = true;
+    const int unlocked = stats().difficulty_unlocked;
+    const int thoughts_before = stats().player_maxspell;
+    data().progress.beat_stage[story_zone::air] = 1;
+    data().progress.record_time[story_zone::air] = 500;
+    const int story_before = data().progress.story_unlocked;
+    common().dream_sync = 0;
+    common().dream_seconds = 321.7;
+    strike(*this, head(), 1e6);
+
+    std::set<rt::instance_id> items;
+    frames_until(
+        [&] {
+            for (const auto& each : world().all<ao_pickup_parent>())
+                if (dynamic_cast<const item_pickup*>(&each)) items.insert(each.id());
+            return count("ao_air_boss_head") == 0;
+        },
+        611);
+    const double seconds_at_the_end = common().dream_seconds;
+    EXPECT_EQ(items.size(), 1U) << "no second item and no wind without the rescue";
+    EXPECT_EQ(common().mission_completion, 0);
+    EXPECT_FALSE(shell().selection.dream_beaten);
+
+    frames_until([&] { return common().scoring_active; }, 2000);
+    EXPECT_EQ(stats().player_maxspell, thoughts_before);
+    game().load_slot();
+    EXPECT_EQ(data().progress.beat_stage[story_zone::air], 2);
+    EXPECT_EQ(data().progress.story_unlocked, story_before);
+    EXPECT_EQ(data().progress.record_time[story_zone::air], std::floor(seconds_at_the_end));
+    EXPECT_LT(seconds_at_the_end, 500);
+    EXPECT_EQ(stats().difficulty_unlocked, unlocked);
 }
 
 TEST_F(air_boss, wins_nothing_in_a_dream_within_a_dream) {

@@ -3,6 +3,8 @@
 #include "game/player/stage.h"
 #include "game/presentation/music_box.h"
 
+#include <set>
+
 namespace nilo::testing {
 namespace {
 
@@ -76,6 +78,20 @@ TEST_F(air_events, balloons_keep_their_colours_between_visits) {
     EXPECT_EQ(colours(), at_first);
     common().map_pickups.clear();
     EXPECT_NE(colours(), at_first);
+}
+
+TEST_F(air_events, a_streamer_hangs_further_back_the_lower_it_is_and_a_skull_bobs_five_pixels_each_way) {
+    EXPECT_EQ(spawn("ao_air_streamer", {500, 640}).depth, 1770);
+    for (const std::string_view kind : {"ao_con_skull_background", "ao_con_skull_foreground"}) {
+        const rt::instance& skull = spawn(kind, {800, 300});
+        std::set<double> heights;
+        for (int frame = 0; frame < 400; ++frame) {
+            frames(1);
+            heights.insert(skull.y);
+        }
+        EXPECT_EQ(*heights.begin(), 295) << kind;
+        EXPECT_EQ(*heights.rbegin(), 305) << kind;
+    }
 }
 
 } // namespace

@@ -73,9 +73,14 @@ private:
         if (sprite != picture) play(picture);
     }
 
+    /// A half carries a touch damage from the moment it is made, though its flinch keeps it harmless, and
+    /// draws a new one when it arms.
     void set_up() override {
         start_walking(ground);
-        if (size_.arming_frames > 0) timers.arm(arming, size_.arming_frames);
+        if (size_.arming_frames > 0) {
+            roll_touch_damage();
+            timers.arm(arming, size_.arming_frames);
+        }
     }
 
     void act() override {

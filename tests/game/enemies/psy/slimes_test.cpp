@@ -2,6 +2,8 @@
 #include "ids/art_psy_enemies.h"
 
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace nilo::psy::testing {
 namespace {
@@ -69,6 +71,32 @@ TEST_F(slimes, a_blow_splits_a_slime_into_two_halves_that_fly_apart_and_arm_afte
     frames(10);
     EXPECT_EQ(half.run_speed * half.facing(), 3) << "it flies on at 3";
     EXPECT_EQ(frames_until([&] { return !half.flinching(); }), 48 - 40);
+}
+
+TEST_F(slimes, each_half_carries_its_own_touch_damage_from_the_split_and_draws_another_when_it_arms) {
+    common().enemy_level = 5;
+    common().enemy_growth = 0.5;
+    constexpr double spread = 4;
+    const double least = 8 + (40 + 10 * 5) * 0.5;
+    const auto in_range = [&](double damage) { return damage >= least && damage < least + spread; };
+    strike(landed_slime(300), 100000);
+    frames_until([&] { return count(halves) == 2; });
+
+    std::vector<std::pair<enemy*, double>> made;
+    for (enemy& half : world().all<enemy>(kind_named(halves))) {
+        EXPECT_FALSE(half.attackable);
+        EXPECT_TRUE(in_range(half.player_damage)) << half.player_damage;
+        made.emplace_back(&half, half.player_damage);
+    }
+    ASSERT_EQ(made.size(), 2U);
+    EXPECT_NE(made[0].second, made[1].second) << "each half draws for itself";
+
+    frames_until([&] { return made[0].first->attackable; });
+    for (const auto& [half, at_split] : made) {
+        EXPECT_TRUE(half->attackable);
+        EXPECT_TRUE(in_range(half->player_damage)) << half->player_damage;
+        EXPECT_NE(half->player_damage, at_split) << "drawn anew on arming";
+    }
 }
 
 TEST_F(slimes, a_slime_that_dies_in_a_pit_or_a_sweep_leaves_no_halves) {

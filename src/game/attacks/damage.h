@@ -25,7 +25,7 @@ damage_range range_with(const damage_rule& rule, int points, int level);
 /// The range that a rule gives right now, with any passing bonus.
 damage_range range_of(const damage_rule& rule, const records& all, int level);
 
-/// The damage of a concept's basic attack, as its card shows it.
+/// The damage of a concept's basic attack.
 constexpr damage_rule basic_damage(concept_kind family) {
     switch (family) {
     case concept_kind::emptiness: return {7, 11, attribute::strength};

@@ -2,7 +2,6 @@
 
 #include "game/core/records.h"
 #include "game/rules/thought_rules.h"
-#include "runtime/numbers.h"
 #include "runtime/random.h"
 
 #include <algorithm>
@@ -35,12 +34,6 @@ double roll_critical_factor(const records& all, element affinity, rt::random_sou
     const critical_factors& factors = helped ? knowing_weakness : unaided;
     const double factor = (critical ? factors.critical : factors.ordinary) + factor_per_tier * sure_tiers;
     return helped ? factor + factor_per_mastery * all.total(attribute::mastery) : factor;
-}
-
-int weakness_bonus_percent(const records& all) {
-    const double added =
-        knowing_weakness.critical - unaided.critical + factor_per_mastery * all.total(attribute::mastery);
-    return rt::round_to_int(percent * added);
 }
 
 void pay_steal(stats_record& stats, steal_kind kind, double amount) {

@@ -17,9 +17,6 @@ struct stats_record;
 /// one more.
 double roll_critical_factor(const records& all, element affinity, rt::random_source& random);
 
-/// The percentage points that "I know your weakness!" adds to a critical hit.
-int weakness_bonus_percent(const records& all);
-
 /// Gives the dreamer what a charged hit has stolen.
 void pay_steal(stats_record& stats, steal_kind kind, double amount);
 

@@ -67,28 +67,48 @@ TEST_F(status_page_test, the_thought_hint_follows_a_switch_made_in_play) {
     EXPECT_EQ(hint(), "THOUGHT CAST - SATELLITE STAR! (PRESS [] TO CHANGE)");
 }
 
-TEST_F(status_page_test, the_thought_panel_shows_the_real_figures) {
+TEST_F(status_page_test, the_thought_panel_shows_the_games_own_figures_and_not_what_the_spells_deal) {
     stats().player_maxspell = 10;
-    stats().player_attribute[attribute::mastery] = 5;
-    stats().player_attribute[attribute::resolve] = 5;
     data().equipment.reset_bonuses();
+    data().equipment.bonus_attribute[attribute::mastery] = 1;
     data().equipment.bonus_projduration = 60;
-    data().thoughts.level[thought::supernova] = 2;
+    common().damage_bonus = 6; // What a spell deals for now, and nothing that the panel shows.
     data().thoughts.exp[thought::supernova] = 12;
     data().thoughts.buff[thought::notreal] = 137;
     tap(up);
 
-    const std::pair<thought, std::string_view> cases[] = {
-        {thought::dreamer, "points at a rate of 5.5 HP/s for 3s.\t5.5"},
-        {thought::supernova, "10.5 dmg per hit in all directions for 8s."},
-        {thought::supernova, "40%\tSUPERNOVA\tSTAR! [+2]"},
-        {thought::notreal, "+For 33s, defeating\tan enemy grants 1.5 HP."},
-        {thought::notreal, "37%\tYOU'RE NOT\tREAL! [+0]"},
-        {thought::weakness, "have an additional +15% critical dmg."},
-        {thought::cosmic, "cosmic energy that deals 28.5 dmg/s for 5s."},
-        {thought::aerial, "an extra 1.5 times."},
+    struct {
+        thought which;
+        int mastery; // With the equipment's one point.
+        int resolve;
+        int level;
+        bool mastered;
+        std::string_view words;
+    } const cases[] = {
+        {thought::dreamer, 5, 5, 1, false, "points at a rate of 6.5 HP/s for 3s.\t6.5"},
+        {thought::supernova, 5, 5, 2, false, "10.5 dmg per hit in all directions for 8s."},
+        {thought::supernova, 5, 5, 2, false, "40%\tSUPERNOVA\tSTAR! [+2]"},
+        {thought::meteor, 4, 5, 1, false, "9.5 dmg meteors for 6s."},
+        {thought::cosmic, 1, 0, 0, false, "cosmic energy that deals 21.7 dmg/s for 5s.\t21.7"},
+        {thought::cosmic, 2, 0, 0, false, "deals 22.5 dmg/s"},
+        {thought::cosmic, 5, 5, 2, false, "deals 27.7 dmg/s for 5s."},
+        {thought::satellite, 3, 5, 0, false, "+For 33s, collecting\t|s makes a fragile 8.5 dmg orbital |."},
+        {thought::notreal, 10, 0, 0, false, "an enemy grants 2 HP. Has a 5s cooldown.\t2"},
+        {thought::notreal, 5, 5, 0, false, "37%\tYOU'RE NOT\tREAL! [+0]"},
+        {thought::notreal, 5, 5, 0, false, "+For 33s, defeating\tan enemy grants 1.5 HP."},
+        {thought::weakness, 5, 0, 0, false, "have an additional +12.5% critical dmg."},
+        {thought::aerial, 5, 0, 0, false, "an extra 1.5 times."},
+        // Worked out as the game words it: a second short of the 123 that the buff lasts.
+        {thought::splitter, 1, 155, 0, false, "+For 122s, concept"},
+        {thought::eclipse, 4, 0, 0, true, "may cast a 9 dmg shadow."},
+        {thought::weakness, 5, 0, 0, true, "additional +12.5% critical dmg."},
     };
-    for (const auto& [which, words] : cases) {
+    for (const auto& [which, mastery, resolve, level, mastered, words] : cases) {
+        stats().player_attribute[attribute::mastery] = mastery - 1;
+        stats().player_attribute[attribute::resolve] = resolve;
+        data().thoughts.level[which] = level;
+        if (mastered) data().thoughts.buff[which] = buff_unconscious_off;
+        mods_mastery(data());
         select_thought(data(), which);
         frames(1);
         EXPECT_TRUE(shows(words)) << words << " is not in " << texts();

@@ -256,21 +256,38 @@ TEST_F(vault_menu, the_hint_line_says_what_each_button_will_do_on_a_slot_and_in_
               "DREAM BOOTS - STRONGER KICKS (PRESS [] FOR VAULT)");
 }
 
-TEST(concept_damage, counts_the_shown_concepts_item_in_place_of_the_active_ones) {
+TEST(concept_damage, is_the_games_own_range_with_the_shown_concepts_item_in_place_of_the_active_ones) {
     const auto giving_strength = [](int points) {
         return item_record{.item_qualitylevel = points, .item_stattype = attribute::strength};
     };
     records all;
+    all.common.damage_bonus = 10; // What an attack deals for now, and nothing that the panel shows.
     all.stats.player_attribute[attribute::strength] = 10;
     all.equipment.bonus_attribute[attribute::strength] = 6;
+    all.stats.player_attribute[attribute::intelligence] = 5;
     all.items.equipment[item_kind::emptiness].add(giving_strength(4));
     all.items.equipment[item_kind::swords].add(giving_strength(2));
-    EXPECT_EQ(concept_damage_text(all, concept_kind::emptiness), "15 - 22");
-    EXPECT_EQ(concept_damage_text(all, concept_kind::swords), "16 - 20");
-    EXPECT_EQ(concept_damage_text(all, concept_kind::light), "5 - 9");
+
+    const struct {
+        concept_kind family;
+        int level;
+        const char* text;
+    } cases[]{
+        {concept_kind::emptiness, 3, "15 - 22"},
+        {concept_kind::swords, 0, "16 - 20"},
+        {concept_kind::swords, 2, "16 - 22"},
+        {concept_kind::light, 0, "3 - 7"}, // Though the light's shots deal 5 more at each end.
+        {concept_kind::light, 1, "3 - 8"},
+        {concept_kind::wind, 0, "8 - 12"},
+        {concept_kind::cats, 0, "6 - 10"},
+    };
+    for (const auto& [family, level, text] : cases) {
+        all.concepts.level[family] = level;
+        EXPECT_EQ(concept_damage_text(all, family), text) << name_of(family);
+    }
 
     const std::pair<int, const char*> chaos_by_frame[]{
-        {59, "9 - 19"}, {60, "3 - 13"}, {119, "3 - 13"}, {120, "9 - 19"}};
+        {59, "9 - 19"}, {60, "6 - 16"}, {119, "6 - 16"}, {120, "9 - 19"}};
     for (const auto& [frame, text] : chaos_by_frame) {
         all.common.paused_frame = frame;
         EXPECT_EQ(concept_damage_text(all, concept_kind::chaos), text) << frame;

@@ -1,14 +1,10 @@
 #include "game/menu/status/thought_panel.h"
 
 #include "game/core/records.h"
-#include "game/enemies/hit_rolls.h"
 #include "game/menu/furniture.h"
 #include "game/menu/menu_text.h"
 #include "game/menu/status/row_panels.h"
-#include "game/progression/equipment.h"
 #include "game/rules/thought_rules.h"
-#include "game/thoughts/spell.h"
-#include "game/thoughts/spell_figures.h"
 #include "runtime/frame_rate.h"
 #include "runtime/numbers.h"
 
@@ -74,17 +70,37 @@ constexpr double cost_top = 250, type_top = 285, body_width = 130;
 constexpr rt::vec2 exp_label_at{349, 250}, exp_bar_at{352, 262};
 constexpr int full_bar = 100;
 
+constexpr double buff_seconds = 30;
+
+/// What the panel says a thought gives, by the game's own rule for each thought, whatever its spell deals in
+/// play: the key number factor × (base + per_mastery × mastery + per_level × level), and the seconds
+/// floor(seconds × R), R growing with resolve.
+struct thought_figures {
+    double base;
+    double per_mastery;
+    double per_level = 0;
+    double factor = 1;
+    double seconds = buff_seconds;
+};
+
+constexpr by_enum<thought, thought_figures> figures{{{
+    {.base = 3, .per_mastery = 0.5, .per_level = 1, .seconds = 3},                 // dreamer
+    {.base = 7, .per_mastery = 0.5},                                               // satellite
+    {.base = 7, .per_mastery = 0.5},                                               // splitter
+    {.base = 7, .per_mastery = 0.5, .per_level = 0.5, .seconds = 8},               // supernova
+    {.base = 1, .per_mastery = 0.1},                                               // notreal
+    {.base = 7, .per_mastery = 0.5},                                               // shooting
+    {.base = 7, .per_mastery = 0.5, .per_level = 0.5, .seconds = 6},               // meteor
+    {.base = 10, .per_mastery = 0.5},                                              // weakness
+    {.base = 7, .per_mastery = 0.5},                                               // eclipse
+    {.base = 7, .per_mastery = 0.25, .per_level = 0.5, .factor = 3, .seconds = 4}, // cosmic
+    {.base = 1, .per_mastery = 0.1},                                               // aerial
+}}};
+
 double key_number(const records& all, thought which) {
-    const damage_range hit = spell_damage(all, which);
-    const double mean_hit = (hit.minimum + hit.maximum) / 2;
-    switch (which) {
-    case thought::dreamer: return dreamer_healing(all);
-    case thought::notreal: return notreal_healing(all);
-    case thought::weakness: return weakness_bonus_percent(all);
-    case thought::cosmic: return mean_hit * rt::frames_per_second / spell::rehit_frames;
-    case thought::aerial: return aerial_moves(all, equipment_record{}.bonus_aerialmaneuvers);
-    default: return mean_hit;
-    }
+    const thought_figures& rule = figures[which];
+    return rule.factor * (rule.base + rule.per_mastery * all.total(attribute::mastery) +
+                          rule.per_level * all.thoughts.level[which]);
 }
 
 /// The second decimal is dropped, and not rounded in.
@@ -94,9 +110,14 @@ std::string key_number_text(double value) {
     return text;
 }
 
+/// The cosmic beam's seconds also count the frames that the equipment adds to projectiles.
 int seconds_of(const records& all, thought which) {
-    const int longer = which == thought::cosmic ? all.equipment.bonus_projduration : 0;
-    return (thought_frames(all, which) + longer) / rt::frames_per_second;
+    constexpr double resolve_share = 0.02;
+    const double factor = 1 + resolve_share * all.total(attribute::resolve);
+    const double longer = which == thought::cosmic
+                              ? all.equipment.bonus_projduration / static_cast<double>(rt::frames_per_second)
+                              : 0;
+    return rt::floor_to_int(figures[which].seconds * factor + longer);
 }
 
 int progress_percent(const thoughts_record& thoughts, thought which) {

@@ -8,8 +8,8 @@ namespace nilo {
 
 struct records;
 
-/// "10 - 17": what an owned concept's basic attack deals, or would deal if it were made the active one.
-/// Chaos grows with either of two attributes, and shows each for a second in turn.
+/// "10 - 17": the damage range that the status page gives an owned concept, with the attributes it would have
+/// as the active one. Chaos grows with either of two attributes, and shows each for a second in turn.
 std::string concept_damage_text(const records& all, concept_kind family);
 
 } // namespace nilo

@@ -29,6 +29,7 @@ bool attack::has_hit(rt::instance_id victim) const {
 
 void attack::on_timer(int slot) {
     if (slot == kill_credit_timer) {
+        timers.stop(kill_credit_timer); // Paid now, so not again should the credit end the attack.
         on_kill_credit();
     } else if (slot == fade_timer_) {
         fade();
@@ -36,6 +37,11 @@ void attack::on_timer(int slot) {
         renew_hits();
         hit_every(hit_period_);
     }
+}
+
+void attack::on_clean_up() {
+    // A reboot throws away the run's unsaved progress, so nothing is paid then.
+    if (timers.running(kill_credit_timer) && !common().game_reboot) on_kill_credit();
 }
 
 void attack::on_kill_credit() {

@@ -45,6 +45,9 @@ protected:
     explicit attack(const rt::kind& own_kind) : pa_parent(own_kind) {}
 
     void on_timer(int slot) override;
+    /// Pays a credit still due, so that a kill counts even when its attack goes first. Kinds that clean up
+    /// more call this too.
+    void on_clean_up() override;
     /// Gives the attack's concept, if it has one, a point of experience.
     virtual void on_kill_credit();
 

@@ -154,7 +154,10 @@ private:
         if (spent()) destroy();
     }
 
-    void on_clean_up() override { common().damage_bonus = 0; }
+    void on_clean_up() override {
+        common().damage_bonus = 0;
+        stacking_buff::on_clean_up();
+    }
     void keep_up(pc_all_nilo& player) override { move_to(player.position()); }
 
     void on_draw(rt::canvas& target) override {

@@ -82,7 +82,10 @@ protected:
     void on_step() override;
     void on_draw(rt::canvas& target) override;
     void on_kill_credit() override;
-    void on_clean_up() override { whirring_.reset(); }
+    void on_clean_up() override {
+        whirring_.reset();
+        attack::on_clean_up();
+    }
 
     /// What an echo takes over from its source, once its own create has run.
     virtual void pass_on(projectile& echo) const;

@@ -398,6 +398,25 @@ TEST_F(attacks, kills_raise_the_concept_of_the_attack) {
     EXPECT_THAT(take_sounds(), ::testing::Contains(snd::se_all_newitem));
 }
 
+// The credit comes a frame after the killing hit; an attack that goes in between must still give it.
+TEST_F(attacks, a_kill_counts_when_its_attack_ends_before_the_credit_comes) {
+    const std::pair<const char*, std::function<void(attack&)>> endings[]{
+        {"ends by itself", [](attack& punch) { punch.destroy(); }},
+        {"stays behind at a room change", [&](attack&) { room(rm::fir_a_00_00, start); }},
+    };
+    for (const auto& [ending, end] : endings) {
+        concepts().exp[concept_kind::emptiness] = 0;
+        post& victim = place_post(start + rt::vec2{40, 0});
+        victim.hp_current = 1;
+        attack& punch = *rt::instance_cast<attack>(&spawn("pa_phy_emptiness_level_0", start));
+        frames_until([&] { return victim.hp_current <= 0; });
+        ASSERT_EQ(concepts().exp[concept_kind::emptiness], 0) << ending;
+        end(punch);
+        frames();
+        EXPECT_EQ(concepts().exp[concept_kind::emptiness], 1) << ending;
+    }
+}
+
 TEST_F(attacks, the_everything_attack_grows_with_the_wind_and_not_its_own_level) {
     const auto damage = [&] {
         return rt::instance_cast<attack>(&spawn("pa_all_everything_placeholder", start))->base_damage;

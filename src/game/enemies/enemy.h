@@ -146,8 +146,8 @@ protected:
 
     // Death.
 
-    /// Runs once, when it is already harmless and out of reach. It takes the four steps below in order; a
-    /// kind that dies differently picks its own.
+    /// Runs once, when it is already harmless and out of reach. It marks itself gone and takes the four steps
+    /// below in order; a kind that dies differently picks its own.
     virtual void on_death();
     void count_defeat() const;
     /// Experience, the healing of "You're not real!" and `roll_drops`.

@@ -38,6 +38,8 @@ void enemy::die() {
 }
 
 void enemy::on_death() {
+    // At once, as it pays now: a room left before its removal must not bring it back to pay again.
+    mark_gone();
     count_defeat();
     pay_rewards();
     leave_splatter();

@@ -162,6 +162,16 @@ TEST_F(enemy_frame, a_kill_pays_once_and_keeps_a_tracked_enemy_away) {
     EXPECT_EQ(common().map_enemies.mark(id), spawn_map::gone);
 }
 
+// It is removed the frame after its rewards; a room left in between must not bring it back to pay again.
+TEST_F(enemy_frame, a_tracked_enemy_that_has_paid_stays_gone_when_the_room_ends_before_its_removal) {
+    const rt::instance_id id = make().id();
+    strike(100);
+    frames_until([&] { return common().enemy_defeated == 1; });
+    ASSERT_NE(world().find(id), nullptr);
+    room(rm::fir_a_00_00, start);
+    EXPECT_EQ(common().map_enemies.mark(id), spawn_map::gone);
+}
+
 TEST_F(enemy_frame, a_pit_kills_only_walkers_and_pays_once_like_a_blow) {
     common().base_ratexp = 1;
     spawn("ao_all_pitfall", spot);

@@ -59,6 +59,7 @@ private:
 
     void on_create() override;
     void keep_up(pc_all_nilo& player) override;
+    void on_clean_up() override;
 
     void wait();
     void dive(pc_all_nilo& player);
@@ -91,6 +92,14 @@ void kick::on_create() {
     scale = ahead(row_.size);
     collide_with<opponent>(kickable_enemies, [this](const opponent& target) { connect(target); });
     if (row_.dives) call_shooting_star(game(), position());
+}
+
+// A dive kick that ends with its room, or at a reboot, would otherwise leave the dreamer diving for good: no
+// other dive, no thought and the kick pose in every fall.
+void kick::on_clean_up() {
+    pc_all_nilo* player = player_of(world());
+    if (player && row_.dives && kicked_ == outcome::open) player->jump_kick = false;
+    escort::on_clean_up();
 }
 
 void kick::keep_up(pc_all_nilo& player) {

@@ -267,6 +267,19 @@ TEST_F(attacks, a_dive_hurts_and_bounces_once_and_boss_parts_keep_the_aerials) {
     }
 }
 
+// A fade gate takes the dreamer along but leaves the dive kick behind: the dive must end with it.
+TEST_F(attacks, a_dive_kick_left_behind_at_a_room_change_ends_the_dive) {
+    lift_player();
+    hold(button::down);
+    press(button::a);
+    release(button::down);
+    ASSERT_TRUE(player().jump_kick);
+    world().go_to(rm::fir_a_00_00);
+    frames();
+    EXPECT_EQ(count("pa_phy_dropkick_player"), 0);
+    EXPECT_FALSE(player().jump_kick);
+}
+
 TEST_F(attacks, a_jump_kick_hurts_all_that_it_meets_but_bounces_once) {
     lift_player();
     const rt::vec2 below = player().position() + rt::vec2{0, 100};

@@ -176,6 +176,8 @@ private:
     }
 
     void burst() {
+        // It fades for a while after it has paid: a room left meanwhile must not bring it back to pay again.
+        mark_gone();
         pay_rewards();
         leave_splatter();
         remove_after(1);

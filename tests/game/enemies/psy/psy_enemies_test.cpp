@@ -188,6 +188,17 @@ TEST_F(nightmare, a_hairball_struck_dead_pays_late_then_spits_six_teeth_and_fade
     EXPECT_EQ(stats().player_totalxp, 1);
 }
 
+TEST_F(nightmare, a_hairball_that_has_paid_stays_gone_when_the_room_ends_during_its_fade) {
+    common().base_ratexp = 1;
+    enemy& ball = place(hairballs, 300, 11);
+    const rt::instance_id id = ball.id();
+    strike(ball, 1000);
+    frames_until([&] { return stats().player_totalxp == 1; });
+    ASSERT_NE(world().find(id), nullptr);
+    room(rm::fir_a_00_00, start);
+    EXPECT_EQ(common().map_enemies.mark(id), spawn_map::gone);
+}
+
 TEST_F(nightmare, a_hairball_in_a_pit_bursts_without_teeth) {
     spawn("ao_all_pitfall", {home + 300, floor_y - 10});
     place(hairballs, 300, 11);

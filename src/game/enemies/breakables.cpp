@@ -116,6 +116,8 @@ void ao_all_crate_tracked::gain_speed() {
 }
 
 void ao_all_crate_tracked::on_death() {
+    // It spills now and goes a frame later: a room left meanwhile must not bring it back to spill again.
+    mark_gone();
     // It must not land, and turn solid again, in the frame that it has left.
     timers.stop(ground_check);
     if (!falling_) fill_cells(empty_cell);

@@ -123,6 +123,17 @@ TEST_F(level_objects, a_crate_falls_into_the_place_of_a_broken_one) {
     EXPECT_EQ(count("ao_all_crate_tracked"), 1);
 }
 
+TEST_F(level_objects, a_crate_that_has_spilled_stays_broken_when_the_room_ends_before_it_is_gone) {
+    place({.kind = "ao_all_crate_spawner", .position = {1600, floor_y - 32}});
+    enter_empty_room();
+    frames(20);
+    first("ao_all_crate_tracked")->as<enemy>()->kill();
+    frames_until([&] { return count("ui_gui_splatterstandard") > 0; });
+    ASSERT_EQ(count("ao_all_crate_tracked"), 1);
+    enter_empty_room();
+    EXPECT_EQ(count("ao_all_crate_tracked"), 0);
+}
+
 TEST_F(level_objects, a_crate_breaks_harmlessly_on_the_dreamers_head) {
     spawn("ao_all_crate_tracked", {1216, 416});
     frames_until([&] { return count("ao_all_crate_tracked") == 0; });

@@ -3,6 +3,7 @@
 #include "ids/sounds.h"
 #include "paused.h"
 #include "runtime/drawing/canvas.h"
+#include "runtime/numbers.h"
 
 namespace nilo {
 namespace {
@@ -110,6 +111,17 @@ TEST(option_values, the_touch_pad_stays_inside_the_window) {
 
     step_to_limit(all, option_value::pad_scale, left);
     EXPECT_EQ(value_text(all, option_value::pad_scale), "1.0x");
+}
+
+TEST(option_values, the_scale_comes_down_to_one_and_no_further_on_any_display) {
+    // From a large fitted scale, forty-odd steps of a tenth add up to more than rounding can hide.
+    for (const rt::vec2 display : {rt::vec2{1280, 720}, {2560, 1440}, {3840, 2160}, {2160, 3840}}) {
+        records all = on_display(display);
+        const int tenths = rt::round_to_int(10 * all.window.win_scale);
+        EXPECT_EQ(step_to_limit(all, option_value::pad_scale, left), tenths - 10) << display.x;
+        EXPECT_EQ(value_text(all, option_value::pad_scale), "1.0x") << display.x;
+        EXPECT_EQ(step_to_limit(all, option_value::pad_scale, right), tenths - 10) << display.x;
+    }
 }
 
 TEST(option_values, fractions_end_exactly_on_their_bounds) {

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace nilo {
 namespace {
@@ -81,7 +82,11 @@ void step_value(records& all, option_value which, button way) {
         value = std::clamp(value, 0.0, 1.0);
         return;
     }
-    if (which == option_value::pad_scale && way == button::right) pull_in_pad_margins(all);
+    if (which == option_value::pad_scale) {
+        // In whole tenths, as the fitted scale is: forty steps of a tenth would otherwise carry it past 1.
+        value = sort.step * std::round(value / sort.step);
+        if (way == button::right) pull_in_pad_margins(all);
+    }
     lay_out_touch_pad(all);
 }
 

@@ -173,6 +173,7 @@ protected:
 
     void on_create() final;
     void on_room_start() override { persistent = false; }
+    void on_room_end() override;
     /// A kind that remembers other places in the room shifts them too, after this.
     void on_carried(rt::vec2 shift) override { anchor += shift; }
     void on_timer(int slot) final;

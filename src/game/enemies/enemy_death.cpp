@@ -78,6 +78,15 @@ void enemy::mark_gone() const {
     if (tracked) common().map_enemies.set_mark(id(), gone_mark_);
 }
 
+void enemy::on_room_end() {
+    // Its killing blow has landed. A room that it is not carried out of, nor kept frozen in, must not end it
+    // before its death: that would take the rewards with it and let its spawner bring it back whole.
+    if (!tracked || dead_ || !timers.running(death_timer) || persistent || world().room().persistent ||
+        common().game_reboot)
+        return;
+    die();
+}
+
 void enemy::on_destroy() {
     mark_gone();
 }

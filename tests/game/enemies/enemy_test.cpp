@@ -172,6 +172,22 @@ TEST_F(enemy_frame, a_tracked_enemy_that_has_paid_stays_gone_when_the_room_ends_
     EXPECT_EQ(common().map_enemies.mark(id), spawn_map::gone);
 }
 
+// The killing blow lands a frame before the death pays; a room left in between must not take the kill away.
+TEST_F(enemy_frame, a_tracked_enemy_struck_down_as_the_room_ends_dies_and_pays_before_it_goes) {
+    common().base_ratexp = 1.5;
+    data().equipment.bonus_xpgain = 0.5;
+    const rt::instance_id id = make().id();
+    strike(100);
+    frames();
+    ASSERT_EQ(common().enemy_defeated, 0);
+    room(rm::fir_a_00_00, start);
+    EXPECT_EQ(common().enemy_defeated, 1);
+    EXPECT_EQ(stats().player_totalxp, 10);
+    EXPECT_EQ(common().map_enemies.mark(id), spawn_map::gone);
+    frames(3);
+    EXPECT_EQ(common().enemy_defeated, 1);
+}
+
 TEST_F(enemy_frame, a_pit_kills_only_walkers_and_pays_once_like_a_blow) {
     common().base_ratexp = 1;
     spawn("ao_all_pitfall", spot);

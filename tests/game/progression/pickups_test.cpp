@@ -182,6 +182,22 @@ TEST_F(pickups, a_garment_hands_over_to_its_spirit) {
     EXPECT_FALSE(stats().upgrade[apparel_slot::feet]);
 }
 
+// A gate crossed in the frame of the touch takes the dreamer away before the hand-over.
+TEST_F(pickups, a_garment_left_behind_before_its_hand_over_lets_the_dreamer_go) {
+    visit_with("ao_all_bootsupgrade_spawner");
+    first("ao_all_bootsupgrade_tracked")->move_to(player().position());
+    frames();
+    ASSERT_TRUE(common().player_paused);
+    world().go_to(rm::fir_a_00_00);
+    frames();
+    EXPECT_FALSE(common().player_paused);
+    const double before = player().x;
+    hold(button::right);
+    frames(10);
+    EXPECT_GT(player().x, before);
+    EXPECT_EQ(count("ao_psy_mysteriousboots"), 0);
+}
+
 TEST_F(pickups, the_amulet_bars_its_room_until_it_is_owned) {
     for (const bool owned : {false, true}) {
         stats().upgrade[apparel_slot::neck] = owned;

@@ -51,6 +51,11 @@ private:
         timers.arm(bob_timer, bobbing::frames_per_step);
     }
 
+    // Ending with its room in the frame of the touch, it would leave the dreamer held for good.
+    void on_clean_up() override {
+        if (timers.running(hand_over_timer)) common().player_paused = false;
+    }
+
     void hand_over() {
         summon_upgrade_spirit(*this, row_.slot);
         hang_poster(world(), row_.slot, position(), false);

@@ -32,7 +32,6 @@ constexpr double buff_on_offset = buff_unconscious_on - buff_unconscious_off;
 constexpr double progress_per_credit = 5;
 constexpr int credits_for_first_level = 20;
 constexpr int further_credits_per_level = 5;
-constexpr int resolve_to_double_time = 50;
 
 } // namespace
 

@@ -49,6 +49,8 @@ enum class buff_growth { none, progressed, became_unconscious };
 /// One use of a buff, which also turns it on unless it is unconscious already.
 buff_growth credit_buff(records& all, thought which);
 
+/// The points of resolve that make a length of time twice as long.
+inline constexpr int resolve_to_double_time = 50;
 /// A length of time, 2 % longer for each point of resolve, in whole frames.
 int scaled_by_resolve(const records& all, int frames);
 

@@ -112,7 +112,8 @@ std::string key_number_text(double value) {
 
 /// The cosmic beam's seconds also count the frames that the equipment adds to projectiles.
 int seconds_of(const records& all, thought which) {
-    constexpr double resolve_share = 0.02;
+    // Worked out in fractions, as the panel always has, so that it may say a second less than the buff lasts.
+    constexpr double resolve_share = 1.0 / resolve_to_double_time;
     const double factor = 1 + resolve_share * all.total(attribute::resolve);
     const double longer = which == thought::cosmic
                               ? all.equipment.bonus_projduration / static_cast<double>(rt::frames_per_second)

@@ -1,5 +1,6 @@
 #include "game/menu/vault/concept_damage.h"
 
+#include "game/attacks/damage.h"
 #include "game/core/records.h"
 #include "game/progression/equipment.h"
 #include "runtime/numbers.h"
@@ -11,15 +12,9 @@ namespace {
 
 /// The bounds that the panel gives a family before its attribute and level, and the attribute that it grows
 /// with. These are the game's own figures for the panel, and stand even where the family's attack deals
-/// otherwise (light's shots deal more).
-struct shown_damage {
-    double least;
-    double most;
-    attribute grows_with;
-};
-
+/// otherwise (light's shots deal more); they grow as an attack's rule does.
 constexpr attribute str = attribute::strength, intel = attribute::intelligence;
-constexpr by_enum<concept_kind, shown_damage> shown{{{
+constexpr by_enum<concept_kind, damage_rule> shown{{{
     {7, 11, str},  // emptiness
     {3, 7, intel}, // cats
     {3, 13, str},  // chaos, which takes intelligence in turn
@@ -38,21 +33,19 @@ constexpr by_enum<concept_kind, shown_damage> shown{{{
 } // namespace
 
 std::string concept_damage_text(const records& all, concept_kind family) {
-    constexpr double chaos_turn = 60, damage_per_point = 0.5;
+    constexpr double chaos_turn = 60;
 
-    const shown_damage& bounds = shown[family];
-    attribute grows_with = bounds.grows_with;
+    damage_rule rule = shown[family];
     if (family == concept_kind::chaos && rt::mod(all.common.paused_frame, 2 * chaos_turn) >= chaos_turn)
-        grows_with = attribute::intelligence;
+        rule.grows_with = attribute::intelligence;
+    const attribute grows_with = rule.grows_with;
 
     // The bonus as it would be with this family's item in place of the active one's.
     const int points = all.total(grows_with) -
                        concept_contribution(all, all.concepts.active_index, grows_with) +
                        concept_contribution(all, family, grows_with);
-    const double from_attribute = damage_per_point * points;
-    const double least = std::ceil(bounds.least + from_attribute);
-    const double most = std::ceil(bounds.most + from_attribute + all.concepts.level[family]);
-    return rt::to_text(least) + " - " + rt::to_text(most);
+    const damage_range range = range_with(rule, points, all.concepts.level[family]);
+    return rt::to_text(std::ceil(range.minimum)) + " - " + rt::to_text(std::ceil(range.maximum));
 }
 
 } // namespace nilo

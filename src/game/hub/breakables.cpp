@@ -23,13 +23,17 @@ constexpr enemy_row symbol_row{.sprite = spr::ao_bed_kicksymbol,
                                .bar = no_bar,
                                .drawn_when_dead = false};
 
-/// Its mark in the map of enemies is its face, or `broken`.
+constexpr int symbol_broken = -1;
+constexpr enemy_variant symbol_variant{
+    .kind = {"ao_bed_kicksymbol_tracked", &kickable_enemies}, .tracked = true, .gone_mark = symbol_broken};
+
+/// Its mark in the map of enemies is its face, or `symbol_broken` from the frame in which its defeat is
+/// counted, so that a room left before it has gone does not bring it back.
 class ao_bed_kicksymbol_tracked final : public enemy {
 public:
-    static constexpr rt::kind class_kind{"ao_bed_kicksymbol_tracked", &kickable_enemies};
-    static constexpr int broken = -1;
+    static constexpr const rt::kind& class_kind = symbol_variant.kind;
 
-    ao_bed_kicksymbol_tracked() : enemy(symbol_row) {}
+    ao_bed_kicksymbol_tracked() : enemy(symbol_row, symbol_variant) {}
 
 private:
     void set_up() override {
@@ -38,13 +42,12 @@ private:
         image_speed = 0;
         common().map_enemies.set_mark(id(), face);
     }
-    void on_destroy() override { common().map_enemies.set_mark(id(), broken); }
 };
 
 constexpr spawner_row symbol_spawner_row{.kind = {"ao_bed_kicksymbol_spawner"},
                                          .tracked = &ao_bed_kicksymbol_tracked::class_kind,
                                          .depth = 1290,
-                                         .gone_mark = ao_bed_kicksymbol_tracked::broken};
+                                         .gone_mark = symbol_broken};
 
 class symbol_spawner final : public spawner {
 public:

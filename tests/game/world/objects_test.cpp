@@ -134,6 +134,24 @@ TEST_F(level_objects, a_crate_that_has_spilled_stays_broken_when_the_room_ends_b
     EXPECT_EQ(count("ao_all_crate_tracked"), 0);
 }
 
+// A kick symbol is counted a frame after the blow and goes a frame after that; a room left in either frame
+// must not bring it back to be broken again.
+TEST_F(level_objects, a_struck_kick_symbol_stays_broken_when_the_room_ends_before_it_is_gone) {
+    place({.kind = "ao_bed_kicksymbol_spawner", .position = {1600, floor_y - 64}});
+    for (const int frames_after_blow : {0, 1}) {
+        common().map_enemies.clear();
+        enter_empty_room();
+        frames();
+        const int defeated = common().enemy_defeated;
+        first("ao_bed_kicksymbol_tracked")->as<enemy>()->kill();
+        frames(frames_after_blow);
+        ASSERT_EQ(count("ao_bed_kicksymbol_tracked"), 1);
+        enter_empty_room();
+        EXPECT_EQ(count("ao_bed_kicksymbol_tracked"), 0) << frames_after_blow;
+        EXPECT_EQ(common().enemy_defeated, defeated + 1) << frames_after_blow;
+    }
+}
+
 TEST_F(level_objects, a_crate_breaks_harmlessly_on_the_dreamers_head) {
     spawn("ao_all_crate_tracked", {1216, 416});
     frames_until([&] { return count("ao_all_crate_tracked") == 0; });

@@ -401,6 +401,26 @@ TEST_F(psy_boss, a_servant_shows_what_it_lets_out_and_finds_nothing_once_each_ki
     EXPECT_EQ(call_up(boss, servant_kind, {home - 400, 500}, servant_depth), nullptr);
 }
 
+// The head's fall sweeps the room in the frame after the blow, before a servant's own step has seen it.
+TEST_F(psy_boss, a_servant_about_to_let_out_its_creature_as_the_head_falls_lets_out_none) {
+    howling_head& boss = head();
+    boss_part& servant = *call_up(boss, servant_kind, {home - 400, 500}, servant_depth);
+    const rt::instance_id id = servant.id();
+    frames_until([&] { return servant.timers[0] > 60; });
+    frames_until([&] { return servant.timers[0] == 2; }, 200);
+    ASSERT_TRUE(boss.attackable);
+    boss.hp_current = 5;
+    aim(boss, 100);
+    frames(1);
+    ASSERT_EQ(boss.boss_setup, boss_phase::dying);
+    frames(3);
+    EXPECT_EQ(world().find(id), nullptr);
+    int alive = 0;
+    for (const enemy& each : world().all<enemy>(large_enemies))
+        if (&each != &boss && !each.dying()) ++alive;
+    EXPECT_EQ(alive, 0) << "nothing is left to fight once the head has fallen";
+}
+
 TEST_F(psy_boss,
        without_a_head_a_tentacle_still_sweeps_and_sinks_away_and_a_servant_still_lets_out_its_creature) {
     for (const rt::kind* kind : {&swiping_kind, &inside_kind, &outside_kind}) {

@@ -91,6 +91,12 @@ private:
     }
 
     void on_own_timer(int /*summoning*/) override {
+        // The head's fall sweeps the room before this servant's next step can see it, so it looks here too:
+        // a creature let out now would outlive the fight.
+        if (const boss_head* served = head(); served && served->hp_current <= 0) {
+            spawn_delay_ = false;
+            return;
+        }
         if (!spawn_delay_) {
             spawn_delay_ = true;
             timers.arm(summoning, preview_frames);

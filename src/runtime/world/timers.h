@@ -5,7 +5,9 @@
 namespace rt {
 
 /// An instance's twelve countdowns, in frames. They fire in number order, so each class names its slots
-/// with a plain enum. A timer armed with less than 1 never fires; one that is firing reads 0.
+/// with a plain enum. Every bank is counted down before any timer fires: so one armed with 0 outside the
+/// timers' pass never fires, and one that a timer handler sets at 0 fires in that pass if its turn is still
+/// to come. One that is firing reads 0.
 class timer_bank {
 public:
     static constexpr int size = 12;

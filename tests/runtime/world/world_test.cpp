@@ -262,6 +262,25 @@ TEST_F(timers, armed_in_a_handler_they_wait_their_full_time) {
     EXPECT_THAT(take({"timer"}), ElementsAre("a timer5", "b timer0", "c timer11"));
 }
 
+// The timers are all counted down before any fires, so one that a handler sets at 0 fires in the same pass if
+// its turn is still to come, and never if it has passed.
+TEST_F(timers, one_set_at_0_by_a_handler_fires_if_its_turn_is_still_to_come) {
+    probe& a = make("a");
+    probe& b = make("b");
+    probe& c = make("c");
+    b.timers.arm(4, 1);
+    reactions["b timer4"] = [&](instance&) {
+        a.timers.arm(1, 0);
+        b.timers.arm(2, 0);
+        b.timers.arm(6, 0);
+        c.timers.arm(3, 0);
+    };
+    run();
+    EXPECT_THAT(take({"timer"}), ElementsAre("b timer4", "b timer6", "c timer3"));
+    run(2);
+    EXPECT_THAT(take({"timer"}), IsEmpty());
+}
+
 TEST_F(timers, zero_never_fires_except_across_a_room_end) {
     probe& a = make("a");
     a.persistent = true;

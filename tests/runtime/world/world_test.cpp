@@ -42,6 +42,30 @@ TEST_F(frame, a_room_change_waits_for_its_phase_and_skips_the_rest) {
                 ElementsAre("a step", "b step", "a room_end", "b room_end", "b clean_up", "a room_start"));
 }
 
+// Whichever phase asks, the frame ends with it; the drawing handlers count as one phase, so that no picture
+// is left half made.
+TEST_F(frame, a_room_change_asked_in_any_phase_ends_the_frame_there) {
+    const std::vector<std::string> phases{"a input", "a begin", "a timer0", "a step", "a settle", "a draw"};
+    for (std::size_t asking = 1; asking < phases.size(); ++asking) {
+        SCOPED_TRACE(phases[asking]);
+        probe& a = make("a");
+        a.persistent = true;
+        a.timers.arm(0, 1);
+        reactions = {{phases[asking], [&](instance&) { world.go_to(stage); }}};
+        notes.clear();
+        run();
+        std::vector<std::string> expected(phases.begin(),
+                                          phases.begin() + static_cast<std::ptrdiff_t>(asking) + 1);
+        if (phases[asking] == "a draw") expected.emplace_back("a overlay");
+        expected.insert(expected.end(), {"a room_end", "a room_start"});
+        EXPECT_EQ(notes, expected);
+        EXPECT_EQ(world.room().id(), stage);
+        reactions.clear();
+        a.destroy();
+        enter(attic);
+    }
+}
+
 TEST_F(frame, raises_the_lesser_events) {
     probe& a = make("a", {10, 10});
     a.sprite = square;

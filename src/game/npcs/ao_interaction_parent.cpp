@@ -45,6 +45,9 @@ void ao_interaction_parent::on_timer(int slot) {
         timers.arm(action_timer, 1);
         return;
     }
+    // The iris closing over the dreamer, a defeat in the frame after the hold, takes him away: nothing is
+    // used, so that no bed, machine or steed acts over the teleport that is under way.
+    if (run_shell_of(world()).iris_closing()) return end_interaction();
     on_action();
 }
 

@@ -1,5 +1,6 @@
 #include "game/bonus/dream_bed.h"
 #include "game/mounts/parked_mount.h"
+#include "game/player/hurt.h"
 #include "game/presentation/music_box.h"
 #include "ids/art_dwad.h"
 #include "ids/sounds.h"
@@ -132,6 +133,22 @@ TEST_F(dream_bed, sleeping_in_it_silences_the_dream_and_remembers_where_the_drea
     EXPECT_EQ(common().dwad_level, 12);
     EXPECT_FALSE(music_box(world()).current_bm);
     EXPECT_EQ(times_heard(snd::se_all_wakeup), 1);
+}
+
+TEST_F(dream_bed, a_dreamer_defeated_as_his_hold_on_it_completes_loses_his_life_and_does_not_sleep) {
+    make_bed(raised);
+    frames();
+    player().move_to({1200, 690});
+    hold(button::up);
+    ASSERT_TRUE(until(
+        [&] { return world().first<ao_all_dwadgate>()->timers.running(ao_all_dwadgate::action_timer); }, 60));
+    hurt_player(player(), stats().player_maxhp);
+    release(button::up);
+    frames();
+    EXPECT_EQ(shell().last_teleport(), teleport_target::game_over);
+    frames_until([&] { return !in(empty_room); }, 100);
+    EXPECT_TRUE(in(common().room_checkpoint));
+    EXPECT_FALSE(common().dwad_active);
 }
 
 // A spot near the edge of a room's core shows in the neighbour's margin too, as everything placed there does.

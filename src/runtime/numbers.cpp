@@ -10,10 +10,6 @@
 namespace rt {
 namespace {
 
-constexpr double full_turn = 360;
-constexpr double half_turn = 180;
-constexpr double quarter_turn = 90;
-
 /// Below this size a double holds every whole number exactly.
 constexpr double exact_whole_numbers_below = 0x1p52;
 
@@ -24,7 +20,7 @@ constexpr double exact_whole_numbers_below = 0x1p52;
 bool whole_half_turns(double angle) {
     if (!(std::abs(angle) < exact_whole_numbers_below)) return mod(angle, half_turn) == 0;
     const auto whole = static_cast<std::int64_t>(angle);
-    return static_cast<double>(whole) == angle && whole % static_cast<std::int64_t>(half_turn) == 0;
+    return static_cast<double>(whole) == angle && whole % half_turn == 0;
 }
 
 } // namespace

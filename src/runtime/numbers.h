@@ -8,6 +8,11 @@
 // The game's arithmetic. Angles are degrees, counterclockwise on screen, 0 pointing right.
 namespace rt {
 
+/// Degrees in a whole turn, and in its half and quarter.
+inline constexpr int full_turn = 360;
+inline constexpr int half_turn = 180;
+inline constexpr int quarter_turn = 90;
+
 /// Halves go to the even neighbour.
 inline double round(double value) {
     return std::nearbyint(value);

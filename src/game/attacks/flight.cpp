@@ -11,11 +11,10 @@ namespace nilo {
 namespace {
 
 using rt::cos_degrees;
+using rt::full_turn;
+using rt::half_turn;
+using rt::quarter_turn;
 using rt::sin_degrees;
-
-constexpr double full_turn = 360;
-constexpr double half_turn = 180;
-constexpr double quarter_turn = 90;
 
 rt::vec2 mirrored(const flight& path, rt::vec2 offset) {
     return {path.move_dir * offset.x, offset.y};

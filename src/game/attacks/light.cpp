@@ -18,15 +18,16 @@ namespace nilo {
 namespace {
 
 using rt::cos_degrees;
+using rt::full_turn;
+using rt::half_turn;
+using rt::quarter_turn;
 using rt::sin_degrees;
 
 constexpr concept_kind light = concept_kind::light;
-constexpr double full_turn = 360;
-constexpr double quarter_turn = 90;
 /// A beam's pictures and masks are this long at an x scale of 1.
 constexpr double beam_unit = 20;
 
-constexpr double degrees_per_radian = 180 / std::numbers::pi;
+constexpr double degrees_per_radian = half_turn / std::numbers::pi;
 
 /// Degrees from the first axis toward the second.
 double angle_of(double forward, double up) {
@@ -209,7 +210,8 @@ private:
             constexpr double tip_sway = 2;
             constexpr double phase_per_degree = 30;
             const double gain = std::asin(tip_sway / reach_) * degrees_per_radian / phase_per_degree;
-            const double swing = phase_ <= 180 ? phase_ - quarter_turn : 270 - phase_;
+            const double swing =
+                phase_ <= half_turn ? phase_ - quarter_turn : half_turn + quarter_turn - phase_;
             angle = gain * (swing + heading) * facing;
             break;
         }

@@ -1,5 +1,7 @@
 #include "game/core/record_fields.h"
 
+#include "runtime/numbers.h"
+
 namespace nilo {
 namespace {
 
@@ -24,7 +26,7 @@ constexpr between progress_rate{0.001, 100};
 constexpr between fraction{0, 1};
 /// Beyond 0 to 100 it only means never or always.
 constexpr between chance{-1e6, 1e6};
-constexpr between degrees{0, 360};
+constexpr between degrees{0, rt::full_turn};
 constexpr between pixels{-1e5, 1e5};
 constexpr between trajectory{0, trajectory_count - 1};
 constexpr between skill_level{0, 1e6};

@@ -11,7 +11,6 @@ namespace {
 constexpr double run_max = 3;
 constexpr double bob_height = 64;
 constexpr double bob_degrees = 2;
-constexpr int full_turn = 360;
 
 constexpr enemy_row wind_row = zone_row(
     zone,
@@ -36,7 +35,7 @@ private:
         face_player();
         image_index = random().integer(0, frame_count() - 1);
         initial_y_ = y;
-        theta_ = random().integer(0, full_turn);
+        theta_ = random().integer(0, rt::full_turn);
         y = height_on_wave();
     }
 

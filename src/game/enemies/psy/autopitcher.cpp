@@ -12,7 +12,7 @@ namespace {
 constexpr double upward = 90;
 constexpr double leftward = 180;
 constexpr double downward = 270;
-constexpr double full_turn = 360;
+using rt::full_turn;
 
 constexpr enemy_row ball_row =
     with_hits(hit_variant::reference, zone_row(zone, {.sprite = spr::ao_psy_ball,

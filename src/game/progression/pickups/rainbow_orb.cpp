@@ -15,12 +15,11 @@ constexpr double beam_growth = 0.5;
 constexpr double fresh_sparkle = 0.96;
 constexpr double sparkle_fade = 0.08;
 constexpr double sparkle_reach = 32;
-constexpr int quarter_turn = 90;
 
 } // namespace
 
 void rainbow_orb::sparkle::aim(rt::random_source& random) {
-    angle = quarter_turn * quarter + random.integer(0, quarter_turn - 1);
+    angle = rt::quarter_turn * quarter + random.integer(0, rt::quarter_turn - 1);
 }
 
 void rainbow_orb::on_create() {

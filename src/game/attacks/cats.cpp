@@ -107,7 +107,7 @@ private:
 
     void on_create() override {
         cat_shot::on_create();
-        smoke_angle_ = random().integer(0, 360);
+        smoke_angle_ = random().integer(0, rt::full_turn);
         collide_with<opponent>(kickable_enemies, [this](opponent& touched) {
             if (!scuffling() && !touched.invulnerable && (touched.attackable || felled(touched)))
                 scuffle_with(touched);

@@ -68,7 +68,7 @@ private:
     rt::instance_id proj_inst_ = rt::instance_id::none;   ///< What this move has thrown.
 
     double theta_current_ = 0;
-    double theta_separation_ = 360;
+    double theta_separation_ = rt::full_turn;
     double accel_ = 0;
     double x_offset_ = 0;
     rt::vec2 player_was_at_;
@@ -112,7 +112,7 @@ void circling_sword::fade_in() {
 }
 
 void circling_sword::on_stacks_changed(int change) {
-    if (buff_stacks > 0) theta_separation_ = 360.0 / buff_stacks;
+    if (buff_stacks > 0) theta_separation_ = rt::full_turn / static_cast<double>(buff_stacks);
     if (change < 0) {
         if (spent() && timers.idle(fade_out_timer)) fade_after(fade_out_timer, 1, fade_step);
     } else if (buff_stacks == clone_number_ + 1) {
@@ -151,7 +151,7 @@ void circling_sword::circle(const pc_all_nilo& player) {
     face_like(player);
     angle = rt::approach(angle, moved ? -largest_tilt * move_dir : 0, 1);
     x_offset_ = rt::approach(x_offset_, -orbit_setback * move_dir, orbit_swing_speed);
-    depth = depth_beside_player((rt::mod(theta_current_, 360) < 180) == (move_dir > 0));
+    depth = depth_beside_player((rt::mod(theta_current_, rt::full_turn) < rt::half_turn) == (move_dir > 0));
     take_place(player);
 
     if (!moved)

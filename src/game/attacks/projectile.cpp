@@ -58,7 +58,7 @@ void projectile::set_up_flight() {
     path.move_dir = move_dir;
     path.run_speed = row_.speed + worn.bonus_projspeed;
     const int loop_frames = (path.echo ? row_.echo_loop_frames : row_.loop_frames) + worn.bonus_projduration;
-    path.move_factor = std::min(loop_frames * path.run_speed / 360, largest_move_factor);
+    path.move_factor = std::min(loop_frames * path.run_speed / rt::full_turn, largest_move_factor);
     path.wander_anew(random());
 }
 

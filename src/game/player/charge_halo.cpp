@@ -52,7 +52,7 @@ void charge_halo::turn(double charge) {
     index_ = frames_per_tier * std::floor(charge / charged_attack_at) +
              rt::mod(index_ + pulse_speed, frames_per_tier);
     alpha_ = std::min(top_alpha, alpha_per_charge * charge);
-    angle_ = rt::mod(angle_ + spin, 360);
+    angle_ = rt::mod(angle_ + spin, rt::full_turn);
     scale_ = (frames_per_tier - rt::mod(index_, frames_per_tier)) / frames_per_tier;
 }
 

@@ -4,6 +4,7 @@
 #include "ids/art_effects.h"
 #include "ids/sounds.h"
 #include "runtime/drawing/canvas.h"
+#include "runtime/numbers.h"
 
 namespace nilo {
 namespace {
@@ -24,7 +25,7 @@ private:
         sprite = spr::effect_firework;
         tint = rt::rgb(
             random().choose({0x8080FFU, 0x80FF80U, 0xFF8080U, 0x80FFFFU, 0xFF80FFU, 0xFFFF80U, 0xFFFFFFU}));
-        angle = random().real(0, 360);
+        angle = random().real(0, rt::full_turn);
         scale.x = scale.y = random().real(1, largest_scale);
         timers.arm(fading, bright_frames);
         aud_emitter_.emplace(world().sound(), position(), data().volume.vol_se);

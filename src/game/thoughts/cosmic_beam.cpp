@@ -53,7 +53,7 @@ void pa_tho_cosmicbeam_projectile::on_create() {
     hit_every(rehit_frames);
     timers.arm(life_timer, life);
     run_speed_ = base_speed + equipment().bonus_projspeed;
-    sweep_speed_ = run_speed_ / std::min(life * run_speed_ / 360, most_sweep_damping);
+    sweep_speed_ = run_speed_ / std::min(life * run_speed_ / rt::full_turn, most_sweep_damping);
     fire();
 }
 
@@ -103,7 +103,7 @@ void pa_tho_cosmicbeam_projectile::on_timer(int fired) {
 void pa_tho_cosmicbeam_projectile::on_step() {
     length_ = std::min(length_ + growth_per_speed * run_speed_, longest);
     if (timers[life_timer] > 1) {
-        sweep_ = rt::mod(sweep_ + sweep_speed_, 360);
+        sweep_ = rt::mod(sweep_ + sweep_speed_, rt::full_turn);
         aim();
         if (!refiring_) {
             const pc_all_nilo* dreamer = caster();

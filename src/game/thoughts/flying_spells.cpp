@@ -93,7 +93,7 @@ pa_tho_supernovastar_projectile::pa_tho_supernovastar_projectile()
     : flying_spell(class_kind, supernova_star, 0) {}
 
 void pa_tho_supernovastar_projectile::on_create() {
-    head_toward(random().real(0, 360));
+    head_toward(random().real(0, rt::full_turn));
     flying_spell::on_create();
 }
 

@@ -122,7 +122,7 @@ private:
         }
         alpha = std::min(alpha + spirit_fade, 1.0);
         if (!common().dialog_active) return;
-        const double turn = random().real(0, 360);
+        const double turn = random().real(0, rt::full_turn);
         const rt::vec2 offset{random().integer(0, portrait_half_width) * rt::cos_degrees(turn),
                               random().integer(0, portrait_half_height) * rt::sin_degrees(turn)};
         sparkles_->emit(common().view() + portrait_in_view + offset, sparkle);

@@ -147,7 +147,7 @@ void ao_air_boss_head::whirl() {
     if (boss_step == spent_step) invulnerable = false;
     if (boss_step >= drift_step) patrol(origin_.x, whirling_margin, dir_x_ > 0);
 
-    big_angle_ = rt::wrap(big_angle_ - big_speed_, 360);
+    big_angle_ = rt::wrap(big_angle_ - big_speed_, rt::full_turn);
     x = origin_.x + whirl_radius.x * rt::cos_degrees(big_angle_);
     y = origin_.y - head_yoffset_ - whirl_radius.y * rt::sin_degrees(big_angle_);
 }
@@ -159,7 +159,7 @@ void ao_air_boss_head::begin_whirl() {
     set_off(random().choose({-1, 1}));
     // The head is already on the circle, at its trailing side.
     origin_.x = x + dir_x_ * whirl_radius.x;
-    big_angle_ = dir_x_ < 0 ? 0 : 180;
+    big_angle_ = dir_x_ < 0 ? 0 : rt::half_turn;
 }
 
 } // namespace nilo::air

@@ -113,4 +113,10 @@ std::string to_text(double value) {
     return value == std::floor(value) ? fmt::format("{:.0f}", value) : fmt::format("{:.2f}", value);
 }
 
+std::string time_text(double time) {
+    constexpr int smaller_per_larger = 60; ///< Seconds to a minute, or minutes to an hour.
+    const int whole = floor_to_int(time);
+    return fmt::format("{}:{:02}", whole / smaller_per_larger, whole % smaller_per_larger);
+}
+
 } // namespace rt

@@ -61,5 +61,7 @@ double angle_difference(double to, double from);
 
 /// Whole values have no point, others two decimals; never padded.
 std::string to_text(double value);
+/// A time in whole seconds, or minutes, as minutes, or hours, a colon and two digits: 65.5 is "1:05".
+std::string time_text(double time);
 
 } // namespace rt

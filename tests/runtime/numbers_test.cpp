@@ -69,6 +69,12 @@ TEST(numbers, read_as_text_without_padding) {
         EXPECT_EQ(to_text(value), text);
 }
 
+TEST(numbers, times_pad_their_seconds) {
+    EXPECT_EQ(time_text(599), "9:59");
+    EXPECT_EQ(time_text(65.5), "1:05");
+    EXPECT_EQ(time_text(0.4), "0:00");
+}
+
 TEST(random_source, integers_include_both_ends) {
     random_source random(7);
     std::set<int> seen;

@@ -31,8 +31,7 @@ constexpr concept_kind icon_order[] = {concept_kind::emptiness,  concept_kind::l
 
 std::string play_time_text(const stats_record& stats) {
     if (stats.slot_is_empty()) return "_:__";
-    const int minutes = rt::floor_to_int(stats.player_playtime);
-    return fmt::format("{}:{:02}", minutes / 60, minutes % 60);
+    return rt::time_text(stats.player_playtime);
 }
 
 struct card_painter {

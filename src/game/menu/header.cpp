@@ -63,7 +63,7 @@ void draw_counters(rt::canvas& target, const records& all, rt::time_of_day now) 
 
     const bool timed = all.common.dream_sync != 0;
     write_plain(target, timed ? timer_end : no_timer_end,
-                timed ? rescue_time_text(all.common.dream_sync) : "N/A", ink::body, rt::align::right);
+                timed ? rt::time_text(all.common.dream_sync) : "N/A", ink::body, rt::align::right);
 }
 
 } // namespace

@@ -13,7 +13,6 @@
 #include "runtime/numbers.h"
 
 #include <algorithm>
-#include <fmt/format.h>
 
 // Positions are view pixels from the window's top left corner, and for the boss from its top right.
 namespace nilo {
@@ -118,7 +117,7 @@ void hud::draw(rt::canvas& target, const records& all) {
     draw_bars(target, all);
 
     const bool timed = all.common.dream_sync != 0;
-    const std::string timer = timed ? rescue_time_text(all.common.dream_sync) : "";
+    const std::string timer = timed ? rt::time_text(all.common.dream_sync) : "";
     if (timed) draw_timer_box(target, target.text_width(timer, fnt::large_1x), s);
     target.sprite(spr::ui_gui_player_apbar_2x, 0, holder_at * s, {.scale = {s, s}});
 
@@ -175,11 +174,6 @@ void draw_boss_bar(rt::canvas& target, const records& all, boss_bar& boss) {
     bar.draw(target);
     target.sprite(spr::ui_gui_boss_bar, 0, corner + boss_badge_at * s, {.scale = {s, s}});
     draw_boss_name(target, boss.boss_name, corner, s);
-}
-
-std::string rescue_time_text(double seconds) {
-    const int whole = rt::floor_to_int(seconds);
-    return fmt::format("{}:{:02}", whole / 60, whole % 60);
 }
 
 } // namespace nilo

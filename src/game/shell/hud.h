@@ -27,7 +27,4 @@ private:
 /// At the top right. Also moves the bar's trail.
 void draw_boss_bar(rt::canvas& target, const records& all, boss_bar& boss);
 
-/// Minutes, a colon and two digits of seconds.
-std::string rescue_time_text(double seconds);
-
 } // namespace nilo

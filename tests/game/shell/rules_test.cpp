@@ -84,12 +84,6 @@ TEST(hud, a_trail_follows_a_loss_and_never_a_gain) {
     EXPECT_EQ(frames, 50);
 }
 
-TEST(hud, the_rescue_timer_pads_its_seconds) {
-    EXPECT_EQ(rescue_time_text(599), "9:59");
-    EXPECT_EQ(rescue_time_text(65.5), "1:05");
-    EXPECT_EQ(rescue_time_text(0.4), "0:00");
-}
-
 /// Ten letters to a row.
 dialog_page page_of(std::string_view text) {
     return {text, [](std::string_view row) {

@@ -75,9 +75,6 @@ struct dream_row {
     /// Its enemies, its boss and whatever else its rooms hold.
     void (*register_kinds)(rt::registry& kinds) = nullptr;
     const parallax_scenery* scenery = nullptr; ///< The layers behind its play field, if any.
-
-    /// The concept that its items drop and whose attacks are of its element (`rules/element.h`), if any.
-    [[nodiscard]] constexpr std::optional<concept_kind> own_concept() const { return concept_of(zone); }
 };
 
 namespace resuming {

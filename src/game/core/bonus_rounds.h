@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/room_grid.h"
 #include "game/core/vocabulary.h"
 #include "ids/rooms.h"
 #include "ids/sounds.h"
@@ -38,11 +39,11 @@ enum class round_scoring {
 enum class round_figure { count, tenths };
 
 struct round_row {
-    std::optional<rt::room_id> room{};  ///< Where the bed leads; unset while the game has no round.
-    std::string_view name;              ///< Inside the round, on its banner and the pause page.
-    std::string_view name_further_on{}; ///< Of the rooms after the first, where it differs.
-    rt::sound_id track;                 ///< What its rooms play.
-    rt::vec2 entry_feet{480, 767};      ///< Where the bed puts the dreamer.
+    std::optional<rt::room_id> room{};      ///< Where the bed leads; unset while the game has no round.
+    std::string_view name;                  ///< Inside the round, on its banner and the pause page.
+    std::string_view name_further_on{};     ///< Of the rooms after the first, where it differs.
+    rt::sound_id track;                     ///< What its rooms play.
+    rt::vec2 entry_feet = usual_entry_feet; ///< Where the bed puts the dreamer.
     int facing = 1;
     std::array<std::string_view, 3> title{};  ///< On the machine's card.
     std::optional<rt::sound_id> card_track{}; ///< What the machine plays, where it isn't the round's own.

@@ -9,6 +9,9 @@ namespace nilo {
 /// The size of one cell of a zone's grid, and so of every room that is played in.
 inline constexpr rt::vec2 room_cell_size{1920, 832};
 
+/// Where a zone's first room puts the dreamer's feet, unless its row says otherwise.
+inline constexpr rt::vec2 usual_entry_feet{480, 767};
+
 struct room_cell {
     std::string_view zone; ///< Points into the room's name.
     int column = 0;

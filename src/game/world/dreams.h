@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/room_grid.h"
 #include "game/core/speakers.h"
 #include "game/core/vocabulary.h"
 #include "ids/rooms.h"
@@ -66,7 +67,7 @@ struct dream_row {
     std::string_view name;                 ///< Inside the dream, on its banner and the pause page.
     rt::sound_id track;
     std::optional<rt::room_id> first_room{}; ///< Unset where the world gate doesn't lead.
-    rt::vec2 entry_feet{480, 767};           ///< Where a journey from the hub puts the dreamer, facing east.
+    rt::vec2 entry_feet = usual_entry_feet;  ///< Where a journey from the hub puts the dreamer, facing east.
     std::optional<dream_upgrade> upgrade{};
     std::optional<rt::sound_id> card_track{}; ///< What the machine plays, where it isn't the dream's own.
     const dream_arena* arena = nullptr;       ///< What it sends into the colosseum, if anything.
@@ -98,8 +99,8 @@ inline constexpr auto dreams = std::to_array<dream_row>({
     {.zone = story_zone::spa, .title = {"Frog", "Empire", "Invasion"}, .name = "Frog Empire Invasion",
      .track = snd::bm_spa_level, .first_room = rm::spa_a_00_00, .upgrade = dream_upgrade{apparel_slot::head, speaker::spa_upgrade},
      .register_kinds = spa::register_kinds},
-    {story_zone::nor, {"Tourney", "Back", "Home"}, "Tourney Back Home", snd::bm_nor_level,
-     rm::nor_a_00_00, {480, 767}, dream_upgrade{apparel_slot::body, speaker::nor_upgrade}},
+    {.zone = story_zone::nor, .title = {"Tourney", "Back", "Home"}, .name = "Tourney Back Home",
+     .track = snd::bm_nor_level, .first_room = rm::nor_a_00_00, .upgrade = dream_upgrade{apparel_slot::body, speaker::nor_upgrade}},
     {.zone = story_zone::dar, .title = {"Madman's", "Dark", "Uprising"}, .name = "Madman's Dark Uprising",
      .track = snd::bm_dar_level, .first_room = rm::dar_a_00_00, .register_kinds = dar::register_kinds},
     {.zone = story_zone::ear, .title = {"Forbidden", "Forest", "Folly"}, .name = "Forbidden Forest Folly",
@@ -113,8 +114,8 @@ inline constexpr auto dreams = std::to_array<dream_row>({
      .track = snd::bm_wat_level, .first_room = rm::wat_a_00_00, .register_kinds = wat::register_kinds},
     {.zone = story_zone::unk, .title = {"The", "Void", "Space"}, .name = "The Void Space", .track = snd::bm_unk_level,
      .resuming_rooms = resuming::unk},
-    {story_zone::all, {"The", "Nightmare", "Realm"}, "The Nightmare Realm", snd::bm_unk_level, {}, {480, 767}, {},
-     snd::bm_gui_ending},
+    {.zone = story_zone::all, .title = {"The", "Nightmare", "Realm"}, .name = "The Nightmare Realm",
+     .track = snd::bm_unk_level, .card_track = snd::bm_gui_ending},
 });
 // clang-format on
 

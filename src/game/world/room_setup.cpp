@@ -24,7 +24,7 @@ enum class arrival {
 
 struct zone_entry {
     arrival when = arrival::from_hub;
-    rt::vec2 feet{480, 767};
+    rt::vec2 feet = usual_entry_feet;
     int facing = 1;
 };
 

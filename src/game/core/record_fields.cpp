@@ -1,5 +1,6 @@
 #include "game/core/record_fields.h"
 
+#include "runtime/input.h"
 #include "runtime/numbers.h"
 
 namespace nilo {
@@ -32,7 +33,7 @@ constexpr between trajectory{0, trajectory_count - 1};
 constexpr between skill_level{0, 1e6};
 constexpr between tier_or_none{0, top_quality_tier};
 constexpr between input_code{0, 65535};
-constexpr between pad_slot{0, 11};
+constexpr between pad_slot{0, rt::pad::slots - 1};
 /// Steps of 0.05 can end a rounding error beyond either end.
 constexpr between stepped_fraction{-1e-9, 1 + 1e-9};
 constexpr as_text short_text{256};

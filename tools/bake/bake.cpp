@@ -48,7 +48,7 @@ rt::asset_lists bake_all(const workshop& shop) {
     all.paths = std::move(maps.paths);
     list_files(shop, bake_dialogs(shop, *std::ranges::find(all.fonts, dialog_font, &rt::font_asset::name)),
                all);
-    for (const char* folder : {"text", "shaders", "site"}) list_files(shop, copy_folder(shop, folder), all);
+    for (const char* folder : {"shaders", "site"}) list_files(shop, copy_folder(shop, folder), all);
     list_files(shop, bake_icons(shop), all);
 
     write_id_header(shop.ids / "fonts.h", font_ids, names_of(all.fonts));

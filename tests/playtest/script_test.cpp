@@ -88,6 +88,14 @@ TEST(script, tells_a_failure_from_a_bad_script_and_names_the_line) {
     }
 }
 
+TEST(script, reads_a_file_as_an_editor_saved_it_with_a_mark_and_carriage_returns) {
+    const run script("\xEF\xBB\xBF"
+                     "boot\r\nframes 1\r\nprint frame\r\nexpect frame == 9\r\n");
+    EXPECT_EQ(script.result, outcome::failed);
+    EXPECT_EQ(script.out.str(), "1\n");
+    EXPECT_EQ(script.errors.str(), "line 4: expect frame == 9: found 1\n");
+}
+
 // Pointed at the folder of a game that is playing, it writes nothing there.
 TEST(script, leaves_a_folder_alone_that_the_game_is_playing_in) {
     const scratch_folder folder;

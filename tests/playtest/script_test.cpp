@@ -70,6 +70,7 @@ TEST(script, tells_a_failure_from_a_bad_script_and_names_the_line) {
              {"expect room lacks rm_gui", outcome::failed, "found rm_gui"},
              {"dance", outcome::bad_script, "no command dance"},
              {"frames -1", outcome::bad_script, "not a whole number"},
+             {"frames 99999999999999999999", outcome::bad_script, "is more than 9223372036854775807"},
              {"frames 1 2", outcome::bad_script, "too many words"},
              {"hold", outcome::bad_script, "missing"},
              {"press z", outcome::bad_script, "not one of"},
@@ -86,6 +87,15 @@ TEST(script, tells_a_failure_from_a_bad_script_and_names_the_line) {
                     testing::AllOf(testing::StartsWith("line 2: "), testing::HasSubstr(message)));
         EXPECT_EQ(script.out.str(), "");
     }
+}
+
+TEST(script, takes_a_seed_from_the_whole_unsigned_range) {
+    const run largest("seed 18446744073709551615\nboot\nframes 1\n");
+    EXPECT_EQ(largest.result, outcome::passed) << largest.errors.str();
+    const run beyond("seed 18446744073709551616\nboot\n");
+    EXPECT_EQ(beyond.result, outcome::bad_script);
+    EXPECT_EQ(beyond.errors.str(),
+              "line 1: seed 18446744073709551616: 18446744073709551616 is more than 18446744073709551615\n");
 }
 
 TEST(script, reads_a_file_as_an_editor_saved_it_with_a_mark_and_carriage_returns) {

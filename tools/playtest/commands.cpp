@@ -162,7 +162,7 @@ struct command {
 };
 
 constexpr std::array commands = std::to_array<command>({
-    {"seed", [](call c) { c.game.seed = static_cast<std::uint64_t>(c.line.count()); }, true},
+    {"seed", [](call c) { c.game.seed = to_whole(c.line.next()); }, true},
     {"display", set_display, true},
     {"platform", set_platform, true},
     {"data", [](call c) { c.game.user_folder = c.line.rest(); }, true},

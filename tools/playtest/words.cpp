@@ -24,11 +24,18 @@ std::optional<double> to_number(std::string_view text) {
     return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
+std::uint64_t to_whole(std::string_view text, std::uint64_t highest) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos)
+        throw bad_request(std::string(text) + " is not a whole number from 0 up");
+    // Digits alone fail to parse only when they are too many for any count.
+    const std::optional<std::uint64_t> value = parsed<std::uint64_t>(text);
+    if (!value || *value > highest)
+        throw bad_request(std::string(text) + " is more than " + std::to_string(highest));
+    return *value;
+}
+
 std::int64_t to_count(std::string_view text, std::int64_t highest) {
-    const std::int64_t value = parsed<std::int64_t>(text).value_or(-1);
-    if (value < 0) throw bad_request(std::string(text) + " is not a whole number from 0 up");
-    if (value > highest) throw bad_request(std::string(text) + " is more than " + std::to_string(highest));
-    return value;
+    return static_cast<std::int64_t>(to_whole(text, static_cast<std::uint64_t>(highest)));
 }
 
 words::words(std::string_view line) {

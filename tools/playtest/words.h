@@ -13,7 +13,9 @@ namespace playtest {
 
 /// Nothing unless the whole text is a finite number.
 std::optional<double> to_number(std::string_view text);
-/// Throws `bad_request` unless the whole text is a whole number from 0 to `highest`.
+/// Throws `bad_request` unless the whole text is a whole number, in digits, from 0 to `highest`.
+std::uint64_t to_whole(std::string_view text, std::uint64_t highest = UINT64_MAX);
+/// Likewise, as the count of something.
 std::int64_t to_count(std::string_view text, std::int64_t highest = INT64_MAX);
 
 /// The words of one line of a script, taken one by one. Double quotes make one word of anything, and outside

@@ -106,6 +106,14 @@ TEST(script, reads_a_file_as_an_editor_saved_it_with_a_mark_and_carriage_returns
     EXPECT_EQ(script.errors.str(), "line 4: expect frame == 9: found 1\n");
 }
 
+TEST(script, makes_a_data_folder_that_is_not_there_yet) {
+    const scratch_folder folder;
+    const std::filesystem::path saves = folder.path() / "new" / "saves";
+    const run script("data " + saves.string() + "\nplay\n");
+    EXPECT_EQ(script.result, outcome::passed) << script.errors.str();
+    EXPECT_TRUE(std::filesystem::exists(saves / "txt_sf_dat_save_0.sav"));
+}
+
 // Pointed at the folder of a game that is playing, it writes nothing there.
 TEST(script, leaves_a_folder_alone_that_the_game_is_playing_in) {
     const scratch_folder folder;

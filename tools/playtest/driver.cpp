@@ -13,6 +13,7 @@
 #include "runtime/files/data_files.h"
 #include "runtime/files/file_store.h"
 
+#include <filesystem>
 #include <utility>
 
 namespace playtest {
@@ -40,6 +41,9 @@ void driver::boot() {
     files_ = nullptr; // Its writes land before the next one reads.
     lock_ = nullptr;
     const std::string& folder = user_folder.empty() ? temporary_folder_.path() : user_folder;
+    // Made as the game makes its own; the lock tells of one that can't be.
+    std::error_code told_by_the_lock;
+    std::filesystem::create_directories(folder, told_by_the_lock);
     lock_ = std::make_unique<platform::folder_lock>(folder);
     files_ = std::make_unique<rt::file_store>(folder, data_folder_);
     game_ = std::make_unique<nilo::game>(assets_, host, *files_, seed);

@@ -30,8 +30,9 @@ public:
 
     // Read at each start.
     std::uint64_t seed = 1;
-    /// Empty for a fresh temporary one, which lasts as long as the driver. A start in a folder that the game
-    /// or another tool is playing in throws `platform::device_error`.
+    /// Empty for a fresh temporary one, which lasts as long as the driver; made at the start if it isn't
+    /// there. A start in a folder that the game or another tool is playing in throws
+    /// `platform::device_error`.
     std::string user_folder;
 
     scripted_host host;

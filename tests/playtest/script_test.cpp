@@ -114,6 +114,14 @@ TEST(script, makes_a_data_folder_that_is_not_there_yet) {
     EXPECT_TRUE(std::filesystem::exists(saves / "txt_sf_dat_save_0.sav"));
 }
 
+TEST(script, prints_a_message_box_of_several_lines_on_one) {
+    const scratch_folder folder;
+    std::filesystem::create_directories(folder.path() / "txt_sf_dat_save_0.sav"); // In the way of a save.
+    const run script("data " + folder.path().string() + "\nplay\nprint notices\n");
+    EXPECT_EQ(script.result, outcome::passed) << script.errors.str();
+    EXPECT_THAT(script.out.str(), testing::MatchesRegex("[^\n]*folder\\. It has been kept[^\n]*\n"));
+}
+
 // Pointed at the folder of a game that is playing, it writes nothing there.
 TEST(script, leaves_a_folder_alone_that_the_game_is_playing_in) {
     const scratch_folder folder;

@@ -10,12 +10,19 @@
 #include "runtime/files/file_store.h"
 #include "runtime/numbers.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace playtest {
 namespace {
 
 constexpr std::string_view timer_prefix = "timer";
+
+/// A text that the game lays out on several lines, such as a message box, as one line of a script's value.
+std::string on_one_line(std::string text) {
+    std::ranges::replace(text, '\n', ' ');
+    return text;
+}
 
 std::string sound_names(driver& game) {
     std::vector<std::string_view> names;
@@ -25,7 +32,7 @@ std::string sound_names(driver& game) {
 
 std::string notices(driver& game) {
     game.game().files().flush();
-    return fmt::format("{}", fmt::join(game.game().files().take_notices(), "\t"));
+    return on_one_line(fmt::format("{}", fmt::join(game.game().files().take_notices(), "\t")));
 }
 
 value wanted_track(driver& game) {
@@ -38,7 +45,7 @@ value wanted_track(driver& game) {
 value game_value(driver& game, std::string_view name) {
     if (name == "room") return std::string(game.world().room().name());
     if (name == "frame") return static_cast<double>(game.world().frame());
-    if (name == "texts") return std::string(game.texts());
+    if (name == "texts") return on_one_line(std::string(game.texts()));
     if (name == "sounds") return sound_names(game);
     if (name == "music") return wanted_track(game);
     if (name == "notices") return notices(game);

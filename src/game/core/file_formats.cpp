@@ -136,6 +136,14 @@ void write_item(json_writer& out, const item_record& item, item_kind kind) {
     });
 }
 
+void write_item_list(json_writer& out, const items_record& items, item_kind kind) {
+    const item_list& list = items.equipment[kind];
+    out.array([&] {
+        for (const item_record& item : list) write_item(out, item, kind);
+        for (int entry = list.size(); entry < stored_list_length; ++entry) out.value(nothing);
+    });
+}
+
 /// False if some of it took its default.
 bool read_item(const json& object, item_kind kind, item_record& item) {
     const bool fields_whole = read_fields(object, item, item_fields(kind));
@@ -200,14 +208,22 @@ void write_line(json_writer& out, const dialog_line& line) {
     });
 }
 
-void write_conversations(json_writer& out, const npc_record& npc, const conversation_lists& lists) {
-    out.key(lists.prefix + "_settings").array([&] {
+void write_openings(json_writer& out, const npc_record& npc, const conversation_lists& lists) {
+    out.array([&] {
         for (const line_ids& opening : npc.*lists.settings)
             out.object([&] { write_ids(out.key(lists.prefix + "_ids"), opening); });
     });
-    out.key(lists.prefix + "_details").array([&] {
+}
+
+void write_lines(json_writer& out, const npc_record& npc, const conversation_lists& lists) {
+    out.array([&] {
         for (const dialog_line& line : npc.*lists.details) write_line(out, line);
     });
+}
+
+void write_conversations(json_writer& out, const npc_record& npc, const conversation_lists& lists) {
+    write_openings(out.key(lists.prefix + "_settings"), npc, lists);
+    write_lines(out.key(lists.prefix + "_details"), npc, lists);
 }
 
 /// False if some of them took their defaults. A list that is missing is empty.
@@ -288,13 +304,7 @@ decoded decode_player(std::string_view bytes, records& all) {
 std::string encode_items(const items_record& items) {
     json_writer out;
     out.object([&] {
-        for (const item_kind kind : every<item_kind>) {
-            const item_list& list = items.equipment[kind];
-            out.key(list_name(kind)).array([&] {
-                for (const item_record& item : list) write_item(out, item, kind);
-                for (int entry = list.size(); entry < stored_list_length; ++entry) out.value(nothing);
-            });
-        }
+        for (const item_kind kind : every<item_kind>) write_item_list(out.key(list_name(kind)), items, kind);
         write_fields(out, items, fields_of(items));
     });
     return armoured(out);
@@ -350,6 +360,30 @@ decoded decode_dialog(std::string_view bytes, npc_record& npc) {
     }
     npc = std::move(read);
     return judged(whole && any_lines);
+}
+
+std::optional<std::string> stored_list_text(const items_record& items, std::string_view name) {
+    for (const item_kind kind : every<item_kind>) {
+        if (list_name(kind) != name) continue;
+        json_writer out;
+        write_item_list(out, items, kind);
+        return out.text();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> stored_list_text(const npc_record& npc, std::string_view name) {
+    for (const conversation_lists& lists : both_lists()) {
+        json_writer out;
+        if (name == lists.prefix + "_settings")
+            write_openings(out, npc, lists);
+        else if (name == lists.prefix + "_details")
+            write_lines(out, npc, lists);
+        else
+            continue;
+        return out.text();
+    }
+    return std::nullopt;
 }
 
 } // namespace nilo

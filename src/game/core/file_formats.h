@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,5 +35,10 @@ decoded decode_items(std::string_view bytes, items_record& items);
 std::string encode_dialog(const npc_record& npc);
 /// A conversation that could never end, where some line leads to no last line, is unusable.
 decoded decode_dialog(std::string_view bytes, npc_record& npc);
+
+/// A list as its file holds it, by its member's name, such as "body_equipment" or "statement_details";
+/// nothing for another name.
+std::optional<std::string> stored_list_text(const items_record& items, std::string_view name);
+std::optional<std::string> stored_list_text(const npc_record& npc, std::string_view name);
 
 } // namespace nilo

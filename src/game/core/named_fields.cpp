@@ -1,5 +1,6 @@
 #include "game/core/named_fields.h"
 
+#include "game/core/file_formats.h"
 #include "game/core/record_fields.h"
 
 namespace nilo {
@@ -31,7 +32,10 @@ void with_field(Records& all, std::string_view record_name, std::string_view nam
 std::optional<field_value> get_field(const records& all, std::string_view record, std::string_view name) {
     std::optional<field_value> value;
     with_field(all, record, name, [&](const auto& owner, const auto& found) { value = found.get(owner); });
-    return value;
+    if (value) return value;
+    if (record == "items_struct") return stored_list_text(all.items, name);
+    if (record == "npc_struct") return stored_list_text(all.npc, name);
+    return std::nullopt;
 }
 
 bool set_field(records& all, std::string_view record, std::string_view name, const field_value& value) {

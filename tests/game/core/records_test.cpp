@@ -1,7 +1,10 @@
+#include "game/core/file_formats.h"
 #include "game/core/named_fields.h"
 #include "game/core/record_fields.h"
+#include "runtime/files/base64.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <set>
 
@@ -44,6 +47,41 @@ TEST(records, stored_names_reach_the_members_of_a_family) {
     EXPECT_EQ(get_field(all, "concepts_struct", "active_slot"), field_value("nor_swords"));
     EXPECT_EQ(get_field(all, "concepts_struct", "active_index"), field_value(9.0));
     EXPECT_EQ(get_field(all, "thoughts_struct", "level_satellite"), std::nullopt);
+}
+
+TEST(records, a_list_reads_as_the_json_that_its_file_holds_and_cannot_be_set) {
+    records all;
+    ASSERT_TRUE(all.items.equipment[item_kind::neck].add({.item_qualitytier = 3, .item_salvagevalue = 40}));
+    ASSERT_TRUE(all.items.equipment[item_kind::swords].add({.item_basictraj = 5}));
+    all.npc.statement_settings = {{0}, {1, 2}};
+    all.npc.statement_details = {{.message_text = "Hello, @!"}, {.player_speaking = true, .next_ids = {0}}};
+    all.npc.repeatable_details = {{.message_text = "Again?", .target_emote = "happy"}};
+
+    using nlohmann::json;
+    const auto file_text = [](std::string bytes) { return bytes.substr(0, bytes.find('\0')); };
+    const json items_file = json::parse(*rt::from_base64(file_text(encode_items(all.items))));
+    const json dialog_file = json::parse(file_text(encode_dialog(all.npc)));
+
+    const struct {
+        std::string_view record, name;
+        const json& file;
+    } lists[] = {
+        {"items_struct", "neck_equipment", items_file},     {"items_struct", "swords_equipment", items_file},
+        {"items_struct", "body_equipment", items_file}, // Empty: 38 places, each -1.
+        {"npc_struct", "statement_settings", dialog_file},  {"npc_struct", "statement_details", dialog_file},
+        {"npc_struct", "repeatable_settings", dialog_file}, {"npc_struct", "repeatable_details", dialog_file},
+    };
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.name);
+        const std::optional<field_value> read = get_field(all, list.record, list.name);
+        ASSERT_TRUE(read && std::holds_alternative<std::string>(*read));
+        EXPECT_EQ(json::parse(std::get<std::string>(*read)), list.file.at(list.name));
+        EXPECT_FALSE(set_field(all, list.record, list.name, std::get<std::string>(*read)));
+    }
+    EXPECT_EQ(get_field(all, "items_struct", "neck_unviewed"), field_value(0.0));
+    EXPECT_EQ(get_field(all, "items_struct", "neck"), std::nullopt);
+    EXPECT_EQ(get_field(all, "npc_struct", "statement_ids"), std::nullopt);
+    EXPECT_EQ(get_field(all, "stats_struct", "body_equipment"), std::nullopt);
 }
 
 TEST(records, the_view_follows_the_display) {

@@ -70,6 +70,12 @@ bool mount_form::may_dismount() const {
 }
 
 void mount_form::dismount() {
+    // A defeat takes the dreamer away on his steed: got off now, it would be left in the air, or under the
+    // floor that he falls through.
+    if (stats().player_currenthp <= 0) {
+        key_alpha = 0;
+        return;
+    }
     play_sound(snd::se_all_wakeup, dismount_priority);
     take_over(*this, pc_all_player_instance::class_kind, position());
     world().create(row_.parked_kind, position() + rt::vec2{0, row_.parked_drop}, parked_mount::parked_depth);

@@ -4,6 +4,7 @@
 #include "game/mounts/mount_form.h"
 #include "game/mounts/parked_mount.h"
 #include "game/mounts/rider_state.h"
+#include "game/player/hurt.h"
 #include "game/player/stage.h"
 #include "runtime/numbers.h"
 
@@ -316,6 +317,24 @@ TEST_F(mounts, waking_up_while_riding_leaves_the_rider_standing_and_the_steed_lo
     EXPECT_EQ(world().count<pc_all_player_instance>(), 1);
     EXPECT_EQ(parked(), nullptr);
     EXPECT_FALSE(player().jumping);
+}
+
+// A defeat breaks off the dismount: else the steed would be left in the air over the spot, or under the floor
+// where the dreamer fell away, and the run's one parked spot with it.
+TEST_F(mounts, a_dreamer_defeated_while_holding_up_rides_on_from_the_checkpoint) {
+    common().room_checkpoint = world().room().id();
+    mount("pc_all_dummy_kitty");
+    hold(button::up);
+    frames(mount_form::dismount_frames / 2);
+    hurt_player(player(), 2 * stats().player_maxhp);
+    frames(mount_form::dismount_frames);
+    release(button::up);
+    EXPECT_NE(riding(), nullptr);
+    EXPECT_EQ(parked(), nullptr);
+    finish_transition();
+    EXPECT_TRUE(in(common().room_checkpoint));
+    EXPECT_NE(riding(), nullptr);
+    EXPECT_FALSE(keys());
 }
 
 // Each steed adds its own shots to every attack: a short volley while the button is held, a long one for a

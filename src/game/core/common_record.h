@@ -21,6 +21,7 @@ constexpr bool is_narrow_display(double width, double height) {
 /// What everything shares while the game runs. Each boot makes a new one, and it is never saved.
 struct common_record {
     static constexpr rt::room_id hub_bedroom{3};
+    static constexpr double whole_mission = 100; ///< Percent: the sleeper has been saved.
 
     /// Fits the view to a display of this many pixels.
     explicit common_record(rt::vec2 display = {wide_view_width, view_height});
@@ -44,6 +45,8 @@ struct common_record {
     double dream_sync = 0;         ///< Seconds until the dreamer wakes; 0 without a countdown.
     bool event_completion = false; ///< The arena has been won.
     bool npc_completion = false;   ///< The sleeper has been reached.
+
+    bool dreamer_saved() const { return mission_completion == whole_mission; }
 
     // Who may act in this frame.
     bool scoring_active = false;

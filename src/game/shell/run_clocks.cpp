@@ -22,7 +22,8 @@ void step_dream_clocks(game& running) {
     if (common.dwad_active || common.player_paused) return;
 
     common.dream_seconds += frame_seconds;
-    if (common.dream_sync <= 0) return;
+    // Once the sleeper is saved, the rescue time stands still.
+    if (common.dream_sync <= 0 || common.dreamer_saved()) return;
     common.dream_sync = std::max(common.dream_sync - frame_seconds, 0.0);
     if (common.dream_sync > 0) return;
     show_rankup(running.world(),

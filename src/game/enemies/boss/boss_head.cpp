@@ -22,7 +22,6 @@ constexpr int last_tick = 60;
 
 // How much of the mission is done.
 constexpr double sleeper_reached = 50;
-constexpr double sleeper_rescued = 100;
 
 constexpr double stars_per_score_point = 0.01;
 constexpr int fountain_stars = 5;
@@ -89,7 +88,7 @@ void boss_head::on_death() {
     sweep_large_enemies(world());
     pay_rewards();
     if (!common().dwad_active) {
-        if (common().dream_sync > 0) common().mission_completion = sleeper_rescued;
+        if (common().dream_sync > 0) common().mission_completion = common_record::whole_mission;
         play_music(world(), {});
     }
     item_homing(game(), position(), row().ele_type);
@@ -104,7 +103,7 @@ void boss_head::on_removal() {
     if (tick == 0) explode_boss(*this);
     if (tick == second_item_tick && mission >= sleeper_reached)
         item_homing(game(), position(), row().ele_type);
-    if (tick == concept_item_tick && mission == sleeper_rescued)
+    if (tick == concept_item_tick && mission == common_record::whole_mission)
         if (const auto family = concept_of(prize_.zone))
             send_item(world(), item_kind_of(*family), position());
     if (tick < concept_item_tick && boss_stars_ > 0) spill_stars();

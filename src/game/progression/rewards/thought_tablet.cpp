@@ -18,7 +18,6 @@ constexpr double resting_depth = 32; // Below the dreamer's origin.
 constexpr double fade_step = 0.05;
 constexpr int frames_per_widening = 2;
 
-constexpr double whole_mission = 100;
 constexpr int firework_depth = 800;
 constexpr int frames_between_fireworks = 30;
 constexpr int firework_distance = 300;
@@ -81,7 +80,7 @@ void ao_all_thoughttablet::on_timer(int slot) {
 
 void ao_all_thoughttablet::celebrate(int slot) {
     const pc_all_nilo* player = player_of(world());
-    if (!player || common().mission_completion != whole_mission) return;
+    if (!player || !common().dreamer_saved()) return;
     const auto roll = [this] { return random().integer(0, firework_spread); };
     const double across = (slot == left_firework ? -1 : 1) * (firework_distance - roll());
     const double down = roll();

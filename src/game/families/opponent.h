@@ -21,6 +21,8 @@ public:
     virtual bool flinching() const = 0;
     /// Its death is due, under way or over; a sweep passes it by.
     virtual bool dying() const = 0;
+    /// It has hit points left, and so has whatever it fights for: only then can its touch hurt.
+    virtual bool fights_on() const { return hp_current > 0; }
     /// Draws the damage of the next touch, which also makes a harmless enemy harmful.
     virtual void roll_touch_damage() = 0;
 

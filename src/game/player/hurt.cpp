@@ -105,7 +105,7 @@ void hurt_player(pc_all_nilo& player, double damage, hurt_reaction reaction) {
 }
 
 bool touch_is_harmful(const opponent& foe) {
-    return foe.player_damage > 0 && foe.hp_current > 0 && !foe.frozen && !foe.common().enemy_paused &&
+    return foe.player_damage > 0 && foe.fights_on() && !foe.frozen && !foe.common().enemy_paused &&
            !foe.common().transition_active;
 }
 
@@ -125,7 +125,7 @@ void touch_enemy(pc_all_nilo& player, opponent& foe) {
 
 void land_pending_hit(pc_all_nilo& player) {
     const opponent* foe = player.world().find<opponent>(player.hit.enemy);
-    if (foe && !foe->flinching() && foe->hp_current > 0) hurt_player(player, player.hit.damage);
+    if (foe && !foe->flinching() && foe->fights_on()) hurt_player(player, player.hit.damage);
 }
 
 void end_invulnerability(pc_all_nilo& player) {

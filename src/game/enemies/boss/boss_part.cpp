@@ -10,6 +10,11 @@ void boss_part::on_step() {
     serve(*served);
 }
 
+bool boss_part::fights_on() const {
+    const boss_head* served = head();
+    return enemy::fights_on() && (!served || served->hp_current > 0);
+}
+
 void boss_part::share_guard(const boss_head& head) {
     attackable = head.attackable;
     invulnerable = head.invulnerable;

@@ -23,6 +23,9 @@ class boss_part : public enemy {
 public:
     rt::instance_id boss_inst = rt::instance_id::none; ///< Its creator sets it.
 
+    /// Not from the blow that fells its head, which it would outlive by a frame.
+    bool fights_on() const override;
+
 protected:
     using enemy::enemy;
 

@@ -214,6 +214,18 @@ TEST_F(air_boss, beaten_in_the_last_seconds_of_the_rescue_saves_the_dreamer_and_
     EXPECT_EQ(count("ui_gui_rankuptext"), 0) << "no word that the dreamer woke up";
 }
 
+TEST_F(air_boss, hurts_no_more_with_the_blow_that_fells_it) {
+    common().dream_sync = 100;
+    ao_air_boss_head& boss = head();
+    player().timers.stop(pc_all_nilo::invulnerable_timer);
+    stats().player_currenthp = 1;
+    player().move_to(first("ao_air_boss_hand_left")->position());
+    strike(*this, boss, 1e6);
+    frames_until([&] { return count("ao_air_boss_head") == 0; }, 611);
+    EXPECT_EQ(stats().player_currenthp, 1);
+    EXPECT_EQ(data().progress.beat_stage[story_zone::air], 1);
+}
+
 TEST_F(air_boss, won_again_late_in_nightmare_gives_one_item_a_better_time_and_no_new_thought) {
     stats().difficulty_nightmare = true;
     const int unlocked = stats().difficulty_unlocked;

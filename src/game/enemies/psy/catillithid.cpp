@@ -65,7 +65,8 @@ private:
             return;
         }
         timers.arm(thinking, thinking_frames);
-        if (active() && standing()) think();
+        // Doomed by a sweep or a pit, it is gone within two frames: a retch now would outlive it.
+        if (active() && standing() && !dying()) think();
     }
 
     void think() {

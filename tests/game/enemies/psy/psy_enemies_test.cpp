@@ -159,6 +159,26 @@ TEST_F(catillithid_wind_ups, a_pounce_leaps_in_its_facing_and_a_hit_spoils_a_win
     EXPECT_EQ(tense.run_speed, -3) << "a hit from the front";
 }
 
+// A sweep (the head's fall, a bell's first strike) or a pit dooms it for the next frame, and it is removed in
+// the one after: in neither may a retch leave a hairball behind it.
+TEST_F(catillithid_wind_ups, one_doomed_as_its_retch_falls_due_leaves_no_hairball) {
+    for (const bool swept : {true, false}) {
+        for (const int due : {1, 2}) {
+            enemy& cat = winding_up(spr::ao_psy_catillithid_vomiting);
+            const rt::instance_id id = cat.id();
+            cat.timers.arm(0, due);
+            if (swept)
+                sweep_large_enemies(world());
+            else
+                cat.kill(); // as a pit does
+            frames(3);
+            EXPECT_EQ(world().find(id), nullptr);
+            EXPECT_EQ(count("ao_psy_eldritchhairball_untracked"), 0)
+                << (swept ? "swept" : "in a pit") << ", due in " << due;
+        }
+    }
+}
+
 // Eldritch hairball and tooth
 
 TEST_F(nightmare, a_hairball_struck_dead_pays_late_then_spits_six_teeth_and_fades) {

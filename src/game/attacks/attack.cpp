@@ -97,6 +97,8 @@ void attack::fade() {
     if (alpha > 0) {
         alpha -= fade_step_;
         timers.arm(fade_timer_, 1);
+    } else if (fade_waits()) {
+        timers.arm(fade_timer_, 1);
     } else {
         destroy();
     }

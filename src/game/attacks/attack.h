@@ -75,6 +75,8 @@ protected:
     /// Arms timer `slot`, from which on it loses `step` of alpha a frame, and ends once it has faded.
     /// Stopping that timer saves it.
     void fade_after(int slot, int frames, double step);
+    /// While this holds, a fade that has run out waits a frame before it ends the attack.
+    virtual bool fade_waits() const { return false; }
 
 private:
     void fade();

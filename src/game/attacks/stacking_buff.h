@@ -26,6 +26,9 @@ protected:
     /// With fewer stacks than it needs, it stops decaying and should go.
     virtual bool spent() const { return buff_stacks <= 0; }
     void restart_decay();
+    /// A recast due in the frame that the fade ends would find it gone, and the press that paid for it
+    /// would bring nothing.
+    bool fade_waits() const override { return timers.running(recast_timer); }
 
 private:
     int buff_duration_ = 0;

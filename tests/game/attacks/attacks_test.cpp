@@ -80,6 +80,31 @@ TEST_F(attacks, a_fading_buff_is_revived_by_a_recast) {
     }
 }
 
+// Its last fade step and the recast of a press fall in the same frame; the press has paid its charge.
+TEST_F(attacks, a_recast_in_the_frame_that_its_fade_ends_still_revives_a_buff) {
+    for (const concept_kind family :
+         {concept_kind::wind, concept_kind::swords, concept_kind::light, concept_kind::cats}) {
+        wield(family, 4);
+        press_with_charge(40);
+        auto* buff = world().first<stacking_buff>();
+        ASSERT_NE(buff, nullptr) << index_of(family);
+        const rt::instance_id id = buff->id();
+        frames(100);
+        const double full_alpha = buff->alpha;
+        frames_until([&] { return buff->buff_stacks <= 0; }, 1000);
+        frames_until([&] { return buff->alpha <= 0; }, 100);
+        press_with_charge(40);
+        EXPECT_EQ(common().charge_counter, 0);
+        frames();
+        ASSERT_EQ(world().find(id), buff) << index_of(family);
+        EXPECT_EQ(world().count<stacking_buff>(), 1);
+        EXPECT_EQ(buff->buff_stacks, 1);
+        EXPECT_EQ(buff->alpha, full_alpha);
+        buff->destroy();
+        frames(60);
+    }
+}
+
 TEST_F(attacks, circling_swords_relay_a_press_one_after_another) {
     wield(concept_kind::swords, 4);
     worn().concept_supertime = 6000;

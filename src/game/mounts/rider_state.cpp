@@ -15,8 +15,12 @@ void carry_rider_state(const pc_all_nilo& from, pc_all_nilo& to) {
     to.aerial_maneuvers = from.aerial_maneuvers;
     to.notreal_cooldown = from.notreal_cooldown;
     to.buff_duration = from.buff_duration;
-    for (const int kept : {left_arm_timer, right_arm_timer, invulnerable_timer})
-        to.timers[kept] = from.timers[kept];
+    // A new form joins the frame's timers only from the next frame, so one due in this frame's pass, as the
+    // old form goes, would never fire in it; it fires in the next frame instead, as in a new room.
+    for (const int kept : {left_arm_timer, right_arm_timer, invulnerable_timer}) {
+        const int left = from.timers[kept];
+        to.timers[kept] = left == 0 ? 1 : left;
+    }
 
     to.move_dir = from.move_dir;
     to.anim_dir = from.anim_dir;

@@ -6,6 +6,7 @@
 #include "game/mounts/rider_state.h"
 #include "game/player/hurt.h"
 #include "game/player/stage.h"
+#include "game/presentation/music_box.h"
 #include "runtime/numbers.h"
 
 #include <cmath>
@@ -88,6 +89,31 @@ TEST_F(mounts, mounting_and_getting_off_keep_the_feet_on_the_floor_and_the_state
         EXPECT_TRUE(in(rm::ice_a_00_00)) << "a dismount chooses no room";
         parked()->destroy();
         forget_spot(common().map_pickups);
+    }
+}
+
+// The rider that a dismount makes joins the frame's timers only in the next frame.
+TEST_F(mounts, star_power_due_to_end_as_he_gets_off_still_ends) {
+    for (const bool music_changed_back : {false, true}) {
+        SCOPED_TRACE(music_changed_back);
+        mount("pc_all_dummy_cloud");
+        ASSERT_NE(riding(), nullptr);
+        player().invincible = true;
+        music_box(world()).invincible = !music_changed_back;
+        hold(button::up);
+        frames();
+        const int left = riding()->timers[mount_form::dismount_timer];
+        riding()->timers.arm(pc_all_nilo::invulnerable_timer, left);
+        frames(left);
+        release(button::up);
+        ASSERT_EQ(riding(), nullptr);
+        frames(61);
+        EXPECT_FALSE(music_box(world()).invincible);
+        EXPECT_FALSE(player().invincible);
+        EXPECT_FALSE(player().invulnerable());
+        ASSERT_NE(parked(), nullptr);
+        parked()->destroy();
+        clear_stage();
     }
 }
 

@@ -114,8 +114,7 @@ private:
     void judge(bool right) {
         const quiz_verdict verdict = judge_answer(tally_, right, endless());
         if (right) shower_stars(world(), star_spout, verdict.stars).homing = true;
-        // After every right answer, also one that follows a wrong one, or the streak would go unrecorded.
-        const bool record_raised = right && beat_record(best_streak(), tally_.question_streak);
+        const bool record_raised = verdict.record_check && beat_record(best_streak(), tally_.question_streak);
         if (record_raised) write_record();
         light_up(verdict);
 

@@ -32,6 +32,7 @@ quiz_verdict judge_answer(quiz_tally& tally, bool right, bool endless) {
         verdict.extra_life = right && tally.answered == 2;
     }
     if (right) {
+        verdict.record_check = !(tally.answered == 2 && tally.question_score == 0);
         ++tally.question_streak;
         verdict.stars = tally.question_reward;
         tally.question_reward =

@@ -36,6 +36,9 @@ struct quiz_verdict {
     quiz_outcome outcome = quiz_outcome::go_on;
     bool extra_life = false; ///< A win on the second question is a clean sweep.
     int stars = 0;           ///< Paid for this answer.
+    /// Whether the streak is held against the record. Not on a first right answer that comes second: the
+    /// record waits for the streak to go on.
+    bool record_check = false;
     lights_set lights = lights_set::left;
     score_frame shown = score_frame::wrong;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ struct round_played {
     score_frame left = score_frame::unlit;
     score_frame right = score_frame::unlit;
     int streak = 0;
+    int record = 0; ///< The best streak that was held against the record.
 };
 
 /// Plays answers until the round is decided; "R" is right, "W" wrong.
@@ -27,6 +29,7 @@ round_played play(std::string_view answers, bool endless = false) {
         if (answer == 'R') played.stars.push_back(verdict.stars);
         played.outcome = verdict.outcome;
         played.extra_life = played.extra_life || verdict.extra_life;
+        if (verdict.record_check) played.record = std::max(played.record, tally.question_streak);
         show_verdict(verdict, &played.left, &played.right);
     }
     played.streak = tally.question_streak;
@@ -60,6 +63,28 @@ TEST(quiz_rules, a_round_is_best_of_three) {
         EXPECT_EQ(played.left, each.left) << each.answers;
         EXPECT_EQ(played.right, each.right) << each.answers;
     }
+}
+
+// A right second answer after a wrong first one is not held against the record: the streak counts once it
+// goes on.
+TEST(quiz_rules, the_record_looks_at_every_right_answer_but_a_second_after_a_wrong_first) {
+    struct row {
+        std::string_view answers;
+        bool endless;
+        int record;
+    };
+    for (const row& each : std::to_array<row>({
+             {"R", false, 1},
+             {"RR", false, 2},
+             {"WR", false, 0},
+             {"WRW", false, 0},
+             {"WRR", false, 2},
+             {"RWR", false, 1},
+             {"WRW", true, 0},
+             {"WRRW", true, 2},
+             {"WWR", true, 1},
+         }))
+        EXPECT_EQ(play(each.answers, each.endless).record, each.record) << each.answers << each.endless;
 }
 
 TEST(quiz_rules, an_endless_run_pays_between_five_and_fifty_and_shifts_its_lights) {

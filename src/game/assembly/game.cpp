@@ -37,6 +37,10 @@ void game::init_records() {
 
 void game::load_slot() {
     saves.load_player();
+    // Saved as he fell, by a save that came before the iris had closed on his defeat, the dreamer gets up
+    // with the health that the defeat would have given back.
+    stats_record& stats = data.stats;
+    if (stats.player_currenthp <= 0) stats.player_currenthp = stats.player_maxhp;
     // The items are saved before the save that follows them, so the save may be the older of the two: what it
     // owes to the equipment is added up again.
     saves.load_items(world_.random());

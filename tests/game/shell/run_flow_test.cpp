@@ -1,3 +1,5 @@
+#include "game/player/hurt.h"
+#include "game/presentation/music_box.h"
 #include "game/shell/dialog/conversation.h"
 #include "ids/sounds.h"
 #include "support/playing.h"
@@ -71,6 +73,21 @@ TEST_F(teleports, a_defeat_costs_a_life_and_brings_back_only_the_enemies) {
         EXPECT_TRUE(common().map_pickups.value("taken"));
     }
     EXPECT_EQ(stats().player_score, 0);
+}
+
+TEST_F(teleports, a_dreamer_saved_as_he_falls_gets_up_with_his_health_at_the_next_load) {
+    enter_empty_room();
+    stats().difficulty_nightmare = true;
+    music_box(world()).timers.arm(0, 20); // The nightmare clock, which saves whatever is going on.
+    hurt_player(player(), 1e6);
+    frames(40);
+    ASSERT_TRUE(common().transition_active) << "the iris is still closing";
+    ASSERT_EQ(stats().player_currenthp, 0);
+
+    // He leaves before the iris has closed, and the next start reads the slot that the clock saved.
+    game().load_slot();
+    EXPECT_EQ(stats().player_currenthp, stats().player_maxhp);
+    EXPECT_GT(stats().player_maxhp, 0);
 }
 
 TEST_F(teleports, the_portal_starts_a_fresh_run_with_another_minigame_than_the_last) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <thread>
 #include <vector>
 
@@ -91,6 +92,13 @@ TEST(sharing_choice, tries_alone_seldom_and_only_within_reach) {
     EXPECT_EQ(frames_alone(tenths(14), sharing_choice::tried_alone_up_to + tenths(1)), 0);
 }
 
+/// What the calling thread has had of the processor.
+std::chrono::nanoseconds processor_time() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
 // The crew's own weighing: bands that cost next to nothing are drawn by the asking thread alone, and bands
 // that keep the processor busy are shared out again.
 TEST(band_crew, draws_light_frames_alone_and_shares_heavy_ones) {
@@ -99,9 +107,10 @@ TEST(band_crew, draws_light_frames_alone_and_shares_heavy_ones) {
     const auto threads_of_a_frame = [&](milliseconds each_band) {
         std::array<std::thread::id, bands> drawn_by{};
         crew.run(bands, [&](int band) {
-            // Busy, as drawing is: a thread asleep costs the processor nothing.
-            const auto until = std::chrono::steady_clock::now() + each_band;
-            while (std::chrono::steady_clock::now() < until) {
+            // Busy, as drawing is, for that much of the processor's time: the crew weighs what a thread had
+            // of it, so a band counted by the wall's clock would weigh less on a loaded machine.
+            const std::chrono::nanoseconds until = processor_time() + each_band;
+            while (processor_time() < until) {
             }
             drawn_by.at(static_cast<std::size_t>(band)) = std::this_thread::get_id();
         });

@@ -51,6 +51,8 @@ namespace nilo {
 pc_all_nilo& take_over(const pc_all_nilo& old, const rt::kind& kind, rt::vec2 at) {
     auto& next = *rt::instance_cast<pc_all_nilo>(old.world().create(kind, at, pc_all_nilo::standing_depth));
     carry_rider_state(old, next);
+    // One made in the frame that the pause begins stays behind in the frozen room, as the old form does.
+    next.persistent = old.persistent;
     return next;
 }
 

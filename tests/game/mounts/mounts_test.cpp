@@ -117,6 +117,27 @@ TEST_F(mounts, star_power_due_to_end_as_he_gets_off_still_ends) {
     }
 }
 
+// The rider that a dismount makes in the frame the pause begins stays behind in the frozen room, as the
+// steed's rider would have: in the menu his buffs would run out and his health come back.
+TEST_F(mounts, a_dreamer_getting_off_as_the_pause_begins_waits_in_the_frozen_room) {
+    const rt::room_id played_in = world().room().id();
+    mount("pc_all_dummy_cloud");
+    hold(button::up);
+    frames_until([&] { return riding()->timers[mount_form::dismount_timer] == 1; }, 60);
+    press(button::start);
+    release(button::up);
+    ASSERT_TRUE(in(rm::gui_m_00_00));
+    EXPECT_EQ(player_of(world()), nullptr);
+
+    frames(45);
+    press(button::start);
+    frames_until([&] { return in(played_in); });
+    EXPECT_EQ(riding(), nullptr);
+    EXPECT_EQ(world().count<pc_all_nilo>(), 1);
+    EXPECT_NE(parked(), nullptr);
+    EXPECT_TRUE(player().persistent);
+}
+
 // The steed ridden so far is taken for the rider, and nothing is left of it.
 TEST_F(mounts, mounting_another_steed_while_riding_loses_the_first) {
     mount("pc_all_dummy_cloud");

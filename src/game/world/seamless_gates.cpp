@@ -35,6 +35,9 @@ void seamless_gate::cover_margin() {
 void seamless_gate::cross(pc_all_nilo& player) {
     // At a corner two gates are touched at once; the second has its turn in the next room.
     if (world().room_change_pending() || beyond(row_.edge, player) <= 0) return;
+    // A fallen dreamer drops through the floor while the iris closes; he restarts at the flag, and the room
+    // beyond is no part of that.
+    if (player.stats().player_currenthp <= 0) return;
     player.carry(shift());
     carry_family(damaging_enemies, row_.enemy_line);
     carry_family(pa_parent::class_kind, row_.attack_line);

@@ -1,7 +1,10 @@
 #include "game/families/pa_parent.h"
+#include "game/player/hurt.h"
 #include "game/world/checkpoint.h"
 #include "ids/sounds.h"
 #include "level.h"
+
+#include <algorithm>
 
 namespace nilo {
 namespace {
@@ -64,6 +67,25 @@ TEST_F(gates, at_a_corner_only_one_gate_fires) {
     frames();
     ASSERT_TRUE(in(other_room));
     EXPECT_NE(player().x<2400, player().y> 288);
+}
+
+// A fallen dreamer drops through the floor as the iris closes on him; the room below is no part of his run.
+TEST_F(gates, a_fallen_dreamer_drops_past_a_gate_and_restarts_at_the_flag) {
+    place({.kind = "ao_all_downgate_perfect", .properties = {leads_to(other_room)}});
+    place({.kind = "ao_all_checkpoint", .position = {1300, floor_y - 32}});
+    enter_empty_room();
+    hurt_player(player(), 2 * stats().player_maxhp);
+    bool left = false;
+    double lowest = player().y;
+    while (common().transition_active && !left) {
+        frames();
+        left = in(other_room);
+        lowest = std::max(lowest, player().y);
+    }
+    EXPECT_FALSE(left);
+    EXPECT_GT(lowest, 1120) << "he fell past the edge";
+    EXPECT_TRUE(in(empty_room));
+    EXPECT_EQ(player().position(), (rt::vec2{1300, standing_y}));
 }
 
 TEST_F(gates, a_fade_gate_keeps_the_offset_and_takes_only_attached_attacks) {

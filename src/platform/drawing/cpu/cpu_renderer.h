@@ -96,12 +96,23 @@ private:
     /// What passes after `pass` on its target replace whole, before anything reads it.
     void find_later_covers(const rt::pass& pass, const rt::draw_list& list, const pass_work& work);
     void draw_band(const pass_work& work, const rt::draw_list& list, band rows) const;
+    /// What a quad is, found out once, and so the way it is drawn (cpu_quads.cpp).
+    struct quad_facts;
+    /// Draws a quad into a band by the one of the ways below that its facts pick.
     void draw_quad(const pass_work& work, const prepared_batch& prepared, const rt::vertex* corners,
                    band rows, void* band_image) const;
-    /// Draws the commonest quad, a sprite resampled upright and nearest, over, with no effect, by a short
-    /// way; false, having drawn nothing, for any other.
-    bool draw_plain_sprite(const pass_work& work, const prepared_batch& prepared, rt::quad_vertices quad,
-                           const std::array<rt::vec2, rt::quad_corners>& at, band rows) const;
+    /// The commonest quad, a sprite resampled upright and nearest, over, with no effect, by a short way.
+    static void draw_plain_sprite(const pass_work& work, const prepared_batch& prepared,
+                                  const quad_facts& quad);
+    /// What the library can't draw, pixel by pixel.
+    static void fill_by_hand(const pass_work& work, const prepared_batch& prepared, const quad_facts& quad);
+    /// A blank texture's one colour.
+    static void draw_solid(const prepared_batch& prepared, const quad_facts& quad, band rows,
+                           void* band_image);
+    /// A picture scaled or turned, by hand; false, having drawn nothing, where it is left to `composite`.
+    bool draw_resampled(const pass_work& work, const prepared_batch& prepared, const quad_facts& quad) const;
+    /// A picture by the compositing library.
+    void composite(const prepared_batch& prepared, const quad_facts& quad, band rows, void* band_image) const;
     prepared_batch prepare(const rt::batch& batch);
     pixel_view source_of(rt::texture_ref which);
     pixel_view view_of(rt::layer which) const;

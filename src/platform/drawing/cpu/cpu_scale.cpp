@@ -239,32 +239,32 @@ struct rows_kept {
     std::vector<const std::uint32_t*> texel_rows;
 };
 
-void draw_rows(const scaled_picture& picture, const pixel_view& target, band columns, band rows,
-               scaled_loop loop) {
+/// The texels of a picture's row that each column of a quad reads, counted from the lowest that any reads.
+struct row_reads {
+    columns_read read;
+    int lowest = 0;
+    int span = 0; ///< From the lowest texel read to the highest.
+};
+
+/// Works out which texels each of `columns` reads, into `kept`.
+row_reads find_row_reads(const scaled_picture& picture, band columns, rows_kept& kept) {
     const way_back& back = picture.back;
-    const pixel_view& source = picture.source;
+    const int width = picture.source.width;
     const int count = columns.bottom - columns.top;
-    // Worked out once for the whole quad, and read by every row; a drawing thread keeps its own, found
-    // once a quad.
-    thread_local rows_kept kept;
     std::vector<int>& firsts = kept.firsts;
     std::vector<int>& seconds = kept.seconds;
     std::vector<std::uint32_t>& weights = kept.weights;
-    std::vector<std::int16_t>& mixed = kept.mixed;
-    std::vector<std::uint32_t>& smoothed = kept.smoothed;
-    std::vector<std::uint32_t>& tinted_rows = kept.tinted_rows;
-    std::vector<const std::uint32_t*>& texel_rows = kept.texel_rows;
     // Only ever grown, so that a quad no wider than the last clears nothing.
     grow_to(firsts, count);
     const std::int64_t across_start = sampled_at(back[0][0], back[0][2], columns.top);
-    int lowest = source.width;
+    int lowest = width;
     int highest = 0;
     if (picture.smooth) {
         grow_to(seconds, count);
         grow_to(weights, count);
         for (int column = 0; column < count; ++column) {
             const neighbours sampled =
-                around(across_start + static_cast<std::int64_t>(column) * back[0][0], true, source.width);
+                around(across_start + static_cast<std::int64_t>(column) * back[0][0], true, width);
             firsts[static_cast<std::size_t>(column)] = sampled.first;
             seconds[static_cast<std::size_t>(column)] = sampled.second;
             weights[static_cast<std::size_t>(column)] =
@@ -281,18 +281,115 @@ void draw_rows(const scaled_picture& picture, const pixel_view& target, band col
         // Sampled nearest, the columns read only their first texel, and they step one way: the first and
         // the last column read the lowest and the highest.
         const auto nearest = [&](int column) {
-            return around(across_start + static_cast<std::int64_t>(column) * back[0][0], false, source.width)
-                .first;
+            return around(across_start + static_cast<std::int64_t>(column) * back[0][0], false, width).first;
         };
         lowest = std::min(nearest(0), nearest(count - 1));
         highest = std::max(nearest(0), nearest(count - 1));
-        nearest_texels(across_start, back[0][0], count, source.width, lowest, firsts.data());
+        nearest_texels(across_start, back[0][0], count, width, lowest, firsts.data());
     }
-    const columns_read read{firsts.data(), seconds.data(), weights.data()};
-    const std::uint32_t opaque = picture.opaque_target ? 0xFF000000U : 0;
-    const std::int64_t down_start = sampled_at(back[1][1], back[1][2], rows.top);
+    return {.read = {firsts.data(), seconds.data(), weights.data()},
+            .lowest = lowest,
+            .span = highest - lowest + 1};
+}
+
+/// An upright picture's rows to be drawn, with what is worked out for them all once.
+struct upright_rows {
+    const scaled_picture& picture;
+    const pixel_view& target;
+    band columns;
+    band rows;
+    scaled_loop loop;
+    row_reads reads;
+    std::uint32_t opaque = 0;    ///< Set in every pixel drawn where the target's alpha is not kept.
+    std::int64_t down_start = 0; ///< Where the first row samples the picture.
+
+    int count() const { return columns.bottom - columns.top; }
+    /// Where row `y` of the target samples the picture.
+    std::int64_t down_at(int y) const {
+        return down_start + static_cast<std::int64_t>(y - rows.top) * picture.back[1][1];
+    }
+};
+
+/// Sampled nearest, the widest loop takes all the rows in one go, each from its row of texels: a particle's
+/// rows are few and short, and set up once they cost less.
+void draw_nearest_rows_at_once(upright_rows drawn, rows_kept& kept) {
+    const band rows = drawn.rows;
+    const int height = rows.bottom - rows.top;
+    std::vector<const std::uint32_t*>& texel_rows = kept.texel_rows;
+    grow_to(texel_rows, height);
+    // Each row's nearest texels found as `around` picks them, straight into the row's first: a particle has
+    // few rows. The page is read from a copy of its own, as through the picture the stores of the rows might
+    // have changed it, for all the compiler knows.
+    const pixel_view page = drawn.picture.source;
+    const std::int64_t step = drawn.picture.back[1][1];
+    std::int64_t at = drawn.down_start;
+    for (int row = 0; row < height; ++row, at += step)
+        texel_rows[static_cast<std::size_t>(row)] =
+            page.row(around(at, false, page.height).first) + drawn.reads.lowest;
+    avx2::blend_rows(texel_rows.data(), drawn.reads.read.first, drawn.reads.span, drawn.count(), height,
+                     row_blend_of(drawn.picture, drawn.opaque),
+                     drawn.target.row(rows.top) + drawn.columns.top, drawn.target.stride);
+}
+
+/// Sampled nearest, a row at a time.
+void draw_nearest_rows(upright_rows drawn, rows_kept& kept) {
+    const scaled_picture& picture = drawn.picture;
+    const pixel_view& source = picture.source;
+    const int count = drawn.count();
+    const bool tinted = picture.tint != rt::white;
+    std::vector<std::uint32_t>& tinted_rows = kept.tinted_rows;
+    // Tinted, a row's texels are read and tinted first, each column's own: the same texels as a tinted
+    // copy of the picture, without the copy.
+    if (tinted) grow_to(tinted_rows, count);
+    int copied_from = -1; ///< The texel row that the row above was made of, where it replaced the target's.
+    for (int y = drawn.rows.top; y < drawn.rows.bottom; ++y) {
+        const neighbours down = around(drawn.down_at(y), false, source.height);
+        std::uint32_t* into = drawn.target.row(y) + drawn.columns.top;
+        const std::uint32_t* texels = source.row(down.first) + drawn.reads.lowest;
+        const int* reads = drawn.reads.read.first;
+        // The widest loop tints the texels as it reads them.
+        if (tinted && drawn.loop != scaled_loop::avx2) {
+            for (int column = 0; column < count; ++column)
+                tinted_rows[static_cast<std::size_t>(column)] = texels[reads[column]];
+            tint_texels(tinted_rows.data(), tinted_rows.data(), count, picture.tint);
+            texels = tinted_rows.data();
+            reads = nullptr;
+        }
+        const auto texel_of = [&](int column) { return texels[reads != nullptr ? reads[column] : column]; };
+        if (picture.blend == scaled_blend::replace && picture.alpha == 255) {
+            // A scaled background: each pixel its nearest texel, as it is, so that a row made of the same
+            // texels as the row above is that row again.
+            if (down.first == copied_from) {
+                std::copy_n(drawn.target.row(y - 1) + drawn.columns.top, count, into);
+                continue;
+            }
+            copied_from = down.first;
+            if (drawn.loop == scaled_loop::avx2)
+                avx2::blend_row(texels, reads, reads != nullptr ? drawn.reads.span : count, count,
+                                row_blend_of(picture, drawn.opaque), into);
+            else
+                for (int column = 0; column < count; ++column) into[column] = texel_of(column) | drawn.opaque;
+            continue;
+        }
+        if (drawn.loop == scaled_loop::avx2) {
+            avx2::blend_row(texels, reads, reads != nullptr ? drawn.reads.span : count, count,
+                            row_blend_of(picture, drawn.opaque), into);
+            continue;
+        }
+        blend_nearest(picture, count, texel_of, drawn.opaque, into, drawn.loop);
+    }
+}
+
+/// Smoothed, a row at a time: each row's two rows of texels mixed once, then each column's pair of them.
+void draw_smoothed_rows(upright_rows drawn, rows_kept& kept) {
+    const scaled_picture& picture = drawn.picture;
+    const pixel_view& source = picture.source;
+    const columns_read& read = drawn.reads.read;
+    const int span = drawn.reads.span;
+    const int count = drawn.count();
+    std::vector<std::int16_t>& mixed = kept.mixed;
     // The texels that the columns read, mixed once for each row: fewer than the pixels, or as many.
-    if (picture.smooth) mixed.resize(static_cast<std::size_t>(highest - lowest + 1) * 4);
+    mixed.resize(static_cast<std::size_t>(span) * 4);
 #if defined(__SSE2__)
     // Two smoothed columns of the row mixed last, or false where all that they read was clear.
     const auto smoothed_pair = [&](int first, int second, __m128i& channels) {
@@ -318,70 +415,15 @@ void draw_rows(const scaled_picture& picture, const pixel_view& target, band col
     };
 #endif
     const bool tinted = picture.tint != rt::white;
-    const int span = highest - lowest + 1;
-    // Tinted, a row's texels are read and tinted first, sampled nearest each column's own, smoothed both
-    // rows that are mixed: the same texels as a tinted copy of the picture, without the copy.
-    if (tinted) grow_to(tinted_rows, picture.smooth ? 2 * span : count);
-    if (!picture.smooth && loop == scaled_loop::avx2 &&
-        !(picture.blend == scaled_blend::replace && picture.alpha == 255)) {
-        // The widest loop takes all the rows in one go, each from its row of texels: a particle's rows are
-        // few and short, and set up once they cost less.
-        const int height = rows.bottom - rows.top;
-        grow_to(texel_rows, height);
-        // Each row's nearest texels found as `around` picks them, straight into the row's first: a
-        // particle has few rows. The page is read from a copy of its own, as through the picture the stores
-        // of the rows might have changed it, for all the compiler knows.
-        const pixel_view page = source;
-        const std::int64_t step = back[1][1];
-        std::int64_t at = down_start;
-        for (int row = 0; row < height; ++row, at += step)
-            texel_rows[static_cast<std::size_t>(row)] =
-                page.row(around(at, false, page.height).first) + lowest;
-        avx2::blend_rows(texel_rows.data(), read.first, span, count, height, row_blend_of(picture, opaque),
-                         target.row(rows.top) + columns.top, target.stride);
-        return;
-    }
-    int copied_from = -1; ///< The texel row that the row above was made of, where it replaced the target's.
-    for (int y = rows.top; y < rows.bottom; ++y) {
-        const neighbours down = around(down_start + static_cast<std::int64_t>(y - rows.top) * back[1][1],
-                                       picture.smooth, source.height);
-        std::uint32_t* into = target.row(y) + columns.top;
-        const std::uint32_t* texels = source.row(down.first) + lowest;
-        const int* reads = read.first;
-        // The widest loop tints the texels as it reads them.
-        if (tinted && !picture.smooth && loop != scaled_loop::avx2) {
-            for (int column = 0; column < count; ++column)
-                tinted_rows[static_cast<std::size_t>(column)] = texels[read.first[column]];
-            tint_texels(tinted_rows.data(), tinted_rows.data(), count, picture.tint);
-            texels = tinted_rows.data();
-            reads = nullptr;
-        }
-        const auto texel_of = [&](int column) { return texels[reads != nullptr ? reads[column] : column]; };
-        if (!picture.smooth) {
-            if (picture.blend == scaled_blend::replace && picture.alpha == 255) {
-                // A scaled background: each pixel its nearest texel, as it is, so that a row made of the
-                // same texels as the row above is that row again.
-                if (down.first == copied_from) {
-                    std::copy_n(target.row(y - 1) + columns.top, count, into);
-                    continue;
-                }
-                copied_from = down.first;
-                if (loop == scaled_loop::avx2)
-                    avx2::blend_row(texels, reads, reads != nullptr ? span : count, count,
-                                    row_blend_of(picture, opaque), into);
-                else
-                    for (int column = 0; column < count; ++column) into[column] = texel_of(column) | opaque;
-                continue;
-            }
-            if (loop == scaled_loop::avx2) {
-                avx2::blend_row(texels, reads, reads != nullptr ? span : count, count,
-                                row_blend_of(picture, opaque), into);
-                continue;
-            }
-            blend_nearest(picture, count, texel_of, opaque, into, loop);
-            continue;
-        }
-        const std::uint32_t* lower = source.row(down.second) + lowest;
+    std::vector<std::uint32_t>& tinted_rows = kept.tinted_rows;
+    // Tinted, both rows that are mixed are read and tinted first: the same texels as a tinted copy of the
+    // picture, without the copy.
+    if (tinted) grow_to(tinted_rows, 2 * span);
+    for (int y = drawn.rows.top; y < drawn.rows.bottom; ++y) {
+        const neighbours down = around(drawn.down_at(y), true, source.height);
+        std::uint32_t* into = drawn.target.row(y) + drawn.columns.top;
+        const std::uint32_t* texels = source.row(down.first) + drawn.reads.lowest;
+        const std::uint32_t* lower = source.row(down.second) + drawn.reads.lowest;
         if (tinted) {
             tint_texels(texels, tinted_rows.data(), span, picture.tint);
             tint_texels(lower, tinted_rows.data() + span, span, picture.tint);
@@ -389,10 +431,11 @@ void draw_rows(const scaled_picture& picture, const pixel_view& target, band col
             lower = tinted_rows.data() + span;
         }
         mix_rows(reinterpret_cast<const std::uint8_t*>(texels), reinterpret_cast<const std::uint8_t*>(lower),
-                 down.weight, mixed, loop);
+                 down.weight, mixed, drawn.loop);
 #if defined(__SSE2__)
-        if (loop == scaled_loop::avx2) {
+        if (drawn.loop == scaled_loop::avx2) {
             // Each column's texel, smoothed, in a row of its own for the widest loop to blend.
+            std::vector<std::uint32_t>& smoothed = kept.smoothed;
             grow_to(smoothed, count);
             for (int column = 0; column < count; column += 2) {
                 const bool pair = column + 1 < count;
@@ -405,8 +448,8 @@ void draw_rows(const scaled_picture& picture, const pixel_view& target, band col
                 else
                     *at = static_cast<std::uint32_t>(_mm_cvtsi128_si32(texel));
             }
-            avx2::blend_row(smoothed.data(), nullptr, count, count, row_blend_of(picture, opaque, false),
-                            into);
+            avx2::blend_row(smoothed.data(), nullptr, count, count,
+                            row_blend_of(picture, drawn.opaque, false), into);
             continue;
         }
 #endif
@@ -417,8 +460,31 @@ void draw_rows(const scaled_picture& picture, const pixel_view& target, band col
 #else
             nullptr,
 #endif
-            opaque, into, loop);
+            drawn.opaque, into, drawn.loop);
     }
+}
+
+/// An upright picture, either side perhaps mirrored: each column's texels and weights are worked out once
+/// for the whole quad, then its rows are blended by one of the ways above.
+void draw_rows(const scaled_picture& picture, const pixel_view& target, band columns, band rows,
+               scaled_loop loop) {
+    // Worked out once for the whole quad, and read by every row; a drawing thread keeps its own, found
+    // once a quad.
+    thread_local rows_kept kept;
+    const upright_rows drawn{.picture = picture,
+                             .target = target,
+                             .columns = columns,
+                             .rows = rows,
+                             .loop = loop,
+                             .reads = find_row_reads(picture, columns, kept),
+                             .opaque = picture.opaque_target ? 0xFF000000U : 0,
+                             .down_start = sampled_at(picture.back[1][1], picture.back[1][2], rows.top)};
+    if (picture.smooth)
+        draw_smoothed_rows(drawn, kept);
+    else if (loop == scaled_loop::avx2 && !(picture.blend == scaled_blend::replace && picture.alpha == 255))
+        draw_nearest_rows_at_once(drawn, kept);
+    else
+        draw_nearest_rows(drawn, kept);
 }
 
 } // namespace

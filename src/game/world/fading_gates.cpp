@@ -20,7 +20,8 @@ protected:
 
     void on_create() override {
         collide_with<pc_all_nilo>([this](pc_all_nilo& player) {
-            if (warping || world().room_change_pending()) return;
+            // A fallen dreamer who drops through it as the iris closes is on his way to the flag already.
+            if (warping || world().room_change_pending() || player.stats().player_currenthp <= 0) return;
             warping = true;
             common().transition_alpha = 1;
             world().go_to(target_rm);

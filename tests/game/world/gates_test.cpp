@@ -69,23 +69,33 @@ TEST_F(gates, at_a_corner_only_one_gate_fires) {
     EXPECT_NE(player().x<2400, player().y> 288);
 }
 
-// A fallen dreamer drops through the floor as the iris closes on him; the room below is no part of his run.
+// A fallen dreamer drops through the floor as the iris closes on him; the room below, or beyond a fade gate
+// that he drops through, is no part of his run.
 TEST_F(gates, a_fallen_dreamer_drops_past_a_gate_and_restarts_at_the_flag) {
-    place({.kind = "ao_all_downgate_perfect", .properties = {leads_to(other_room)}});
     place({.kind = "ao_all_checkpoint", .position = {1300, floor_y - 32}});
-    enter_empty_room();
-    hurt_player(player(), 2 * stats().player_maxhp);
-    bool left = false;
-    double lowest = player().y;
-    while (common().transition_active && !left) {
-        frames();
-        left = in(other_room);
-        lowest = std::max(lowest, player().y);
+    for (const rt::placement& gate :
+         {rt::placement{.kind = "ao_all_downgate_perfect", .properties = {leads_to(other_room)}},
+          {.kind = "ao_all_roomgate_fade", .position = {1200, 1000}, .properties = {leads_to(other_room)}}}) {
+        place(gate);
+        enter_empty_room();
+        player().timers.stop(pc_all_nilo::invulnerable_timer);
+        hurt_player(player(), 2 * stats().player_maxhp);
+        bool left = false;
+        double lowest = player().y;
+        while (common().transition_active && !left) {
+            frames();
+            left = in(other_room);
+            lowest = std::max(lowest, player().y);
+        }
+        EXPECT_FALSE(left) << gate.kind;
+        EXPECT_GT(lowest, 1120) << gate.kind << ": he fell past the edge";
+        EXPECT_TRUE(in(empty_room)) << gate.kind;
+        EXPECT_EQ(player().position(), (rt::vec2{1300, standing_y})) << gate.kind;
+        placements().pop_back();
+        // The iris opens on after control returns; the next defeat closes it from wide open.
+        constexpr int opening_after_control = 40;
+        frames(opening_after_control);
     }
-    EXPECT_FALSE(left);
-    EXPECT_GT(lowest, 1120) << "he fell past the edge";
-    EXPECT_TRUE(in(empty_room));
-    EXPECT_EQ(player().position(), (rt::vec2{1300, standing_y}));
 }
 
 TEST_F(gates, a_fade_gate_keeps_the_offset_and_takes_only_attached_attacks) {

@@ -88,7 +88,11 @@ void boss_head::on_death() {
     sweep_large_enemies(world());
     pay_rewards();
     if (!common().dwad_active) {
-        if (common().dream_sync > 0) common().mission_completion = common_record::whole_mission;
+        // Felled as the dreamer falls in defeat, it is no win: it stands again at his return, so the sleeper
+        // is not saved yet.
+        const bool dreamer_stands = stats().player_currenthp > 0;
+        if (common().dream_sync > 0 && dreamer_stands)
+            common().mission_completion = common_record::whole_mission;
         play_music(world(), {});
     }
     item_homing(game(), position(), row().ele_type);

@@ -1,6 +1,7 @@
 #include "game/enemies/air/boss/anatomy.h"
 #include "game/enemies/air/boss/head.h"
 #include "game/enemies/strike.h"
+#include "game/player/hurt.h"
 #include "game/player/stage.h"
 #include "game/presentation/music_box.h"
 #include "game/progression/pickups/item_pickup.h"
@@ -236,6 +237,24 @@ TEST_F(air_boss, beaten_in_the_last_seconds_of_the_rescue_saves_the_dreamer_and_
     EXPECT_GT(time_left, 0);
     EXPECT_EQ(common().dream_sync, time_left);
     EXPECT_EQ(count("ui_gui_rankuptext"), 0) << "no word that the dreamer woke up";
+}
+
+// A shot still on its way when the dreamer falls may fell the boss under the closing iris; the fight is
+// lost all the same, so the rescue goes on, and its clock with it, until the boss is beaten again.
+TEST_F(air_boss, felled_as_the_dreamer_falls_in_defeat_leaves_the_sleeper_to_be_saved) {
+    common().dream_sync = 100;
+    common().room_checkpoint = world().room().id();
+    ao_air_boss_head& boss = head();
+    player().timers.stop(pc_all_nilo::invulnerable_timer);
+    hurt_player(player(), stats().player_maxhp);
+    strike(*this, boss, 1e6);
+    ASSERT_EQ(boss.hp_current, 0);
+    finish_transition();
+    EXPECT_EQ(data().progress.beat_stage[story_zone::air], 0);
+    EXPECT_FALSE(common().dreamer_saved());
+    const double time_left = common().dream_sync;
+    frames(60);
+    EXPECT_LT(common().dream_sync, time_left);
 }
 
 TEST_F(air_boss, hurts_no_more_with_the_blow_that_fells_it) {

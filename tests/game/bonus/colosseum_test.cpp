@@ -4,6 +4,7 @@
 #include "game/enemies/air/boss/head.h"
 #include "game/enemies/psy/boss/arena_head.h"
 #include "game/enemies/psy/boss/head.h"
+#include "game/player/hurt.h"
 #include "game/player/stage.h"
 #include "game/presentation/headline_banners.h"
 #include "game/presentation/music_box.h"
@@ -249,6 +250,24 @@ TEST_F(arena, the_first_wave_beaten_outside_an_endless_run_wins_the_round) {
     }
     EXPECT_EQ(data().progress.beat_game[bonus_game::con], 2);
     EXPECT_EQ(world().count<ui_gui_rankuptext>(), 1) << "the unlock is told only for the first win";
+}
+
+// His last shot may fell the last of the wave under the closing iris; the round is lost all the same.
+TEST_F(arena, a_wave_emptied_after_the_dreamer_falls_wins_nothing) {
+    ao_con_cage& keeper = cage();
+    keeper.open(false);
+    frames(1);
+    player().timers.stop(pc_all_nilo::invulnerable_timer);
+    hurt_player(player(), stats().player_maxhp);
+    keeper.current_spawns = keeper.size.total_spawns;
+    clear_enemies();
+    // Long enough for the cage to count a beaten wave, as in `beat_wave`, and short of the black.
+    constexpr int counting_frames = 61;
+    frames(counting_frames);
+    ASSERT_TRUE(shell().iris_closing());
+    EXPECT_EQ(shell().dwad.dwad_mission, dwad_outcome::attempted);
+    EXPECT_EQ(data().progress.beat_game[bonus_game::con], 0);
+    EXPECT_EQ(keeper.current_wave, 0);
 }
 
 TEST_F(arena, a_won_round_takes_the_dreamer_back_out_200_frames_later) {

@@ -69,6 +69,8 @@ void ao_con_cage::on_timer(int slot) {
 }
 
 void ao_con_cage::tick() {
+    // A fallen dreamer has lost the round: nothing more comes, and no wave emptied after him is beaten.
+    if (stats().player_currenthp <= 0) return;
     const int about = world().count(damaging_enemies);
     if (current_spawns < size.total_spawns) {
         // A spawn that is held back is only put off: the wave keeps its full size.

@@ -83,7 +83,10 @@ void arena::win() {
 void arena::on_step() {
     if (anim_radius_ < smoke_ends) smoke();
     if (anim_radius_ < ring_ends && stage_ != stage::sealed) light_up();
-    if (stage_ == stage::battle && world().count(large_enemies) == 0) win();
+    // Only in play: a wave felled under the iris that takes a fallen dreamer away, up to its black, where his
+    // health is already given back, is fought again at his return, for its reward.
+    const bool in_play = !common().transition_active;
+    if (stage_ == stage::battle && world().count(large_enemies) == 0 && in_play) win();
 }
 
 void arena::smoke() const {

@@ -1,5 +1,6 @@
 #include "game/enemies/air/air_enemies.h"
 #include "game/enemies/strike.h"
+#include "game/player/hurt.h"
 #include "game/player/stage.h"
 #include "game/presentation/music_box.h"
 
@@ -42,6 +43,25 @@ TEST_F(air_events, the_gong_opens_its_arena_when_the_wave_is_beaten) {
     EXPECT_EQ(music_box(world()).current_bm, snd::bm_air_level);
     EXPECT_EQ(first("ao_all_checkpoint")->position(), gong.position() + (rt::vec2{64, 13}));
     frames_until([&] { return !data().items.equipment[item_kind::wind].empty(); });
+}
+
+// Its wave felled by the dreamer's last shots after he has fallen, the arena waits for him to fight again,
+// with its reward; won meanwhile, it would stay open without one, the item sent after him lost under the
+// iris.
+TEST_F(air_events, an_arena_emptied_after_the_dreamer_falls_is_not_won) {
+    common().room_checkpoint = world().room().id();
+    rt::instance& gong = spawn("ao_air_darkgong", {1440, floor_y - 45});
+    player().x = 1300;
+    frames(3);
+    strike(*this, gong, 10);
+    strike(*this, gong, 10);
+    frames(2);
+    ASSERT_EQ(count("ao_largeenemy_parent"), 8);
+    player().timers.stop(pc_all_nilo::invulnerable_timer);
+    hurt_player(player(), stats().player_maxhp);
+    sweep_large_enemies(world());
+    finish_transition();
+    EXPECT_FALSE(common().event_completion);
 }
 
 TEST_F(air_events, a_won_arena_stays_open) {

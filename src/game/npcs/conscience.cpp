@@ -100,11 +100,8 @@ private:
     }
 
     void warn(const pc_all_nilo& player) {
-        // There is only one dialog record, so it waits for a talk that is open or about to be. A dreamer on
-        // his way out, falling in defeat through the iris, is not warned: the warning stays for his return.
-        const run_shell& shell = run_shell_of(world());
-        if (common().dialog_active || shell.timers.running(play_timer::interact) || shell.iris_closing())
-            return;
+        // There is only one dialog record, so it waits for a talk that is open or about to be.
+        if (common().dialog_active || run_shell_of(world()).timers.running(play_timer::interact)) return;
         call_up(warning_form, player);
         common().map_pickups.set_mark(id(), spawn_map::gone);
         destroy();

@@ -1,6 +1,5 @@
 #include "game/core/file_formats.h"
 #include "game/npcs/ao_interaction_parent.h"
-#include "game/player/hurt.h"
 #include "game/shell/dialog/conversation.h"
 #include "runtime/files/file_store.h"
 #include "support/playing.h"
@@ -74,19 +73,6 @@ TEST_F(talkers, a_warning_waits_for_the_talk_before_it) {
     EXPECT_EQ(first("ao_all_warning"), nullptr);
     game().saves.load_dialog(speaker::ear_rin);
     EXPECT_EQ(data().npc.target_name, "Rin");
-}
-
-TEST_F(talkers, a_warning_is_not_given_to_a_dreamer_falling_through_it_in_defeat) {
-    const rt::instance_id trigger = spawn("ao_all_warning", player().position() + rt::vec2{0, 60}).id();
-    hurt_player(player(), stats().player_maxhp);
-    bool warned_on_the_way_out = false;
-    // The iris takes 88 frames to close; an open talk would hold it.
-    for (int frame = 0; frame < 120 && in(empty_room); ++frame) {
-        frames(1);
-        warned_on_the_way_out = warned_on_the_way_out || common().dialog_active;
-    }
-    EXPECT_FALSE(warned_on_the_way_out);
-    EXPECT_NE(common().map_pickups.mark(trigger), spawn_map::gone);
 }
 
 TEST_F(talkers, a_warning_keeps_ahead_of_the_dreamer_whichever_way_they_turn) {

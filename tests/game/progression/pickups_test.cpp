@@ -1,4 +1,3 @@
-#include "game/player/hurt.h"
 #include "game/player/stage.h"
 #include "game/progression/pickups/drops.h"
 #include "game/progression/pickups/pickup.h"
@@ -197,22 +196,6 @@ TEST_F(pickups, a_garment_left_behind_before_its_hand_over_lets_the_dreamer_go) 
     frames(10);
     EXPECT_GT(player().x, before);
     EXPECT_EQ(count("ao_psy_mysteriousboots"), 0);
-}
-
-TEST_F(pickups, a_garment_touched_as_the_dreamer_is_defeated_is_not_handed_over) {
-    visit_with("ao_all_bootsupgrade_spawner");
-    first("ao_all_bootsupgrade_tracked")->move_to(player().position());
-    frames();
-    hurt_player(player(), stats().player_maxhp);
-    frames();
-    EXPECT_EQ(count("ao_psy_mysteriousboots"), 0);
-    EXPECT_FALSE(common().player_paused);
-    const rt::room_id here = world().room().id();
-    bool talked = false;
-    frames_until([&] { return (talked |= common().dialog_active) || !in(here); }, 200);
-    EXPECT_FALSE(talked);
-    EXPECT_EQ(shell().last_teleport(), teleport_target::game_over);
-    EXPECT_FALSE(stats().upgrade[apparel_slot::feet]);
 }
 
 TEST_F(pickups, the_amulet_bars_its_room_until_it_is_owned) {

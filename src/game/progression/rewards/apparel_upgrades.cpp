@@ -5,7 +5,6 @@
 #include "game/progression/pickups/health_pickups.h"
 #include "game/progression/rewards/poster_tip.h"
 #include "game/progression/rewards/upgrade_spirit.h"
-#include "game/run/run_shell.h"
 #include "game/world/blockade.h"
 #include "game/world/dreams.h"
 
@@ -40,7 +39,7 @@ private:
         y_origin_ = y;
         timers.arm(bob_timer, bobbing::frames_per_step);
         collide_with<pc_all_nilo>([this](pc_all_nilo&) {
-            if (timers.running(hand_over_timer) || taken_away()) return;
+            if (timers.running(hand_over_timer)) return;
             timers.arm(hand_over_timer, 1);
             common().player_paused = true;
         });
@@ -57,18 +56,11 @@ private:
         if (timers.running(hand_over_timer)) common().player_paused = false;
     }
 
-    /// The iris closes over the dreamer, as after a defeat: there is no one to talk to the spirit.
-    bool taken_away() const { return run_shell_of(world()).iris_closing(); }
-
-    /// Unless the dreamer is taken away meanwhile; then it stays where it lies.
     void hand_over() {
-        const bool handed = !taken_away();
-        if (handed) {
-            summon_upgrade_spirit(*this, row_.slot);
-            hang_poster(world(), row_.slot, position(), false);
-        }
+        summon_upgrade_spirit(*this, row_.slot);
+        hang_poster(world(), row_.slot, position(), false);
         common().player_paused = false;
-        if (handed) destroy();
+        destroy();
     }
 
     const garment_row& row_;

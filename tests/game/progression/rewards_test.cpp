@@ -78,8 +78,7 @@ TEST_F(rewards, the_tablet_teaches_once_and_ends_the_dream) {
     stats().player_maxspell = 3;
     common().cutscene_active = true;
     send_thought_tablet(game(), true);
-    EXPECT_EQ(stats().player_maxspell, 4) << "learnt with the win";
-    frames_until([&] { return world().first<ui_gui_rankuptext>() != nullptr; });
+    frames_until([&] { return stats().player_maxspell == 4; });
     EXPECT_EQ(world().first<ui_gui_rankuptext>()->rankup_text[1],
               "not real!'' Equip this power through the Pause Menu.");
     EXPECT_EQ(frames_until([&] { return common().transition_active; }), 21);

@@ -55,13 +55,8 @@ void send_thought_tablet(game& played, bool first_win) {
     if (!player) return;
     auto& tablet =
         played.world().create<ao_all_thoughttablet>({player->x, player->y - starting_height}, tablet_depth);
-    if (!first_win) return;
-    int& learned = played.data.stats.player_maxspell;
-    const int lesson = std::min(learned + 1, ao_all_thoughttablet::blank);
-    tablet.image_index = lesson;
-    // The thought belongs to the win and is saved with it, so a dreamer who leaves before the tablet has come
-    // down still knows it.
-    if (lesson != ao_all_thoughttablet::blank) learned = lesson;
+    if (first_win)
+        tablet.image_index = std::min(played.data.stats.player_maxspell + 1, ao_all_thoughttablet::blank);
 }
 
 void ao_all_thoughttablet::on_create() {
@@ -111,7 +106,7 @@ void ao_all_thoughttablet::take_by_touch() {
     collected_ = true;
     play_sound(snd::se_all_rankup);
     if (!teaches()) return;
-    saves().save_player();
+    teach();
     show_rankup(world(), congratulation(image_index), snd::se_all_rankup).wait_for_next_room();
 }
 
@@ -121,8 +116,13 @@ void ao_all_thoughttablet::take_by_transition() {
     end_dream();
     if (!teaches()) return;
     play_sound(snd::se_all_rankup);
-    saves().save_player();
+    teach();
     show_rankup(world(), congratulation(image_index));
+}
+
+void ao_all_thoughttablet::teach() const {
+    ++stats().player_maxspell;
+    saves().save_player();
 }
 
 void ao_all_thoughttablet::end_dream() const {

@@ -5,7 +5,7 @@
 
 namespace nilo {
 
-/// The prize of a won dream. It comes down on the dreamer in a beam of light, names the thought that its
+/// The prize of a won dream. It comes down on the dreamer in a beam of light, teaches the thought that its
 /// frame shows, and ends the dream.
 class ao_all_thoughttablet final : public actor {
 public:
@@ -26,14 +26,14 @@ private:
     void take_by_transition();
     void end_dream() const;
     bool teaches() const { return image_index >= 1 && image_index < blank; }
+    void teach() const;
 
     bool collected_ = false;
     light_beam beam_;
 };
 
 /// Lets the tablet down from high above the dreamer. `cutscene_active` must be set, and stays so until the
-/// tablet ends the dream. On a dream's first win it teaches the next thought at once, for the caller to save
-/// with the win, and the tablet names it when it is taken.
+/// tablet ends the dream. On a dream's first win it teaches the next thought.
 void send_thought_tablet(game& played, bool first_win);
 
 } // namespace nilo

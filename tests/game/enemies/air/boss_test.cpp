@@ -6,7 +6,6 @@
 #include "game/presentation/music_box.h"
 #include "game/progression/pickups/item_pickup.h"
 #include "game/progression/pickups/star_fountain.h"
-#include "game/progression/rewards/thought_tablet.h"
 #include "ids/art_backdrops.h"
 #include "runtime/numbers.h"
 
@@ -203,29 +202,6 @@ TEST_F(air_boss, felled_through_a_limb_pays_out_and_wins_the_dream) {
     EXPECT_EQ(data().progress.beat_stage[story_zone::air], 1);
     EXPECT_EQ(data().progress.story_unlocked, before.story_unlocked + 1);
     EXPECT_GE(data().progress.record_time[story_zone::air], 300);
-}
-
-TEST_F(air_boss, a_first_win_is_saved_with_its_thought_before_the_tablet_comes_down) {
-    struct known {
-        int before;
-        int after;
-    };
-    for (const known thoughts : {known{0, 1}, known{count_of<thought> - 1, count_of<thought> - 1}}) {
-        data().progress.beat_stage[story_zone::air] = 0;
-        stats().player_maxspell = thoughts.before;
-        strike(*this, head(), 1e6);
-        frames_until([&] { return count("ao_air_boss_head") == 0; }, 611);
-        ASSERT_EQ(count("ao_all_thoughttablet"), 1);
-
-        // The dreamer leaves now: the next start reads the slot as it was last saved.
-        game().load_slot();
-        EXPECT_EQ(data().progress.beat_stage[story_zone::air], 1) << thoughts.before;
-        EXPECT_EQ(stats().player_maxspell, thoughts.after) << thoughts.before;
-
-        for (ao_all_thoughttablet& left : world().all<ao_all_thoughttablet>()) left.destroy();
-        common().player_paused = common().cutscene_active = false;
-        frames();
-    }
 }
 
 TEST_F(air_boss, beaten_in_the_last_seconds_of_the_rescue_saves_the_dreamer_and_stops_the_clock) {

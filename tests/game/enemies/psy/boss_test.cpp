@@ -344,8 +344,6 @@ TEST_F(psy_boss, what_a_win_pays_and_records_follows_the_mission_the_dream_and_t
         common().enemy_difficulty = stats().difficulty_unlocked = 1;
         stats().difficulty_nightmare = each.nightmare;
         data().progress.beat_stage[story_zone::psy] = each.wins_before;
-        stats().player_maxspell =
-            0; // A first win teaches a thought, which would lift the tiers of later items.
         data().progress.record_time[story_zone::psy] = 1000;
         common().dream_seconds = 400.5;
         const int story = data().progress.story_unlocked;

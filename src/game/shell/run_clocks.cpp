@@ -22,10 +22,10 @@ void step_dream_clocks(game& running) {
     if (common.dwad_active || common.player_paused) return;
 
     common.dream_seconds += frame_seconds;
-    // Once the sleeper is saved, the rescue time stands still.
-    if (common.dream_sync <= 0 || common.dreamer_saved()) return;
+    if (common.dream_sync <= 0) return;
     common.dream_sync = std::max(common.dream_sync - frame_seconds, 0.0);
-    if (common.dream_sync > 0) return;
+    // A sleeper saved as the time ran out has not woken up.
+    if (common.dream_sync > 0 || common.dreamer_saved()) return;
     show_rankup(running.world(),
                 {"It seems the dreamer woke up before you could save them!",
                  "You can continue the dream, but you'll need to return again if ",

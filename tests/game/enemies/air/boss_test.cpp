@@ -204,14 +204,12 @@ TEST_F(air_boss, felled_through_a_limb_pays_out_and_wins_the_dream) {
     EXPECT_GE(data().progress.record_time[story_zone::air], 300);
 }
 
-TEST_F(air_boss, beaten_in_the_last_seconds_of_the_rescue_saves_the_dreamer_and_stops_the_clock) {
+TEST_F(air_boss, beaten_in_the_last_seconds_of_the_rescue_saves_the_dreamer_who_then_never_woke_up) {
     common().dream_sync = 2;
     strike(*this, head(), 1e6);
     frames_until([&] { return common().mission_completion == 100; }, 2);
-    const double time_left = common().dream_sync;
     frames_until([&] { return count("ao_air_boss_head") == 0; }, 611);
-    EXPECT_GT(time_left, 0);
-    EXPECT_EQ(common().dream_sync, time_left);
+    EXPECT_EQ(common().dream_sync, 0) << "the clock runs out all the same";
     EXPECT_EQ(count("ui_gui_rankuptext"), 0) << "no word that the dreamer woke up";
 }
 

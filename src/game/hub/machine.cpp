@@ -64,6 +64,9 @@ void machine::hold_dreamer(bool held) {
 
 void machine::on_begin_step() {
     if (!menu_open_ || menu_alpha_ < 1 || timers.running(row_.close_timer)) return;
+    // Without the focus the buttons keep whatever they read last, and a held one would go on working the
+    // panel; the dreamer is held, so nothing pauses the game meanwhile.
+    if (!world().input().focused) return;
     const common_record& buttons = common();
 
     looks_[button::b] = buttons.held(button::b) || buttons.held(button::select);

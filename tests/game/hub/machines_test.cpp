@@ -219,6 +219,34 @@ TEST_F(machines, the_adjuster_speeds_up_while_held_and_a_cancel_takes_it_back) {
     EXPECT_FALSE(common().game_paused);
 }
 
+// The window loses the focus with a direction held, and the key goes up while it is away; and a press in the
+// frame that the focus goes is taken once, not in every frame that the window is away.
+TEST_F(machines, a_panel_takes_no_buttons_while_the_window_has_no_focus) {
+    stats().difficulty_unlocked = 5;
+    open("ao_bed_leveladjuster");
+    hold(button::right);
+    frames();
+    devices.focused = false;
+    release(button::right);
+    frames(100);
+    devices.focused = true;
+    frames(20);
+    EXPECT_EQ(stats().difficulty_tracked, 1);
+    press(button::select);
+    frames_until_released();
+
+    open("ao_bed_starexchange");
+    times_heard(snd::ms_gui_clickoff);
+    hold(button::a);
+    frames();
+    devices.focused = false;
+    frames(40);
+    devices.focused = true;
+    release(button::a);
+    frames();
+    EXPECT_EQ(times_heard(snd::ms_gui_clickoff), 1);
+}
+
 TEST_F(machines, the_somnivex_refuses_what_is_locked_and_sends_the_dreamer_to_the_highway) {
     open("ao_bed_somnivex");
     tap(button::down);

@@ -62,6 +62,12 @@ const pad_state& input_snapshot::pad_in(int slot) const {
     return slot >= 0 && slot < pad::slots ? pads[slot] : unplugged;
 }
 
+void input_snapshot::lose_focus() {
+    focused = false;
+    keyboard.release_all();
+    for (pointer_state& pointer : pointers) pointer.button.set(false);
+}
+
 void input_snapshot::next_frame() {
     keyboard.next_frame();
     for (pad_state& each : pads) each.next_frame();

@@ -99,6 +99,9 @@ struct input_snapshot {
 
     /// A slot out of range reads as an unplugged pad.
     const pad_state& pad_in(int slot) const;
+    /// The keys, the mouse and the fingers go up, since their releases will go to another window. Pads go
+    /// on reporting.
+    void lose_focus();
     void next_frame();
 };
 

@@ -62,6 +62,30 @@ TEST(script, room_stands_the_player_there_even_from_a_jump_or_a_pause) {
     EXPECT_EQ(script.result, outcome::passed) << script.errors.str();
 }
 
+// The mouse held in the game would switch to touch after a second, and the pad's A to the pad.
+TEST(script, losing_the_focus_lets_go_of_the_keys_and_the_mouse_but_not_the_pads) {
+    const run script(R"(
+        play
+        room rm_tod_a_00_00
+        hold right
+        mouse 960 600 down
+        frames 2
+        focus off
+        frames 5
+        focus on
+        frames 70
+        expect controls_struct.con_method == 0
+        expect common_struct.anim_phoneright == 0
+        pad connect
+        pad a down
+        frames 2
+        focus off
+        focus on
+        until controls_struct.con_method == 1 70
+    )");
+    EXPECT_EQ(script.result, outcome::passed) << script.errors.str();
+}
+
 TEST(script, tells_a_failure_from_a_bad_script_and_names_the_line) {
     for (const auto& [line, result, message] :
          std::initializer_list<std::tuple<const char*, outcome, const char*>>{

@@ -84,6 +84,14 @@ void touch(call c) {
     finger.button.set(touching);
 }
 
+/// As a window does, one that loses the focus lets go of the keys and the mouse.
+void focus(call c) {
+    if (c.line.one_of({"off", "on"}) == 1)
+        c.game.devices.focused = true;
+    else
+        c.game.devices.lose_focus();
+}
+
 int pad_button(call c) {
     if (c.line.skip("raw")) return c.count(rt::pad::raw_buttons - 1);
     return rt::pad::first_standard + c.line.one_of({"a", "b", "x", "y", "lb", "rb", "lt", "rt", "select",
@@ -179,10 +187,7 @@ constexpr std::array commands = std::to_array<command>({
     {"mouse", mouse},
     {"touch", touch},
     {"pad", pad},
-    {"focus",
-     [](call c) {
-         c.game.devices.focused = c.line.one_of({"off", "on"}) == 1;
-     }},
+    {"focus", focus},
     {"frames", [](call c) { c.game.frames(c.line.count()); }},
     {"until", [](call c) { await(c, to_count(c.line.last())); }},
     {"expect", [](call c) { await(c, 0); }},

@@ -71,10 +71,7 @@ void input_reader::handle_window(const SDL_WindowEvent& event) {
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: devices_.focused = true; break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        // The releases will go to another window.
-        devices_.focused = false;
-        devices_.keyboard.release_all();
-        for (rt::pointer_state& pointer : devices_.pointers) pointer.button.set(false);
+        devices_.lose_focus();
         held_keys_ = {};
         fingers_ = {};
         break;

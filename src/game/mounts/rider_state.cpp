@@ -42,6 +42,9 @@ void carry_rider_state(const pc_all_nilo& from, pc_all_nilo& to) {
     to.aerial_hover = from.aerial_hover;
     to.aerial_jump = from.aerial_jump;
     to.aerial_kick = from.aerial_kick;
+
+    // The highway's sky lines up by all the gates crossed so far, in whatever form.
+    to.carried_by = from.carried_by;
 }
 
 } // namespace nilo

@@ -1,8 +1,10 @@
 #include "game/core/room_grid.h"
+#include "game/mounts/rider_state.h"
 #include "game/placing/neighbours.h"
 #include "level.h"
 #include "runtime/drawing/canvas.h"
 
+#include <functional>
 #include <span>
 
 namespace nilo {
@@ -24,6 +26,14 @@ struct piece {
 class seams : public level {
 public:
     std::size_t pieces_compared = 0;
+
+    /// Gates that he crosses then take him nowhere else, and nothing hurts or moves him.
+    void keep_the_dreamer_still() {
+        // Else the first room of a dream would take the dreamer to its entry.
+        common().room_checkpoint = empty_room;
+        common().player_paused = common().enemy_paused = true;
+        player().timers.arm(pc_all_nilo::invulnerable_timer, 100'000);
+    }
 
     /// The terrain, scenery and parallax layers that show with the dreamer at `at`.
     std::vector<piece> scenery_seen_from(rt::vec2 at) {
@@ -53,9 +63,12 @@ public:
         return seen;
     }
 
-    void expect_unseen_crossing(const rt::room_asset& from, rt::vec2 edge, rt::vec2 heading) {
+    /// `meanwhile` runs after the dreamer has looked round, before he crosses.
+    void expect_unseen_crossing(const rt::room_asset& from, rt::vec2 edge, rt::vec2 heading,
+                                const std::function<void()>& meanwhile = {}) {
         room(room_named(from.name), edge);
         const std::vector<piece> before = scenery_seen_from(edge);
+        if (meanwhile) meanwhile();
         player().move_to(edge + heading);
         frames();
         ASSERT_NE(player().position(), edge + heading) << from.name;
@@ -75,19 +88,18 @@ bool layers_line_up(std::string_view room, rt::vec2 heading) {
     return heading.y == 0 || !room.starts_with("rm_psy_");
 }
 
+struct crossing {
+    std::string_view gate;
+    rt::vec2 edge, heading;
+};
+constexpr crossing eastern_crossing{"ao_all_rightgate_perfect", {room_core.right, 700}, eastward};
+
 TEST_F(seams, no_gate_of_any_map_makes_the_scenery_jump) {
-    struct crossing {
-        std::string_view gate;
-        rt::vec2 edge, heading;
-    };
-    constexpr std::array crossings{crossing{"ao_all_rightgate_perfect", {room_core.right, 700}, eastward},
+    constexpr std::array crossings{eastern_crossing,
                                    crossing{"ao_all_leftgate_perfect", {room_core.left, 700}, westward},
                                    crossing{"ao_all_upgate_perfect", {1200, room_core.top}, northward},
                                    crossing{"ao_all_downgate_perfect", {1200, room_core.bottom}, southward}};
-    // Else the first room of a dream would take the dreamer to its entry.
-    common().room_checkpoint = empty_room;
-    common().player_paused = common().enemy_paused = true;
-    player().timers.arm(pc_all_nilo::invulnerable_timer, 100'000);
+    keep_the_dreamer_still();
 
     for (const rt::room_asset& each : assets().all().rooms)
         for (const crossing& way : crossings)
@@ -95,6 +107,30 @@ TEST_F(seams, no_gate_of_any_map_makes_the_scenery_jump) {
                 layers_line_up(each.name, way.heading))
                 expect_unseen_crossing(each, way.edge, way.heading);
     EXPECT_GT(pieces_compared, 0U);
+}
+
+// The highway's sky lines up by the gates crossed so far, in whichever form he crossed them.
+TEST_F(seams, the_highways_sky_stays_put_at_its_gates_after_the_dreamer_mounts_or_gets_off) {
+    keep_the_dreamer_still();
+    const auto& rooms = assets().all().rooms;
+    const auto highway = std::ranges::find_if(rooms, [this](const rt::room_asset& each) {
+        return on_highway(room_named(each.name)) &&
+               std::ranges::count(each.placements, eastern_crossing.gate, &rt::placement::kind) > 0;
+    });
+    ASSERT_NE(highway, rooms.end());
+    const auto crossing_east = [&](const std::function<void()>& meanwhile = {}) {
+        expect_unseen_crossing(*highway, eastern_crossing.edge, eastern_crossing.heading, meanwhile);
+    };
+    crossing_east();
+    for (const std::string_view next_form : {"pc_all_transformation_cloud", "pc_all_player_instance"}) {
+        SCOPED_TRACE(next_form);
+        crossing_east([&] {
+            pc_all_nilo& old = player();
+            take_over(old, kind_named(next_form), old.position());
+            old.remove();
+            frames();
+        });
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "game/input/window_margins.h"
 #include "game/player/player.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace nilo {
@@ -32,9 +33,10 @@ rt::vec2 play_view_size(const records& all) {
     const common_record& common = all.common;
     if (!all.window.win_widescreen) return {common.game_width, view_height};
 
-    // The side that is cropped to fill the window stays even, so that its middle is a whole pixel.
+    // The side that is cropped to fill the window stays even, so that its middle is a whole pixel. A window
+    // many hundred times longer one way than the other still gets the thinnest such view, not an empty one.
     const auto cropped = [&](double side, double other_side, double window_side) {
-        return 2 * std::floor(side / 2 * other_side * common.game_scale / window_side);
+        return 2 * std::max(1.0, std::floor(side / 2 * other_side * common.game_scale / window_side));
     };
     if (is_narrow(common))
         return {cropped(narrow_view_width, common.game_height, common.win_height), common.game_height};

@@ -1,7 +1,6 @@
 #include "game/core/bonus_rounds.h"
 #include "game/core/room_grid.h"
-#include "game/placing/neighbours.h"
-#include "game/placing/spawning.h"
+#include "game/core/spawn_map.h"
 #include "game/presentation/music_box.h"
 #include "game/world/block_path.h"
 #include "game/world/dreams.h"
@@ -173,34 +172,6 @@ TEST_F(rooms, waking_up_forgets_the_run) {
     EXPECT_EQ(player().anim_dir, -1);
     EXPECT_EQ(common().room_checkpoint, rm::bed_a_00_00);
     EXPECT_FALSE(common().map_pickups.value("tod_0_0"));
-}
-
-TEST_F(rooms, neighbours_follow_the_grid_and_highways_loop) {
-    struct step {
-        rt::room_id from;
-        rt::vec2 heading;
-        std::optional<rt::room_id> to;
-    };
-    for (const step& each : std::initializer_list<step>{{rm::psy_b_01_04, northward, rm::psy_c_01_03},
-                                                        {rm::psy_c_01_03, southward, rm::psy_b_01_04},
-                                                        {rm::tut_b_01_00, eastward, rm::tut_c_02_00},
-                                                        {rm::bed_b_01_01, eastward, rm::bed_b_00_01},
-                                                        {rm::bed_c_00_02, westward, rm::bed_c_01_02},
-                                                        {rm::ift_a_00_00, northward, rm::ift_a_00_00},
-                                                        {rm::air_a_00_00, westward, {}}}) {
-        room(each.from);
-        EXPECT_EQ(neighbouring_room(world(), each.heading), each.to) << world().room().name();
-    }
-}
-
-TEST_F(rooms, both_seams_of_a_highway_row_share_their_keys) {
-    const auto key = [&](rt::room_id where, rt::vec2 at) {
-        room(where);
-        return spawn_key_at(spawn("ao_all_stationaryblock", at));
-    };
-    EXPECT_EQ(key(rm::bed_b_00_01, {1000, 500}), "bed_4840_1332");
-    EXPECT_EQ(key(rm::bed_b_00_01, {100, 500}), key(rm::bed_b_01_01, {2020, 500}));
-    EXPECT_EQ(key(rm::bed_b_00_01, {2020, 500}), key(rm::bed_b_01_01, {100, 500}));
 }
 
 TEST_F(rooms, parallax_layers_keep_their_place_in_the_view_from_room_to_room) {

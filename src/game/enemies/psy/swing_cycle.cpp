@@ -2,6 +2,7 @@
 
 #include "ids/art_psy_enemies.h"
 #include "runtime/drawing/canvas.h"
+#include "runtime/numbers.h"
 
 #include <cmath>
 
@@ -11,6 +12,11 @@ namespace nilo::psy {
 
 void swing_cycle::resize(const swing_arm& arm, double length) {
     scale = {length * swipe_dir * arm.width / arm.length, length};
+}
+
+void swing_cycle::aim_through(rt::vec2 root, rt::vec2 target) {
+    // The arm points up at 0, a quarter turn from the heading 0.
+    angle = rt::direction(root, target) - rt::quarter_turn - half_sweep * swipe_dir;
 }
 
 swing_event swing_cycle::step(const swing_arm& arm, bool armed) {

@@ -35,6 +35,7 @@ struct swing_cycle {
     static constexpr double slack_speed = 1.3; ///< Below it, it turns on harmlessly.
     static constexpr double speed_step = 0.1;
     static constexpr double reach_step = 0.1;
+    static constexpr double half_sweep = 80; ///< Degrees to one side of its aim at which a sweep starts.
 
     rt::vec2 scale{};    ///< The x scale carries `swipe_dir`, and so mirrors the arm.
     double angle = 0;    ///< Of the arm, which points up at 0.
@@ -44,6 +45,8 @@ struct swing_cycle {
     bool swiping = false; ///< From the slowing down on.
     bool warping = false; ///< In, and shrinking away.
 
+    /// Turns the arm rooted at `root` so that its sweep in `swipe_dir` passes through `target`.
+    void aim_through(rt::vec2 root, rt::vec2 target);
     bool growing(const swing_arm& arm) const { return !warping && scale.y < arm.length; }
     /// One frame of growing, swinging out, slowing down or pulling in; `armed` while its owner hurts and can
     /// be hit. It does nothing once it is in.

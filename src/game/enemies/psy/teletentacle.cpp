@@ -34,8 +34,6 @@ private:
     /// It comes up this far from the dreamer, and up to `warp_spread` more, on each axis.
     static constexpr int nearest_warp = 40;
     static constexpr int warp_spread = 80;
-    /// Its sweep starts this far to one side of the dreamer.
-    static constexpr double half_sweep = 80;
 
     swing_cycle arm_;
 
@@ -84,7 +82,7 @@ private:
         const rt::vec2 player = player_position();
         const rt::vec2 spot{rt::round(player.x + across * rt::cos_degrees(theta)),
                             rt::round(player.y - up * rt::sin_degrees(theta))};
-        arm_.angle = rt::direction(spot, player) - 90 - half_sweep * arm_.swipe_dir;
+        arm_.aim_through(spot, player);
         move_to(spot);
         arm_.warping = false;
     }

@@ -44,9 +44,6 @@ public:
     }
 
 private:
-    /// Its sweep starts this far to one side of the dreamer.
-    static constexpr double half_sweep = 80;
-
     void set_up() override {
         mask = spr::ao_psy_teletentacle_swipe;
         show();
@@ -86,7 +83,7 @@ private:
         const rt::vec2 player = player_position();
         const int turn = -rt::sign(x - player.x) * rt::sign(y - player.y);
         cycle_.swipe_dir = turn == 0 ? 1 : turn;
-        cycle_.angle = rt::direction(position(), player) - 90 - half_sweep * cycle_.swipe_dir;
+        cycle_.aim_through(position(), player);
     }
 
     /// The arm's scale and turn give the hit shape.

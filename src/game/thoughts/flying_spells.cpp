@@ -1,6 +1,7 @@
 #include "game/thoughts/flying_spells.h"
 
 #include "game/player/player.h"
+#include "game/presentation/fire_streak.h"
 #include "game/rules/thought_rules.h"
 #include "game/thoughts/spells.h"
 #include "ids/art_pickups.h"
@@ -77,15 +78,8 @@ void flying_spell::on_end_step() {
 }
 
 void flying_spell::on_draw(rt::canvas& target) {
-    const auto streak = [&](double length, rt::colour colour) {
-        target.sprite(spr::ao_all_gradient, 0, position(),
-                      {.scale = {plan_.streak_width, length},
-                       .angle = move_angle + 90,
-                       .tint = colour,
-                       .alpha = alpha});
-    };
-    streak(fire_trail, outer_streak);
-    streak(fire_trail / 2, inner_streak);
+    fire_streak{plan_.streak_width, outer_streak, inner_streak}.draw(target, position(), move_angle,
+                                                                     fire_trail, alpha);
     target.sprite(sprite, image_index, position(), {.scale = scale, .alpha = alpha});
 }
 

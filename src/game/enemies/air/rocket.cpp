@@ -1,8 +1,8 @@
 #include "game/enemies/air/rocket.h"
 #include "game/enemies/air/air_enemies.h"
 #include "game/presentation/explosions.h"
+#include "game/presentation/fire_streak.h"
 #include "ids/art_air_enemies.h"
-#include "ids/art_pickups.h"
 #include "runtime/drawing/canvas.h"
 
 namespace nilo::air {
@@ -29,14 +29,7 @@ constexpr int fuse_frames = 180;
 constexpr int flicker_frames = 6;
 constexpr double shortest_flame = 0.8;
 constexpr double longest_flame = 1.2;
-constexpr double flame_width = 0.04;
-constexpr double flame_turn = 90;
-
-struct flame_layer {
-    double length;
-    rt::colour colour;
-};
-constexpr flame_layer flame[] = {{1, rt::white}, {0.5, rt::rgb(0xFF6600)}};
+constexpr fire_streak flame{0.04, rt::white, rt::rgb(0xFF6600)};
 
 constexpr enemy_row rocket_row =
     zone_row(zone, projectile_row({.sprite = spr::ao_air_rocket,
@@ -86,13 +79,7 @@ private:
 
     void on_draw(rt::canvas& target) override {
         if (exploded()) return;
-        for (const flame_layer& layer : flame) {
-            target.sprite(spr::ao_all_gradient, 0, position(),
-                          {.scale = {flame_width, layer.length * fire_trail_},
-                           .angle = angle + flame_turn,
-                           .tint = layer.colour,
-                           .alpha = alpha});
-        }
+        flame.draw(target, position(), angle, fire_trail_, alpha);
         enemy::on_draw(target);
     }
 

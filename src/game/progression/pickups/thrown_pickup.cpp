@@ -1,7 +1,6 @@
 #include "game/progression/pickups/thrown_pickup.h"
 
-#include "ids/art_pickups.h"
-#include "runtime/drawing/canvas.h"
+#include "game/presentation/fire_streak.h"
 #include "runtime/numbers.h"
 
 namespace nilo {
@@ -71,12 +70,8 @@ void thrown_pickup::step_fade() {
 
 void thrown_pickup::draw_trail(rt::canvas& target) const {
     if (fire_trail_ <= 0) return;
-    const auto stroke = [&](double length, rt::colour colour) {
-        target.sprite(spr::ao_all_gradient, 0, position(),
-                      {.scale = {trail_width, length}, .angle = angle + 90, .tint = colour, .alpha = alpha});
-    };
-    stroke(fire_trail_, style_.long_trail);
-    stroke(fire_trail_ / 2, style_.short_trail);
+    fire_streak{trail_width, style_.long_trail, style_.short_trail}.draw(target, position(), angle,
+                                                                         fire_trail_, alpha);
 }
 
 } // namespace nilo

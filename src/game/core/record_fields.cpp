@@ -3,6 +3,9 @@
 #include "runtime/input.h"
 #include "runtime/numbers.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace nilo {
 namespace {
 
@@ -32,7 +35,10 @@ constexpr between pixels{-1e5, 1e5};
 constexpr between trajectory{0, trajectory_count - 1};
 constexpr between skill_level{0, 1e6};
 constexpr between tier_or_none{0, top_quality_tier};
-constexpr between input_code{0, 65535};
+/// The 16-bit range holds every code that a key or a pad button has, with room for more. A code in it that
+/// names nothing is kept, and is never down.
+constexpr between input_code{0, std::numeric_limits<std::uint16_t>::max()};
+static_assert(rt::key::count - 1 <= input_code.high && rt::pad::vertical_axis <= input_code.high);
 constexpr between pad_slot{0, rt::pad::slots - 1};
 /// Steps of 0.05 can end a rounding error beyond either end.
 constexpr between stepped_fraction{-1e-9, 1 + 1e-9};

@@ -57,8 +57,8 @@ extern const blockade_line upgrade_bars;
 struct dream_upgrade {
     apparel_slot slot;
     speaker spirit; ///< Whose dialog the spirit that hands it over speaks.
-    const blockade_line* bars =
-        nullptr; ///< What bars the way on in the dream until it is granted, if anything.
+    /// What bars the way on in the dream until it is granted, if anything.
+    const blockade_line* bars = nullptr;
 };
 
 struct dream_row {
@@ -105,11 +105,12 @@ inline constexpr auto dreams = std::to_array<dream_row>({
      .track = snd::bm_dar_level, .first_room = rm::dar_a_00_00, .register_kinds = dar::register_kinds},
     {.zone = story_zone::ear, .title = {"Forbidden", "Forest", "Folly"}, .name = "Forbidden Forest Folly",
      .track = snd::bm_ear_level, .first_room = rm::ear_a_00_00, .register_kinds = ear::register_kinds},
-    {story_zone::fir, {"Hot", "Desert", "Journey"}, "Hot Desert Journey", snd::bm_fir_level, rm::fir_a_00_00},
-    {story_zone::ice, {"Desolate", "Frozen", "Wasteland"}, "Desolate Frozen Wasteland", snd::bm_ice_level,
-     rm::ice_a_00_00},
-    {story_zone::lig, {"Solar", "Liberation", "Front"}, "Solar Liberation Front", snd::bm_lig_level,
-     rm::lig_a_00_00},
+    {.zone = story_zone::fir, .title = {"Hot", "Desert", "Journey"}, .name = "Hot Desert Journey",
+     .track = snd::bm_fir_level, .first_room = rm::fir_a_00_00},
+    {.zone = story_zone::ice, .title = {"Desolate", "Frozen", "Wasteland"}, .name = "Desolate Frozen Wasteland",
+     .track = snd::bm_ice_level, .first_room = rm::ice_a_00_00},
+    {.zone = story_zone::lig, .title = {"Solar", "Liberation", "Front"}, .name = "Solar Liberation Front",
+     .track = snd::bm_lig_level, .first_room = rm::lig_a_00_00},
     {.zone = story_zone::wat, .title = {"Sudden", "Underwater", "Escapade"}, .name = "Sudden Underwater Escapade",
      .track = snd::bm_wat_level, .first_room = rm::wat_a_00_00, .register_kinds = wat::register_kinds},
     {.zone = story_zone::unk, .title = {"The", "Void", "Space"}, .name = "The Void Space", .track = snd::bm_unk_level,

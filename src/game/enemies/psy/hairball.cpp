@@ -2,6 +2,7 @@
 #include "game/enemies/steering.h"
 #include "game/player/player.h"
 #include "ids/art_psy_enemies.h"
+#include "runtime/numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +38,8 @@ private:
         jump_max_ = -8 - random().integer(0, 6);
         jump_speed = jump_max_;
         side_ = random().integer(0, 1) == 0 ? -1 : 1;
-        angle = 90 - lean_per_speed * run_speed * side_;
+        // It sets off pointing up, leant the way that it flies.
+        angle = rt::quarter_turn - lean_per_speed * run_speed * side_;
         timers.arm(death_timer, life_frames);
         collide_with<pc_all_nilo>([this](const pc_all_nilo& player) { bounce_off(player); });
     }

@@ -76,7 +76,7 @@ private:
     /// Somewhere above the dreamer, never below, aimed so that the sweep passes through them.
     void warp() {
         arm_.swipe_dir = random().choose({-1, 1});
-        const int theta = random().integer(0, 180);
+        const int theta = random().integer(0, rt::half_turn);
         const int across = nearest_warp + random().integer(0, warp_spread);
         const int up = nearest_warp + random().integer(0, warp_spread);
         const rt::vec2 player = player_position();
